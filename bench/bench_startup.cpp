@@ -1,0 +1,111 @@
+#include "bench_support.h"
+
+#include "app/vantrel_app.h"
+#include "data/database_loader.h"
+#include "data/reference_tables.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QTabWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+QString synthetic_database(int units)
+{
+    static std::map<int, QString> written;
+    if (auto it = written.find(units); it != written.end())
+        return it->second;
+    const QString path = QDir::temp().filePath(QStringLiteral("vantrel_bench_%1.json").arg(units));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    const int lgas = 20;
+    const int wards_per_lga = 12; // 240 wards, about 4,000 units each at a million
+    QByteArray chunk;
+    file.write("[\n");
+    for (int i = 0; i < units; ++i) {
+        const int lga = i % lgas;
+        const int ward = (i / lgas) % wards_per_lga;
+        chunk += "{\"lga_name\": \"" + OFFICIAL_LGA_STATS.at(lga).first.toUpper().toUtf8() +
+                 "\", \"ward_name\": \"WARD " + QByteArray::number(ward) + " / AREA OF " + QByteArray::number(lga) +
+                 "\", \"pu_name\": \"" + QByteArray::number(i) +
+                 ", PUBLIC PRIMARY SCHOOL, OPPOSITE MARKET STREET\", \"pu_code\": \"24/" + QByteArray::number(lga) +
+                 "/" + QByteArray::number(ward) + "/" + QByteArray::number(i) + "\"}" + (i + 1 < units ? ",\n" : "\n");
+        if (chunk.size() > (1 << 20)) {
+            file.write(chunk);
+            chunk.clear();
+        }
+    }
+    chunk += "]\n";
+    file.write(chunk);
+    written[units] = path;
+    return path;
+}
+
+double peak_memory_mb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+namespace {
+
+void flush_paint(QWidget& window)
+{
+    window.show();
+    window.repaint();
+    QApplication::processEvents();
+}
+
+void BM_StartupBareWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QMainWindow window;
+        window.resize(1100, 850);
+        auto* tabs = new QTabWidget(&window);
+        tabs->addTab(new QWidget, QStringLiteral(" A "));
+        tabs->addTab(new QWidget, QStringLiteral(" B "));
+        tabs->addTab(new QWidget, QStringLiteral(" C "));
+        window.setCentralWidget(tabs);
+        flush_paint(window);
+    }
+}
+BENCHMARK(BM_StartupBareWindow)->Unit(benchmark::kMillisecond);
+
+void BM_StartupVantrel(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QMainWindow window;
+        VantrelApp app(&window);
+        flush_paint(window);
+    }
+}
+BENCHMARK(BM_StartupVantrel)->Unit(benchmark::kMillisecond);
+
+void BM_LoadShippedDatabase(benchmark::State& state)
+{
+    const QString path = resource_path(QStringLiteral("lagos_data.json"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(load_registry_file(path));
+}
+BENCHMARK(BM_LoadShippedDatabase)->Unit(benchmark::kMillisecond);
+
+void BM_LoadMillionUnits(benchmark::State& state)
+{
+    const QString path = synthetic_database(1000000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(load_registry_file(path));
+    state.counters["peak_MB"] = peak_memory_mb();
+}
+BENCHMARK(BM_LoadMillionUnits)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

@@ -1,0 +1,134 @@
+#include "app/vantrel_app.h"
+
+#include "app/appearance.h"
+#include "data/database_loader.h"
+#include "notes/recovery.h"
+#include "widgets/context_menu.h"
+#include "widgets/tool_tip.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+QFont app_font(const QString& family, int point_size, bool bold, bool italic)
+{
+    QFont font(family, point_size, bold ? QFont::Bold : QFont::Normal, italic);
+    // Helvetica, Arial, Courier and Tahoma fall back to the nearest face the platform has.
+    font.setStyleHint(family == QLatin1String("Courier") ? QFont::TypeWriter : QFont::SansSerif);
+    return font;
+}
+
+int char_width(const QWidget* widget, int chars)
+{
+    return QFontMetrics(widget->font()).horizontalAdvance(QLatin1Char('0')) * chars;
+}
+
+VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
+    : QObject(root), root(root), dialogs(dialogs ? std::move(dialogs) : std::make_shared<QtDialogs>())
+{
+    root->setWindowTitle(APP_TITLE);
+    root->resize(1100, 850);
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        install_edit_context_menu(app);
+    raw_data = sanitize_lagos_data();
+    m_tooltip = std::make_unique<ToolTip>(root);
+    tooltip = m_tooltip.get();
+    SECRET_CIPHER_KEY = load_secret_cipher_key();
+    create_menu();
+    create_ui();
+}
+
+VantrelApp::~VantrelApp() = default;
+
+void VantrelApp::create_menu()
+{
+    QMenu* help = root->menuBar()->addMenu(QStringLiteral("Help"));
+    help->setTearOffEnabled(false);
+    connect(help->addAction(QStringLiteral("About")), &QAction::triggered, this, &VantrelApp::show_about);
+    connect(help->addAction(QStringLiteral("Credits & Copyright")), &QAction::triggered, this,
+            &VantrelApp::show_credits);
+}
+
+void VantrelApp::show_about()
+{
+    dialogs->info(root, QStringLiteral("About"),
+                  APP_TITLE + QStringLiteral("\n\nA comprehensive digital-age registry and companion for voters in "
+                                             "Lagos State and all state residents."));
+}
+
+void VantrelApp::show_credits()
+{
+    dialogs->info(
+        root, QStringLiteral("Copyright & Credits"),
+        QStringLiteral(
+            "Vantrel \u2014 Lagos voters' registry and companion\n"
+            "Copyright \u00a9 2026 the Vantrel publishers. All rights reserved.\n"
+            "\n"
+            "Polling-unit data: the electoral commission's polling-unit list as collected in the public\n"
+            "repository mykeels/inec-polling-units (July 2022), completed from the commission's 2023\n"
+            "results-portal listing (mykeels/inec-presidential-elections-2023).\n"
+            "Copyright \u00a9 2012-2022 Michael Ikechi and others. MIT License: permission is granted, free of\n"
+            "charge, to deal in the data without restriction, provided the copyright notice and permission\n"
+            "notice are included; the full text is installed beside the database (LICENSE-polling-units.txt).\n"
+            "\n"
+            "Office holders as known in July 2025 (2023 general elections, later court and by-election\n"
+            "results, the July 2025 council elections); seats not confirmed from public sources read\n"
+            "\"To be confirmed\".\n"
+            "\n"
+            "Built with Qt 6 (LGPL v3). Vantrel works offline and sends nothing anywhere."));
+}
+
+void VantrelApp::create_ui()
+{
+    auto* central = new QWidget(root);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // The header bar is as high as its content: the title with 20 pixels above and below.
+    header = new QWidget(central);
+    header->setObjectName(QStringLiteral("header"));
+    header->setAutoFillBackground(true);
+    QPalette header_palette = header->palette();
+    header_palette.setColor(QPalette::Window, QColor(HEADER_BG));
+    header->setPalette(header_palette);
+    auto* header_row = new QHBoxLayout(header);
+    header_row->setContentsMargins(0, 0, 0, 0);
+    auto* title = new QLabel(APP_TITLE, header);
+    title->setObjectName(QStringLiteral("header_title"));
+    title->setFont(app_font(QStringLiteral("Helvetica"), 22, true));
+    title->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; color: %2; padding: 20px; }").arg(HEADER_BG, HEADER_FG));
+    header_row->addWidget(title);
+    header_row->addStretch(1);
+    column->addWidget(header);
+
+    nb = new QTabWidget(central);
+    auto* notebook_frame = new QVBoxLayout;
+    notebook_frame->setContentsMargins(10, 10, 10, 10);
+    notebook_frame->addWidget(nb);
+    column->addLayout(notebook_frame, 1);
+
+    tab_reg = new QWidget;
+    tab_offices = new QWidget;
+    tab_search = new QWidget;
+    nb->addTab(tab_reg, QStringLiteral(" Polling Unit Registry "));
+    nb->addTab(tab_offices, QStringLiteral(" Elective Offices & Constituencies "));
+    nb->addTab(tab_search, QStringLiteral(" Smart Search Engine "));
+    nb->setCurrentIndex(0);
+    root->setCentralWidget(central);
+
+    build_registry();
+    build_offices();
+    build_search();
+}
+
+bool VantrelApp::eventFilter(QObject* watched, QEvent* event)
+{
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "app/dialogs.h"
+#include "data/registry_model.h"
+
+#include <QList>
+#include <QModelIndex>
+#include <QObject>
+#include <QPersistentModelIndex>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QMainWindow;
+class QMouseEvent;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QTabWidget;
+class QTimer;
+class QTreeView;
+class QWidget;
+class RegistryTreeModel;
+class ScrollableFrame;
+class ToolTip;
+
+// The application object: owns every piece of run-time state and every widget of the main window. Its operations
+// are defined in the folder of the subsystem they belong to.
+class VantrelApp : public QObject
+{
+public:
+    explicit VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs = {});
+    ~VantrelApp() override;
+    Q_DISABLE_COPY_MOVE(VantrelApp)
+
+    // --- shell (app/) ---
+    QMainWindow* root;
+    std::shared_ptr<Dialogs> dialogs;
+    RegistryModel raw_data;
+    ToolTip* tooltip = nullptr;
+    QTabWidget* nb = nullptr;
+    QWidget* tab_reg = nullptr;
+    QWidget* tab_offices = nullptr;
+    QWidget* tab_search = nullptr;
+    QWidget* header = nullptr;
+
+    void create_menu();
+    void show_about();
+    void show_credits();
+    void create_ui();
+
+    // --- registry (registry/) ---
+    QTreeView* tree = nullptr;
+    RegistryTreeModel* tree_model = nullptr;
+
+    void build_registry();
+    void handle_hover(const QPoint& viewport_pos, const QPoint& global_pos);
+    void on_double_click();
+    void jump_to_registry(const QString& target_name);
+
+    // --- offices (offices/) ---
+    std::map<int, QWidget*> office_frames;
+    QList<QPushButton*> office_btns;
+    ScrollableFrame* scroll_container = nullptr;
+    QScrollArea* container_canvas = nullptr;
+    QLabel* placeholder = nullptr;
+
+    void build_offices();
+    void load_office_view(int category_index);
+    QWidget* build_category_frame(int index);
+
+    // --- search (search/) ---
+    QStringList search_history;
+    QComboBox* ent = nullptr;
+    QPlainTextEdit* txt = nullptr;
+
+    void build_search();
+    void run_query(bool deep_analysis = false);
+    void clear_search();
+
+    // --- notes and security (notes/) ---
+    NotesStore user_notes;
+    QString global_password;
+    QString locker_encrypted_sequence;
+    // The recovery cipher key of this installation, read from vantrel.ini; empty when none is configured.
+    QString SECRET_CIPHER_KEY;
+    // The most recently started long-press timer, until the next release of button 1 or 3.
+    QTimer* _long_press_timer = nullptr;
+    QPushButton* settings_btn = nullptr;
+
+    bool verify_password();
+    void on_mouse_down(QMouseEvent* event);
+    void on_mouse_up(QMouseEvent* event);
+    void trigger_note_menu(const QModelIndex& item_id, int x, int y);
+    QString get_full_hierarchy_path(const QModelIndex& item_id) const;
+    void open_note_editor(const QModelIndex& item_id);
+    void export_notes();
+    void import_notes();
+
+    void open_settings();
+    void set_password();
+    void recover_password();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::unique_ptr<ToolTip> m_tooltip;
+};

@@ -1,0 +1,555 @@
+#include "data/database_loader.h"
+
+#include "data/reference_tables.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+QString resource_path(const QString& relative_path)
+{
+    QString folder;
+    if (QCoreApplication::instance()) {
+        const QString exe_dir = QCoreApplication::applicationDirPath();
+#ifdef Q_OS_MACOS
+        const QString installed = exe_dir + QStringLiteral("/../Resources");
+#else
+        const QString installed = exe_dir + QStringLiteral("/../share/vantrel");
+#endif
+        if (QFileInfo(installed).isDir())
+            folder = QDir(installed).absolutePath();
+    }
+    if (folder.isEmpty())
+        folder = QDir::currentPath();
+    return QDir(folder).filePath(relative_path);
+}
+
+RegistryModel empty_registry()
+{
+    RegistryModel model;
+    for (const auto& entry : OFFICIAL_LGA_STATS)
+        model[entry.first];
+    return model;
+}
+
+QString match_official_lga(const QString& raw_lga_name)
+{
+    const QString raw = raw_lga_name.toLower();
+    for (const auto& entry : OFFICIAL_LGA_STATS) {
+        const QString official = entry.first.toLower();
+        if (official.contains(raw) || raw.contains(official))
+            return entry.first;
+    }
+    return OTHER_LGAS;
+}
+
+namespace {
+
+// Strict UTF-8: no overlong forms, no encoded surrogates, nothing above U+10FFFF.
+bool is_valid_utf8(const unsigned char* p, const unsigned char* end)
+{
+    while (p < end) {
+        if (end - p >= 8) {
+            quint64 chunk;
+            std::memcpy(&chunk, p, 8);
+            if ((chunk & 0x8080808080808080ULL) == 0) {
+                p += 8;
+                continue;
+            }
+        }
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int extra;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            if (c == 0xE0)
+                lo = 0xA0;
+            else if (c == 0xED)
+                hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            if (c == 0xF0)
+                lo = 0x90;
+            else if (c == 0xF4)
+                hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - p <= extra)
+            return false;
+        if (p[1] < lo || p[1] > hi)
+            return false;
+        for (int i = 2; i <= extra; ++i)
+            if (p[i] < 0x80 || p[i] > 0xBF)
+                return false;
+        p += extra + 1;
+    }
+    return true;
+}
+
+enum class Kind { Absent, String, Number, True, False, Null, Array, Object };
+
+// A member value of interest: its kind, the decoded text of a string, the literal text of a number.
+struct Member
+{
+    Kind kind = Kind::Absent;
+    std::string_view raw; // source bytes of a string without quotes, or of a scalar literal
+    bool escaped = false; // the string holds escapes and must be decoded
+};
+
+int hex_value(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// A strict JSON reader over a valid UTF-8 buffer: no recursion, so nesting depth costs only memory.
+class Scanner
+{
+public:
+    Scanner(const char* begin, const char* end) : p(begin), end(end) {}
+
+    const char* p;
+    const char* end;
+
+    void skip_ws()
+    {
+        while (p < end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t'))
+            ++p;
+    }
+
+    bool consume(char c)
+    {
+        skip_ws();
+        if (p < end && *p == c) {
+            ++p;
+            return true;
+        }
+        return false;
+    }
+
+    bool peek(char c)
+    {
+        skip_ws();
+        return p < end && *p == c;
+    }
+
+    // At a quote: scans a string, leaving its raw contents in *raw.
+    bool scan_string(std::string_view* raw, bool* escaped)
+    {
+        if (p >= end || *p != '"')
+            return false;
+        const char* start = ++p;
+        bool esc = false;
+        while (p < end) {
+            const unsigned char c = static_cast<unsigned char>(*p);
+            if (c == '"') {
+                if (raw)
+                    *raw = std::string_view(start, static_cast<size_t>(p - start));
+                if (escaped)
+                    *escaped = esc;
+                ++p;
+                return true;
+            }
+            if (c < 0x20)
+                return false;
+            if (c == '\\') {
+                esc = true;
+                if (++p >= end)
+                    return false;
+                switch (*p) {
+                case '"':
+                case '\\':
+                case '/':
+                case 'b':
+                case 'f':
+                case 'n':
+                case 'r':
+                case 't':
+                    ++p;
+                    break;
+                case 'u':
+                    if (end - p < 5)
+                        return false;
+                    for (int i = 1; i <= 4; ++i)
+                        if (hex_value(p[i]) < 0)
+                            return false;
+                    p += 5;
+                    break;
+                default:
+                    return false;
+                }
+                continue;
+            }
+            ++p;
+        }
+        return false;
+    }
+
+    bool scan_number()
+    {
+        const char* start = p;
+        if (p < end && *p == '-')
+            ++p;
+        if (p >= end)
+            return false;
+        if (*p == '0') {
+            ++p;
+        } else if (*p >= '1' && *p <= '9') {
+            while (p < end && *p >= '0' && *p <= '9')
+                ++p;
+        } else {
+            return false;
+        }
+        if (p < end && *p == '.') {
+            ++p;
+            const char* digits = p;
+            while (p < end && *p >= '0' && *p <= '9')
+                ++p;
+            if (p == digits)
+                return false;
+        }
+        if (p < end && (*p == 'e' || *p == 'E')) {
+            ++p;
+            if (p < end && (*p == '+' || *p == '-'))
+                ++p;
+            const char* digits = p;
+            while (p < end && *p >= '0' && *p <= '9')
+                ++p;
+            if (p == digits)
+                return false;
+        }
+        return p > start;
+    }
+
+    bool scan_literal(std::string_view word)
+    {
+        if (static_cast<size_t>(end - p) < word.size() || std::string_view(p, word.size()) != word)
+            return false;
+        p += word.size();
+        return true;
+    }
+
+    // Scans a value that is not a container; reports its kind.
+    bool scan_scalar(Member* out)
+    {
+        skip_ws();
+        if (p >= end)
+            return false;
+        const char* start = p;
+        Kind kind;
+        bool escaped = false;
+        std::string_view raw;
+        switch (*p) {
+        case '"':
+            if (!scan_string(&raw, &escaped))
+                return false;
+            kind = Kind::String;
+            break;
+        case 't':
+            if (!scan_literal("true"))
+                return false;
+            kind = Kind::True;
+            break;
+        case 'f':
+            if (!scan_literal("false"))
+                return false;
+            kind = Kind::False;
+            break;
+        case 'n':
+            if (!scan_literal("null"))
+                return false;
+            kind = Kind::Null;
+            break;
+        default:
+            if (!scan_number())
+                return false;
+            kind = Kind::Number;
+            break;
+        }
+        if (out) {
+            out->kind = kind;
+            out->escaped = escaped;
+            out->raw = kind == Kind::String ? raw : std::string_view(start, static_cast<size_t>(p - start));
+        }
+        return true;
+    }
+
+    bool scan_key(std::string_view* raw, bool* escaped)
+    {
+        skip_ws();
+        return scan_string(raw, escaped) && consume(':');
+    }
+
+    // Skips any value, containers included, with an explicit stack instead of recursion.
+    bool skip_value(Kind* kind = nullptr)
+    {
+        std::vector<char> stack;
+        for (bool first = true;; first = false) {
+            skip_ws();
+            if (p >= end)
+                return false;
+            const char c = *p;
+            if (first && kind)
+                *kind = c == '{' ? Kind::Object : c == '[' ? Kind::Array : Kind::Absent;
+            if (c == '{' || c == '[') {
+                ++p;
+                const char close = c == '{' ? '}' : ']';
+                if (consume(close)) {
+                    // an empty container is a complete value
+                } else {
+                    stack.push_back(close);
+                    if (c == '{' && !scan_key(nullptr, nullptr))
+                        return false;
+                    continue;
+                }
+            } else if (!scan_scalar(nullptr)) {
+                return false;
+            }
+            // A value ended: close what it ends, or move to the next element.
+            for (;;) {
+                if (stack.empty())
+                    return true;
+                if (consume(stack.back())) {
+                    stack.pop_back();
+                    continue;
+                }
+                if (!consume(','))
+                    return false;
+                if (stack.back() == '}' && !scan_key(nullptr, nullptr))
+                    return false;
+                break;
+            }
+        }
+    }
+
+    // Scans a member value, keeping scalars; containers are skipped and only their kind is kept.
+    bool scan_member_value(Member* out)
+    {
+        skip_ws();
+        if (p < end && (*p == '{' || *p == '[')) {
+            out->raw = {};
+            return skip_value(&out->kind);
+        }
+        return scan_scalar(out);
+    }
+};
+
+QString decode_string(const Member& m)
+{
+    if (!m.escaped)
+        return QString::fromUtf8(m.raw.data(), static_cast<qsizetype>(m.raw.size()));
+    QString out;
+    out.reserve(static_cast<qsizetype>(m.raw.size()));
+    const char* p = m.raw.data();
+    const char* end = p + m.raw.size();
+    while (p < end) {
+        const char* run = p;
+        while (p < end && *p != '\\')
+            ++p;
+        if (p > run)
+            out += QString::fromUtf8(run, p - run);
+        if (p >= end)
+            break;
+        ++p; // backslash; the scanner has checked what follows
+        switch (*p) {
+        case 'b':
+            out += QChar(u'\b');
+            break;
+        case 'f':
+            out += QChar(u'\f');
+            break;
+        case 'n':
+            out += QChar(u'\n');
+            break;
+        case 'r':
+            out += QChar(u'\r');
+            break;
+        case 't':
+            out += QChar(u'\t');
+            break;
+        case 'u': {
+            char16_t unit = 0;
+            for (int i = 1; i <= 4; ++i)
+                unit = static_cast<char16_t>(unit * 16 + hex_value(p[i]));
+            // Each escape is one UTF-16 unit, so pairs rejoin and lone surrogates are kept as they are.
+            out += QChar(unit);
+            p += 4;
+            break;
+        }
+        default:
+            out += QChar(static_cast<char16_t>(*p));
+            break;
+        }
+        ++p;
+    }
+    return out;
+}
+
+// Text of a member that the model stores as text: strings decoded, numbers and booleans as written.
+QString member_text(const Member& m)
+{
+    if (m.kind == Kind::String)
+        return decode_string(m);
+    return QString::fromLatin1(m.raw.data(), static_cast<qsizetype>(m.raw.size()));
+}
+
+bool key_is(const std::string_view& raw, bool escaped, const char* name)
+{
+    if (!escaped)
+        return raw == name;
+    return decode_string(Member{Kind::String, raw, true}) == QLatin1String(name);
+}
+
+class RegistryBuilder
+{
+public:
+    RegistryModel model = empty_registry();
+    bool stopped = false;
+
+    // Files one record; returns false when the record ends the load.
+    bool add(const Member& lga, const Member& ward, const Member& pu)
+    {
+        if (lga.kind != Kind::Absent && lga.kind != Kind::String)
+            return false;
+        auto* wards = lga_wards(lga);
+        if (ward.kind == Kind::Array || ward.kind == Kind::Object)
+            return false;
+        if (pu.kind == Kind::Array || pu.kind == Kind::Object)
+            return true; // nothing to file under a ward, the load goes on
+        QStringList* units = ward_units(*wards, ward);
+        units->append(pu.kind == Kind::Absent || pu.kind == Kind::Null ? QStringLiteral("N/A") : member_text(pu));
+        return true;
+    }
+
+private:
+    // Consecutive records mostly share LGA and ward, so the last lookups are remembered by their source bytes.
+    Member m_last_lga{Kind::Null, {}, false};
+    OrderedMap<QString, QStringList>* m_last_wards = nullptr;
+    Member m_last_ward{Kind::Null, {}, false};
+    QStringList* m_last_units = nullptr;
+    QHash<QString, QString> m_matches;
+
+    static bool same(const Member& a, const Member& b) { return a.kind == b.kind && a.raw == b.raw; }
+
+    OrderedMap<QString, QStringList>* lga_wards(const Member& lga)
+    {
+        if (m_last_wards && same(lga, m_last_lga))
+            return m_last_wards;
+        const QString raw = lga.kind == Kind::Absent ? QStringLiteral("Unknown") : decode_string(lga);
+        auto it = m_matches.constFind(raw);
+        if (it == m_matches.cend())
+            it = m_matches.insert(raw, match_official_lga(raw));
+        // Adding "Other LGAs" may move the other LGA maps; the pointers kept below are taken afresh.
+        auto* wards = &model[*it];
+        m_last_lga = lga;
+        m_last_wards = wards;
+        m_last_units = nullptr;
+        return wards;
+    }
+
+    QStringList* ward_units(OrderedMap<QString, QStringList>& wards, const Member& ward)
+    {
+        if (m_last_units && same(ward, m_last_ward))
+            return m_last_units;
+        const QString name =
+            ward.kind == Kind::Absent || ward.kind == Kind::Null ? QStringLiteral("Unknown") : member_text(ward);
+        m_last_ward = ward;
+        m_last_units = &wards[name];
+        return m_last_units;
+    }
+};
+
+RegistryModel parse_registry(const char* begin, const char* end)
+{
+    if (!is_valid_utf8(reinterpret_cast<const unsigned char*>(begin), reinterpret_cast<const unsigned char*>(end)))
+        return empty_registry();
+    // A byte-order mark is not JSON; it falls to the scanner like any other stray byte.
+    Scanner s(begin, end);
+    RegistryBuilder builder;
+    if (!s.consume('['))
+        return empty_registry();
+    if (!s.consume(']')) {
+        for (;;) {
+            if (builder.stopped) {
+                if (!s.skip_value())
+                    return empty_registry();
+            } else if (s.peek('{')) {
+                ++s.p;
+                Member lga, ward, pu;
+                if (!s.consume('}')) {
+                    for (;;) {
+                        std::string_view key;
+                        bool escaped = false;
+                        if (!s.scan_key(&key, &escaped))
+                            return empty_registry();
+                        Member* target = key_is(key, escaped, "lga_name")    ? &lga
+                                         : key_is(key, escaped, "ward_name") ? &ward
+                                         : key_is(key, escaped, "pu_name")   ? &pu
+                                                                             : nullptr;
+                        if (!(target ? s.scan_member_value(target) : s.skip_value()))
+                            return empty_registry();
+                        if (s.consume('}'))
+                            break;
+                        if (!s.consume(','))
+                            return empty_registry();
+                    }
+                }
+                if (!builder.add(lga, ward, pu))
+                    builder.stopped = true;
+            } else {
+                if (!s.skip_value())
+                    return empty_registry();
+                builder.stopped = true;
+            }
+            if (s.consume(']'))
+                break;
+            if (!s.consume(','))
+                return empty_registry();
+        }
+    }
+    s.skip_ws();
+    if (s.p != s.end)
+        return empty_registry();
+    return std::move(builder.model);
+}
+
+} // namespace
+
+RegistryModel load_registry_file(const QString& file_path)
+{
+    QFile file(file_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return empty_registry();
+    const qint64 size = file.size();
+    if (size > 0) {
+        if (const uchar* mapped = file.map(0, size)) {
+            const char* begin = reinterpret_cast<const char*>(mapped);
+            return parse_registry(begin, begin + size);
+        }
+    }
+    // Not mappable (empty, or a pipe or special file): read it instead.
+    const QByteArray bytes = file.readAll();
+    return parse_registry(bytes.constData(), bytes.constData() + bytes.size());
+}
+
+RegistryModel sanitize_lagos_data()
+{
+    return load_registry_file(resource_path(QStringLiteral("lagos_data.json")));
+}

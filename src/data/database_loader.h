@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/registry_model.h"
+
+#include <QString>
+
+// Full path of a file in the resource folder: <prefix>/share/vantrel beside an installed executable (the bundle's
+// Resources on macOS), otherwise the current working directory.
+QString resource_path(const QString& relative_path);
+
+// Reads a polling-unit database into the registry model. Never fails and never reports: whatever cannot be read
+// leaves the model built so far (at least the 20 official LGAs, empty).
+RegistryModel load_registry_file(const QString& file_path);
+
+// The registry model of the installed database, lagos_data.json in the resource folder.
+RegistryModel sanitize_lagos_data();
+
+// The model before any record: the 20 official LGAs in table order, each without wards.
+RegistryModel empty_registry();
+
+// The official LGA a raw database name is filed under, or "Other LGAs".
+QString match_official_lga(const QString& raw_lga_name);
+
+inline const QString OTHER_LGAS = QStringLiteral("Other LGAs");

@@ -1,0 +1,317 @@
+#include "data/database_loader.h"
+#include "data/reference_tables.h"
+#include "data/text_rules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QStringList keys_of(const RegistryModel& model)
+{
+    QStringList keys;
+    for (const auto& entry : model)
+        keys << entry.first;
+    return keys;
+}
+
+QStringList official_names()
+{
+    QStringList names;
+    for (const auto& entry : OFFICIAL_LGA_STATS)
+        names << entry.first;
+    return names;
+}
+
+// "LGA|ward|unit, unit" for each ward holding units, in model order.
+QStringList filed(const RegistryModel& model)
+{
+    QStringList out;
+    for (const auto& [lga, wards] : model)
+        for (const auto& [ward, units] : wards)
+            out << lga + u'|' + ward + u'|' + units.join(u", ");
+    return out;
+}
+
+} // namespace
+
+class TestData : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    RegistryModel load_bytes(const QByteArray& bytes)
+    {
+        const QString path = m_dir.filePath(u"db.json"_s);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            qFatal("cannot write fixture");
+        file.close();
+        return load_registry_file(path);
+    }
+
+private slots:
+    void official_tables_hold_the_published_structure()
+    {
+        QCOMPARE(OFFICIAL_LGA_STATS.size(), 20);
+        QCOMPARE(OFFICIAL_LGA_STATS.at(0).first, u"Alimosho"_s);
+        QCOMPARE(OFFICIAL_LGA_STATS.at(19).first, u"Ibeju/Lekki"_s);
+        QCOMPARE(OFFICIAL_WARDS.size(), 20);
+        QCOMPARE(OFFICIAL_WARDS.at(0).first, u"Agege"_s);
+        QCOMPARE(OFFICIAL_WARDS.at(19).first, u"Surulere"_s);
+
+        // Same LGAs in both tables; ward lists as counted in the tooltips.
+        QStringList ward_keys;
+        int ward_entries = 0;
+        QSet<QString> distinct;
+        for (const auto& [lga, wards] : OFFICIAL_WARDS) {
+            ward_keys << lga;
+            ward_entries += wards.size();
+            for (const QString& w : wards)
+                distinct.insert(w);
+        }
+        QStringList sorted_official = official_names();
+        sorted_official.sort();
+        QCOMPARE(ward_keys, sorted_official);
+        QCOMPARE(ward_entries, 244);
+        QCOMPARE(distinct.size(), 240);
+        QCOMPARE(OFFICIAL_WARDS.find(u"Epe"_s)->size(), 18);
+        QCOMPARE(OFFICIAL_WARDS.find(u"Lagos Island"_s)->size(), 19);
+        QCOMPARE(OFFICIAL_WARDS.find(u"Ojo"_s)->size(), 11);
+
+        // A stable sort by count keeps Epe before Apapa.
+        QList<std::pair<QString, int>> by_count(OFFICIAL_LGA_STATS.begin(), OFFICIAL_LGA_STATS.end());
+        std::stable_sort(by_count.begin(), by_count.end(), [](auto& a, auto& b) { return a.second > b.second; });
+        const auto epe = std::find_if(by_count.begin(), by_count.end(), [](auto& e) { return e.first == u"Epe"_s; });
+        QCOMPARE(std::next(epe)->first, u"Apapa"_s);
+        QVERIFY(!OFFICIAL_LGA_STATS.contains(u"Other LGAs"_s));
+    }
+
+    void derived_values_are_computed_from_the_counts()
+    {
+        QCOMPARE(official_grand_total(), 13325);
+        QCOMPARE(official_lga_count(), 20);
+        QCOMPARE(official_lga_average(), 666);
+        QCOMPARE(official_highest_lga(), u"Alimosho"_s);
+        QCOMPARE(official_lowest_lga(), u"Ibeju/Lekki"_s);
+    }
+
+    void elective_hierarchy_has_six_categories_with_occupiers()
+    {
+        QCOMPARE(ELECTIVE_HIERARCHY.size(), 6);
+        const QList<int> expected{2, 3, 24, 38, 20, 37};
+        for (int i = 0; i < 6; ++i) {
+            const OfficeCategory& c = ELECTIVE_HIERARCHY[i];
+            QCOMPARE(c.id, i);
+            QCOMPARE(c.roles.size(), expected[i]);
+            for (const OfficeRole& role : c.roles) {
+                QVERIFY2(!role.Occupier.isEmpty(), qPrintable(role.Office));
+                QVERIFY(!role.Delimitation.isEmpty());
+            }
+        }
+        QCOMPARE(ELECTIVE_HIERARCHY[3].category_title, u"4. LAGOS STATE HOUSE OF ASSEMBLY (40 SEATS)"_s);
+        QCOMPARE(ELECTIVE_HIERARCHY[4].roles[1].Office, u"Ajeromi/Ifelodun LGA"_s);
+        QCOMPARE(ELECTIVE_HIERARCHY[4].roles[1].Delimitation, u"Ajeromi/Ifelodun"_s);
+        QCOMPARE(ELECTIVE_HIERARCHY[5].roles[19].Delimitation, u"Parent: Ikeja (Wards: Ojodu, Agidingbi, Ogba)"_s);
+        QCOMPARE(ELECTIVE_HIERARCHY[0].roles[0].Occupier, u"Mr. Babajide Sanwo-Olu (APC)"_s);
+    }
+
+    void raw_lga_names_map_onto_official_names_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("official");
+        const std::pair<const char*, const char*> cases[] = {
+            {"AGEGE", "Agege"},
+            {"Lagos", "Lagos Mainland"},
+            {"lagos", "Lagos Mainland"},
+            {"Mainland", "Lagos Mainland"},
+            {"LAGOS ISLAND", "Lagos Island"},
+            {"Isolo", "Oshodi/Isolo"},
+            {"Oshodi", "Oshodi/Isolo"},
+            {"Ifako", "Ifako-Ijaye"},
+            {"IKEJA", "Ikeja"},
+            {"Ikeja LGA", "Ikeja"},
+            {"", "Alimosho"},
+            {"Ojodu", "Ojo"},
+            {" ", "Lagos Mainland"},
+            {"Oshodi-Isolo", "Other LGAs"},
+            {"Ibeju-Lekki", "Other LGAs"},
+            {"Eti Osa", "Other LGAs"},
+            {"Shomolu", "Other LGAs"},
+            {"Unknown", "Other LGAs"},
+        };
+        for (const auto& [raw, official] : cases)
+            QTest::newRow(raw[0] ? raw : "(empty)") << QString::fromUtf8(raw) << QString::fromUtf8(official);
+    }
+    void raw_lga_names_map_onto_official_names()
+    {
+        QFETCH(QString, raw);
+        QFETCH(QString, official);
+        QCOMPARE(match_official_lga(raw), official);
+    }
+
+    void records_are_filed_in_file_order_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("no members: Other LGAs / Unknown / N/A")
+            << QByteArray(R"([{}])") << QStringList{u"Other LGAs|Unknown|N/A"_s};
+        QTest::newRow("duplicates stay, names untouched")
+            << QByteArray(R"([{"lga_name":"Epe","ward_name":"Poka","pu_name":" A  "},
+                              {"lga_name":"Epe","ward_name":"Poka","pu_name":" A  "}])")
+            << QStringList{u"Epe|Poka| A  ,  A  "_s};
+        QTest::newRow("wards compare exactly; raw LGA names merge")
+            << QByteArray(R"([{"lga_name":"Ikeja","ward_name":"Itire","pu_name":"1"},
+                              {"lga_name":"IKEJA LGA","ward_name":"ITIRE","pu_name":"2"},
+                              {"lga_name":"ikeja","ward_name":"Itire","pu_name":"3"}])")
+            << QStringList{u"Ikeja|Itire|1, 3"_s, u"Ikeja|ITIRE|2"_s};
+        QTest::newRow("unmatched LGAs share one group")
+            << QByteArray(R"([{"lga_name":"Eti Osa","ward_name":"W","pu_name":"1"},
+                              {"lga_name":"Shomolu","ward_name":"W","pu_name":"2"}])")
+            << QStringList{u"Other LGAs|W|1, 2"_s};
+        QTest::newRow("escapes and other members") << QByteArray(R"([{"pu_code":[1,{"x":null}],"lga_n\u0061me":"Epe",)"
+                                                                 "\"ward_name\":\"A\\\"B\\u00e9\","
+                                                                 R"("pu_name":"\ud83d\uddf3 X"}])")
+                                                   << QStringList{u"Epe|A\"B\u00e9|\U0001F5F3 X"_s};
+        QTest::newRow("scalar ward and unit names are kept as written")
+            << QByteArray(R"([{"lga_name":"Epe","ward_name":12,"pu_name":true},
+                              {"lga_name":"Epe","ward_name":null,"pu_name":null},
+                              {"lga_name":"Epe","ward_name":"W","pu_name":-1.5e3}])")
+            << QStringList{u"Epe|12|true"_s, u"Epe|Unknown|N/A"_s, u"Epe|W|-1.5e3"_s};
+        QTest::newRow("container unit name: record skipped, load goes on")
+            << QByteArray(R"([{"lga_name":"Epe","ward_name":"W","pu_name":["x"]},
+                              {"lga_name":"Epe","ward_name":"W","pu_name":"y"}])")
+            << QStringList{u"Epe|W|y"_s};
+        QTest::newRow("fifth record a bare number: four kept")
+            << QByteArray(R"([{"lga_name":"Epe","pu_name":"1"},{"lga_name":"Epe","pu_name":"2"},
+                              {"lga_name":"Epe","pu_name":"3"},{"lga_name":"Epe","pu_name":"4"},5,
+                              {"lga_name":"Epe","pu_name":"6"}])")
+            << QStringList{u"Epe|Unknown|1, 2, 3, 4"_s};
+        QTest::newRow("non-text lga_name stops the load")
+            << QByteArray(R"([{"lga_name":"Epe","pu_name":"1"},{"lga_name":7,"pu_name":"2"},
+                              {"lga_name":"Epe","pu_name":"3"}])")
+            << QStringList{u"Epe|Unknown|1"_s};
+        QTest::newRow("array ward_name stops after creating its LGA")
+            << QByteArray(R"([{"lga_name":"Epe","pu_name":"1"},{"lga_name":"Nowhere","ward_name":["W"]},
+                              {"lga_name":"Epe","pu_name":"3"}])")
+            << QStringList{u"Epe|Unknown|1"_s};
+    }
+    void records_are_filed_in_file_order()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QStringList, expected);
+        const RegistryModel model = load_bytes(json);
+        QCOMPARE(filed(model), expected);
+        // The official 20 always lead, in table order.
+        QCOMPARE(keys_of(model).mid(0, 20), official_names());
+    }
+
+    void array_ward_name_leaves_other_lgas_without_wards()
+    {
+        const RegistryModel model = load_bytes(R"([{"lga_name":"Nowhere","ward_name":{"a":1}}])");
+        QCOMPARE(model.size(), 21);
+        QVERIFY(model.find(u"Other LGAs"_s)->empty());
+    }
+
+    void unreadable_databases_leave_the_empty_official_lgas_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[{\"lga_name\":\"Epe\"}]");
+        QTest::newRow("invalid UTF-8") << QByteArray("[{\"lga_name\":\"Ep\xC3\x28\"}]");
+        QTest::newRow("encoded surrogate") << QByteArray("[{\"lga_name\":\"\xED\xA0\x80\"}]");
+        QTest::newRow("overlong form") << QByteArray("[{\"lga_name\":\"\xC0\xAF\"}]");
+        QTest::newRow("not an array") << QByteArray(R"({"lga_name":"Epe"})");
+        QTest::newRow("truncated") << QByteArray(R"([{"lga_name":"Epe"},)");
+        QTest::newRow("damage after the records") << QByteArray(R"([{"lga_name":"Epe"}] x)");
+        QTest::newRow("damage after a stop") << QByteArray(R"([5, {"lga_name":"Epe"}, tru])");
+        QTest::newRow("trailing comma") << QByteArray(R"([{"lga_name":"Epe"},])");
+        QTest::newRow("control character in a string") << QByteArray("[{\"lga_name\":\"E\tpe\"}]");
+        QTest::newRow("bad escape") << QByteArray(R"([{"lga_name":"\x41"}])");
+        QTest::newRow("leading zero") << QByteArray(R"([{"lga_name":"Epe","pu_name":01}])");
+        QTest::newRow("NaN") << QByteArray(R"([{"lga_name":"Epe","pu_name":NaN}])");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("unclosed deep nesting") << QByteArray(100000, '[');
+    }
+    void unreadable_databases_leave_the_empty_official_lgas()
+    {
+        QFETCH(QByteArray, bytes);
+        const RegistryModel model = load_bytes(bytes);
+        QCOMPARE(keys_of(model), official_names());
+        QVERIFY(filed(model).isEmpty());
+    }
+
+    void deep_nesting_inside_a_record_is_skipped()
+    {
+        const QByteArray deep = QByteArray(200000, '[') + QByteArray(200000, ']');
+        const RegistryModel model = load_bytes("[{\"x\":" + deep + ",\"lga_name\":\"Epe\",\"pu_name\":\"1\"}]");
+        QCOMPARE(filed(model), QStringList{u"Epe|Unknown|1"_s});
+    }
+
+    void missing_file_and_shipped_database()
+    {
+        QCOMPARE(keys_of(load_registry_file(m_dir.filePath(u"absent.json"_s))), official_names());
+
+        // The tests run in the build tree's resource folder, which holds the shipped database.
+        const RegistryModel shipped = sanitize_lagos_data();
+        QCOMPARE(shipped.size(), 20);
+        int units = 0;
+        for (const auto& [lga, wards] : shipped) {
+            int lga_units = 0;
+            for (const auto& [ward, list] : wards)
+                lga_units += list.size();
+            QCOMPARE(lga_units, *OFFICIAL_LGA_STATS.find(lga));
+            units += lga_units;
+        }
+        QCOMPARE(units, 13325);
+    }
+
+    void white_space_is_the_full_unicode_set()
+    {
+        const QString all =
+            u"\t\n\v\f\r \x1c\x1d\x1e\x1f\u0085\u00a0\u1680\u2000\u200a\u2028\u2029\u202f\u205f\u3000"_s;
+        QCOMPARE(trim_white_space(all + u"a b"_s + all), u"a b"_s);
+        QCOMPARE(trim_white_space(all), QString());
+        QCOMPARE(trim_white_space(u"\u200bx"_s), u"\u200bx"_s); // zero-width space is not white space
+        QVERIFY(is_decimal_digit(U'\u0663'));                   // Arabic-Indic three
+        QVERIFY(is_decimal_digit(U'\U0001D7CE'));               // mathematical bold zero
+        QVERIFY(!is_decimal_digit(U'\u00b2'));                  // superscript two is no decimal digit
+        QVERIFY(!is_decimal_digit(U'x'));
+    }
+
+    void names_order_by_code_point()
+    {
+        QStringList names{u"Somolu"_s, u"Other LGAs"_s, u"Oshodi/Isolo"_s, u"agege"_s,
+                          u"Agege"_s,  u"\uFB01x"_s,    u"\U0001F600"_s};
+        std::sort(names.begin(), names.end(), code_point_less);
+        QCOMPARE(names, (QStringList{u"Agege"_s, u"Oshodi/Isolo"_s, u"Other LGAs"_s, u"Somolu"_s, u"agege"_s,
+                                     u"\uFB01x"_s, u"\U0001F600"_s}));
+    }
+
+    void ordered_map_keeps_insertion_order()
+    {
+        NotesStore notes;
+        notes[u"b"_s] = u"1"_s;
+        notes[u"a"_s] = u"2"_s;
+        notes[u"c"_s] = u"3"_s;
+        notes[u"b"_s] = u"4"_s;
+        QVERIFY(notes.remove(u"a"_s));
+        QVERIFY(!notes.remove(u"a"_s));
+        notes[u"a"_s] = u"5"_s;
+        QStringList order;
+        for (const auto& [k, v] : notes)
+            order << k + v;
+        QCOMPARE(order, (QStringList{u"b4"_s, u"c3"_s, u"a5"_s}));
+        QCOMPARE(*notes.find(u"c"_s), u"3"_s);
+        QVERIFY(notes.find(u"z"_s) == nullptr);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestData)
+#include "tst_data.moc"

@@ -1,0 +1,274 @@
+#include "app/vantrel_app.h"
+#include "support/fake_dialogs.h"
+#include "widgets/context_menu.h"
+#include "widgets/mouse_scroll.h"
+#include "widgets/scrollable_frame.h"
+#include "widgets/tool_tip.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QStringList action_texts(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* a : menu->actions())
+        texts << (a->isSeparator() ? u"--"_s : a->text());
+    return texts;
+}
+
+int tip_windows()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowType() == Qt::ToolTip && !w->testAttribute(Qt::WA_DeleteOnClose))
+            ++n;
+    return n;
+}
+
+} // namespace
+
+class TestShell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void main_window_is_built_in_order()
+    {
+        QMainWindow window;
+        auto dialogs = std::make_shared<FakeDialogs>();
+        VantrelApp app(&window, dialogs);
+        QCOMPARE(window.windowTitle(), u"Vantrel"_s);
+        QCOMPARE(window.size(), QSize(1100, 850));
+        QCOMPARE(app.nb->count(), 3);
+        QCOMPARE(app.nb->tabText(0), u" Polling Unit Registry "_s);
+        QCOMPARE(app.nb->tabText(1), u" Elective Offices & Constituencies "_s);
+        QCOMPARE(app.nb->tabText(2), u" Smart Search Engine "_s);
+        QCOMPARE(app.nb->currentWidget(), app.tab_reg);
+        QCOMPARE(app.raw_data.size(), 20); // the shipped database, all 20 official LGAs
+        QVERIFY(app.tooltip && !app.tooltip->tipwindow);
+        QVERIFY(app.search_history.isEmpty() && app.user_notes.empty() && app.global_password.isEmpty());
+
+        const auto menus = window.menuBar()->actions();
+        QCOMPARE(menus.size(), 1);
+        QCOMPARE(menus[0]->text(), u"Help"_s);
+        QCOMPARE(action_texts(menus[0]->menu()), (QStringList{u"About"_s, u"Credits & Copyright"_s}));
+
+        menus[0]->menu()->actions()[0]->trigger();
+        menus[0]->menu()->actions()[1]->trigger();
+        QCOMPARE(dialogs->boxes.size(), 2);
+        QCOMPARE(dialogs->boxes[0].title, u"About"_s);
+        QCOMPARE(dialogs->boxes[0].message,
+                 u"Vantrel\n\nA comprehensive digital-age registry and companion for voters in Lagos State and all "
+                 "state residents."_s);
+        QCOMPARE(dialogs->boxes[1].title, u"Copyright & Credits"_s);
+        QVERIFY(dialogs->boxes[1].message.contains(u"MIT"_s));
+
+        auto* title = window.findChild<QLabel*>(u"header_title"_s);
+        QVERIFY(title);
+        QCOMPARE(title->text(), u"Vantrel"_s);
+        QVERIFY(title->font().bold());
+    }
+
+    void starts_without_a_database()
+    {
+        QTemporaryDir empty;
+        const QString here = QDir::currentPath();
+        QDir::setCurrent(empty.path());
+        QMainWindow window;
+        VantrelApp app(&window, std::make_shared<FakeDialogs>());
+        QDir::setCurrent(here);
+        QCOMPARE(app.raw_data.size(), 20);
+        for (const auto& entry : app.raw_data)
+            QVERIFY(entry.second.empty());
+        QCOMPARE(app.nb->count(), 3);
+        QVERIFY(app.SECRET_CIPHER_KEY.isEmpty());
+    }
+
+    void one_tip_window_at_a_time()
+    {
+        QWidget owner;
+        ToolTip tip(&owner);
+        tip.hide(); // nothing shown: nothing happens
+        QVERIFY(!tip.tipwindow);
+        tip.show(u"first"_s, 100, 100);
+        tip.show(u"line one\nline two"_s, 300, 200);
+        QCOMPARE(tip_windows(), 1);
+        QCOMPARE(tip.tipwindow->pos(), QPoint(315, 215));
+        QCOMPARE(tip.label->text(), u"line one\nline two"_s);
+        QCOMPARE(tip.text, u"line one\nline two"_s);
+        tip.hide();
+        QVERIFY(!tip.tipwindow && !tip.label);
+        QCOMPARE(tip_windows(), 0);
+    }
+
+    void edit_menu_offers_what_the_field_allows_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("read_only");
+        QTest::addColumn<QStringList>("entries");
+        const QStringList all{u"Cut"_s, u"Copy"_s, u"Paste"_s, u"--"_s, u"Select All"_s};
+        const QStringList read_only{u"Copy"_s, u"--"_s, u"Select All"_s};
+        QTest::newRow("text view") << u"text"_s << false << all;
+        QTest::newRow("read-only text view") << u"text"_s << true << read_only;
+        QTest::newRow("plain text view, read-only") << u"plain"_s << true << read_only;
+        QTest::newRow("entry") << u"line"_s << false << all;
+        QTest::newRow("combo box") << u"combo"_s << false << all;
+    }
+    void edit_menu_offers_what_the_field_allows()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, read_only);
+        QFETCH(QStringList, entries);
+
+        QMainWindow window; // the application object installs the menu application-wide
+        VantrelApp app(&window, std::make_shared<FakeDialogs>());
+        QWidget host;
+        QWidget* field = nullptr;
+        QWidget* click_target = nullptr;
+        if (kind == u"text"_s) {
+            auto* view = new QTextEdit(u"some text"_s, &host);
+            view->setReadOnly(read_only);
+            field = view;
+            click_target = view->viewport();
+        } else if (kind == u"plain"_s) {
+            auto* view = new QPlainTextEdit(u"some text"_s, &host);
+            view->setReadOnly(read_only);
+            field = view;
+            click_target = view->viewport();
+        } else if (kind == u"line"_s) {
+            field = click_target = new QLineEdit(u"some text"_s, &host);
+        } else {
+            auto* combo = new QComboBox(&host);
+            combo->setEditable(true);
+            field = combo;
+            click_target = combo->lineEdit();
+        }
+        host.resize(300, 200);
+        field->resize(250, 150);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+        for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            QTest::mousePress(click_target, button, {}, QPoint(5, 5));
+            auto* menu =
+                click_target->findChild<QMenu*>() ? click_target->findChild<QMenu*>() : field->findChild<QMenu*>();
+            QVERIFY(menu);
+            QCOMPARE(action_texts(menu), entries);
+            QVERIFY(menu->isVisible());
+            menu->close();
+            QTest::mouseRelease(click_target, button, {}, QPoint(5, 5));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    void select_all_in_a_text_view_puts_the_cursor_at_the_start()
+    {
+        QTextEdit view;
+        view.setPlainText(u"one\ntwo\nthree"_s);
+        view.setReadOnly(true);
+        QMenu* menu = make_context_menu(&view, QPoint(0, 0));
+        QVERIFY(menu);
+        menu->actions().last()->trigger();
+        QCOMPARE(view.textCursor().selectedText(), u"one\u2029two\u2029three"_s);
+        QCOMPARE(view.textCursor().position(), 0);
+        menu->close();
+
+        QLineEdit entry(u"abc"_s);
+        menu = make_context_menu(&entry, QPoint(0, 0));
+        menu->actions().last()->trigger();
+        QCOMPARE(entry.selectedText(), u"abc"_s);
+        QCOMPARE(entry.cursorPosition(), 3);
+        menu->close();
+
+        QLabel label(u"x"_s);
+        QVERIFY(!make_context_menu(&label, QPoint(0, 0)));
+    }
+
+    void wheel_delta_to_units_data()
+    {
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<int>("units");
+        QTest::newRow("two notches away") << 240 << -2;
+        QTest::newRow("one notch away") << 120 << -1;
+        QTest::newRow("one notch toward") << -120 << 1;
+        QTest::newRow("half notch") << -60 << 0;
+        QTest::newRow("one and a half notches") << 180 << -1;
+    }
+    void wheel_delta_to_units()
+    {
+        QFETCH(int, delta);
+        QFETCH(int, units);
+        QCOMPARE(wheel_scroll_units(delta), units);
+    }
+
+    void wheel_scrolls_a_bound_view_one_line_per_notch()
+    {
+        QPlainTextEdit view;
+        QStringList lines;
+        for (int i = 0; i < 200; ++i)
+            lines << QString::number(i);
+        view.setPlainText(lines.join(u'\n'));
+        view.resize(200, 100);
+        bind_mouse_scroll(&view);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto wheel = [&](int delta) {
+            QWheelEvent event(QPointF(10, 10), view.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                              QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view.viewport(), &event);
+        };
+        wheel(-120);
+        QCOMPARE(view.verticalScrollBar()->value(), 1);
+        wheel(-240);
+        QCOMPARE(view.verticalScrollBar()->value(), 3);
+        wheel(60);
+        QCOMPARE(view.verticalScrollBar()->value(), 3);
+        wheel(60); // two halves make a notch
+        QCOMPARE(view.verticalScrollBar()->value(), 2);
+    }
+
+    void scrollable_frame_scrolls_a_tenth_per_notch_from_anywhere()
+    {
+        QWidget window;
+        auto* frame = new ScrollableFrame(&window);
+        auto* content = new QWidget;
+        content->setFixedSize(300, 2000);
+        frame->scrollable_frame->layout()->addWidget(content);
+        frame->resize(320, 400);
+        auto* elsewhere = new QLineEdit(&window);
+        elsewhere->move(0, 410);
+        window.resize(340, 450);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(frame->scrollable_frame->size(), QSize(300, 2000)); // natural size, not stretched
+        QScrollBar* bar = frame->canvas->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        QWheelEvent event(QPointF(5, 5), elsewhere->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(elsewhere, &event);
+        QCOMPARE(bar->value(), frame->canvas->viewport()->height() / 10);
+    }
+};
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"
