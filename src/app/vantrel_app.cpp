@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QTreeView>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -128,7 +130,38 @@ void VantrelApp::create_ui()
     build_search();
 }
 
+// The registry tree's viewport reports its pointer events here (installed by build_registry).
 bool VantrelApp::eventFilter(QObject* watched, QEvent* event)
 {
-    return QObject::eventFilter(watched, event);
+    if (!tree || watched != tree->viewport())
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        handle_hover(mouse->position().toPoint(), mouse->globalPosition().toPoint());
+        break;
+    }
+    case QEvent::Leave:
+        tooltip->hide();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton) {
+            if (event->type() == QEvent::MouseButtonPress)
+                on_mouse_down(mouse);
+            else
+                on_mouse_up(mouse);
+        }
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        // The press that completes a double click arrives as this event alone, so it starts no long press.
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            on_double_click();
+        break;
+    default:
+        break;
+    }
+    return false; // the tree's own selection and open/close behaviour go on
 }
