@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/vantrel_app.h"
+#include "support/fake_dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// A VantrelApp on a database of the test's choosing, with scripted dialogs. The resource folder is a temporary
+// directory that holds `database_json` as lagos_data.json (no file when it is null) and the given vantrel.ini.
+struct AppFixture
+{
+    QTemporaryDir dir;
+    QMainWindow window;
+    std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
+    VantrelApp* app = nullptr;
+
+    explicit AppFixture(const QByteArray& database_json = {},
+                        const QByteArray& ini = "[recovery]\ncipher_key=TEST_KEY_0123456789_ABCDEF\n")
+    {
+        write(QStringLiteral("lagos_data.json"), database_json);
+        write(QStringLiteral("vantrel.ini"), ini);
+        const QString here = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        app = new VantrelApp(&window, dialogs); // owned by the window
+        QDir::setCurrent(here);
+    }
+
+    // Shows the main window and waits until it is on screen.
+    bool show()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+private:
+    void write(const QString& name, const QByteArray& bytes)
+    {
+        if (bytes.isNull())
+            return;
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write test resource %s", qPrintable(name));
+    }
+};
