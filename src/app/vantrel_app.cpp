@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTreeView>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -108,6 +109,13 @@ void VantrelApp::create_ui()
         QStringLiteral("QLabel { background: %1; color: %2; padding: 20px; }").arg(HEADER_BG, HEADER_FG));
     header_row->addWidget(title);
     header_row->addStretch(1);
+    settings_btn = new QPushButton(QStringLiteral("⚙️ Settings"), header);
+    settings_btn->setObjectName(QStringLiteral("settings_btn"));
+    settings_btn->setFont(app_font(QStringLiteral("Arial"), 11, true));
+    settings_btn->setStyleSheet(QStringLiteral("QPushButton { background: #e0e0e0; padding: 4px 8px; }"));
+    connect(settings_btn, &QPushButton::clicked, this, &VantrelApp::open_settings);
+    header_row->addWidget(settings_btn);
+    header_row->addSpacing(20);
     column->addWidget(header);
 
     nb = new QTabWidget(central);
