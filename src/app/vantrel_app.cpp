@@ -112,7 +112,9 @@ void VantrelApp::create_ui()
     settings_btn = new QPushButton(QStringLiteral("⚙️ Settings"), header);
     settings_btn->setObjectName(QStringLiteral("settings_btn"));
     settings_btn->setFont(app_font(QStringLiteral("Arial"), 11, true));
-    settings_btn->setStyleSheet(QStringLiteral("QPushButton { background: #e0e0e0; padding: 4px 8px; }"));
+    QPalette settings_palette = settings_btn->palette();
+    settings_palette.setColor(QPalette::Button, QColor(BTN_NORMAL_BG));
+    settings_btn->setPalette(settings_palette);
     connect(settings_btn, &QPushButton::clicked, this, &VantrelApp::open_settings);
     header_row->addWidget(settings_btn);
     header_row->addSpacing(20);
