@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProxyStyle>
+#include <QShortcut>
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
@@ -69,6 +70,9 @@ VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
     SECRET_CIPHER_KEY = load_secret_cipher_key();
     create_menu();
     create_ui();
+    // The platform's quit keys (Ctrl+Q, Cmd+Q) close the window like its close button.
+    auto* quit = new QShortcut(QKeySequence::Quit, root);
+    connect(quit, &QShortcut::activated, root, &QWidget::close);
 }
 
 VantrelApp::~VantrelApp() = default;
