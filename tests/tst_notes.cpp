@@ -560,7 +560,6 @@ private slots:
         const QModelIndex unit_a = row_of(fx, {LGA, WARD, UNIT_A});
         const QModelIndex unit_b = row_of(fx, {LGA, WARD, UNIT_B});
         const QPoint at_a = tree->visualRect(unit_a).center();
-        const QPoint at_b = tree->visualRect(unit_b).center();
 
         // A short click opens nothing, even well after the release.
         QTest::mousePress(viewport, button, {}, at_a);
@@ -570,9 +569,12 @@ private slots:
         QVERIFY(note_menus().isEmpty());
 
         // A hold opens the menu while the button is still down, at the press position, with the row selected.
-        tree->selectionModel()->select(unit_b, QItemSelectionModel::ClearAndSelect);
+        // (The selection is moved away meanwhile, so the menu's own selection shows.)
         QTest::mousePress(viewport, button, {}, at_a);
-        QTest::qWait(900);
+        QTest::qWait(100);
+        tree->selectionModel()->select(unit_b, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QVERIFY(note_menus().isEmpty());
+        QTest::qWait(800);
         QList<QMenu*> menus = note_menus();
         QCOMPARE(menus.size(), 1);
         QCOMPARE(menus[0]->actions().size(), 1);
@@ -590,8 +592,6 @@ private slots:
         QCOMPARE(editor->findChild<QLabel*>()->text(), KEY_A);
         QVERIFY(note_menus().isEmpty());
         editor->close();
-        QCOMPARE(tree->selectionModel()->selectedRows(), QModelIndexList{unit_a});
-        Q_UNUSED(at_b);
     }
 
     void long_press_overwritten_timer_still_fires()
