@@ -142,9 +142,9 @@ QString VantrelApp::get_full_hierarchy_path(const QModelIndex& item_id) const
 
 void VantrelApp::open_note_editor(const QModelIndex& item_id)
 {
-    if (!verify_password())
+    if (!item_id.isValid()) // the row has gone since the menu opened
         return;
-    if (!item_id.isValid())
+    if (!verify_password())
         return;
     const QString key = get_full_hierarchy_path(item_id);
     const QString* note = user_notes.find(key);
