@@ -500,7 +500,9 @@ private:
     }
 };
 
-RegistryModel parse_registry(const char* begin, const char* end)
+} // namespace
+
+RegistryModel load_registry_bytes(const char* begin, const char* end)
 {
     // Strings are checked for UTF-8 as they are scanned; any other non-ASCII byte, a byte-order mark among them,
     // is a syntax error.
@@ -553,8 +555,6 @@ RegistryModel parse_registry(const char* begin, const char* end)
     return std::move(builder.model);
 }
 
-} // namespace
-
 RegistryModel load_registry_file(const QString& file_path)
 {
     QFile file(file_path);
@@ -564,12 +564,12 @@ RegistryModel load_registry_file(const QString& file_path)
     if (size > 0) {
         if (const uchar* mapped = file.map(0, size)) {
             const char* begin = reinterpret_cast<const char*>(mapped);
-            return parse_registry(begin, begin + size);
+            return load_registry_bytes(begin, begin + size);
         }
     }
     // Not mappable (empty, or a pipe or special file): read it instead.
     const QByteArray bytes = file.readAll();
-    return parse_registry(bytes.constData(), bytes.constData() + bytes.size());
+    return load_registry_bytes(bytes.constData(), bytes.constData() + bytes.size());
 }
 
 RegistryModel sanitize_lagos_data()
