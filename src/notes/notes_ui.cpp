@@ -184,6 +184,7 @@ void VantrelApp::open_note_editor(const QModelIndex& item_id)
         dialogs->info(root, QStringLiteral("Saved"), QStringLiteral("Note saved successfully."));
     });
     window->show();
+    text_area->setFocus(); // ready for typing
 }
 
 void VantrelApp::export_notes()
