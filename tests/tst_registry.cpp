@@ -265,7 +265,9 @@ private slots:
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines[0], u"\U0001F4F8 Result Captured!"_s);
         QCOMPARE(lines[1], QString());
-        QVERIFY2(QRegularExpression(u"^Time: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"_s).match(lines[2]).hasMatch(),
+        QVERIFY2(QRegularExpression(u"^Time: [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}$"_s)
+                     .match(lines[2])
+                     .hasMatch(),
                  qPrintable(lines[2]));
         const QDateTime when = QDateTime::fromString(lines[2].mid(6), u"yyyy-MM-dd HH:mm:ss"_s);
         QVERIFY2(when >= earliest.addMSecs(-earliest.time().msec()) && when <= latest, qPrintable(lines[2]));

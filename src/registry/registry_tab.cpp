@@ -17,10 +17,6 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
-using Kind = RegistryTreeModel::Kind;
-
 void VantrelApp::build_registry()
 {
     tree = new RegistryTreeView(tab_reg);
