@@ -16,16 +16,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QSysInfo>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTreeView>
-#include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -135,30 +132,11 @@ QModelIndex find_row(const QAbstractItemModel* model, const QStringList& texts)
     return parent;
 }
 
-// Until the registry tree is part of the application, tests give it a tree of the same shape and route its
-// viewport's events the same way.
+// The registry tree with every row expanded, so that every row has a place on screen.
 QTreeView* registry_tree(AppFixture& fx)
 {
-    VantrelApp* app = fx.app;
-    if (!app->tree) {
-        auto* model = new QStandardItemModel(app->tab_reg);
-        auto* lga = new QStandardItem(LGA);
-        auto* ward = new QStandardItem(WARD);
-        ward->appendRow(new QStandardItem(UNIT_A));
-        ward->appendRow(new QStandardItem(UNIT_B));
-        lga->appendRow(ward);
-        model->appendRow(lga);
-        auto* tree = new QTreeView(app->tab_reg);
-        tree->setHeaderHidden(true);
-        tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        tree->setModel(model);
-        auto* column = new QVBoxLayout(app->tab_reg);
-        column->addWidget(tree);
-        app->tree = tree;
-        tree->viewport()->installEventFilter(app);
-    }
-    app->tree->expandAll();
-    return app->tree;
+    fx.app->tree->expandAll();
+    return fx.app->tree;
 }
 
 QModelIndex row_of(AppFixture& fx, const QStringList& texts)
