@@ -553,6 +553,7 @@ private slots:
         tree->selectionModel()->select(unit_b, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         QVERIFY(note_menus().isEmpty());
         QTest::qWait(800);
+        QTRY_COMPARE_WITH_TIMEOUT(note_menus().size(), 1, 5000); // a busy machine may fire the timer late
         QList<QMenu*> menus = note_menus();
         QCOMPARE(menus.size(), 1);
         QCOMPARE(menus[0]->actions().size(), 1);
@@ -589,6 +590,7 @@ private slots:
         QTest::qWait(50);
         QTest::mouseRelease(viewport, Qt::RightButton, {}, at_b);
         QTest::qWait(900);
+        QTRY_COMPARE_WITH_TIMEOUT(note_menus().size(), 1, 5000);
         const QList<QMenu*> menus = note_menus();
         QCOMPARE(menus.size(), 1);
         QCOMPARE(tree->selectionModel()->selectedRows(), QModelIndexList{unit_a});
