@@ -70,6 +70,8 @@ VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
     SECRET_CIPHER_KEY = load_secret_cipher_key();
     create_menu();
     create_ui();
+    // Keyboard users start in the registry, the tab in front.
+    tree->setFocus();
     // The platform's quit keys (Ctrl+Q, Cmd+Q) close the window like its close button.
     auto* quit = new QShortcut(QKeySequence::Quit, root);
     connect(quit, &QShortcut::activated, root, &QWidget::close);
