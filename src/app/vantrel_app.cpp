@@ -71,6 +71,8 @@ VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
     SECRET_CIPHER_KEY = load_secret_cipher_key();
     create_menu();
     create_ui();
+    // Keyboard users start in the registry, the tab in front.
+    tree->setFocus();
     // The platform's quit keys (Ctrl+Q, Cmd+Q) close the window like its close button.
     auto* quit = new QShortcut(QKeySequence::Quit, root);
     connect(quit, &QShortcut::activated, root, &QWidget::close);
@@ -131,7 +133,8 @@ void VantrelApp::create_ui()
     header_palette.setColor(QPalette::Window, QColor(HEADER_BG));
     header->setPalette(header_palette);
     auto* header_row = new QHBoxLayout(header);
-    header_row->setContentsMargins(0, 0, 0, 0);
+    // 20 pixels around the title (and the header's button); the bar shares the title's colour.
+    header_row->setContentsMargins(20, 20, 20, 20);
     auto* title = new QLabel(APP_TITLE, header);
     title->setObjectName(QStringLiteral("header_title"));
     title->setFont(app_font(QStringLiteral("Helvetica"), 22, true));
@@ -141,7 +144,6 @@ void VantrelApp::create_ui()
     title_palette.setColor(QPalette::Window, QColor(HEADER_BG));
     title->setPalette(title_palette);
     title->setAutoFillBackground(true);
-    title->setContentsMargins(20, 20, 20, 20);
     header_row->addWidget(title);
     header_row->addStretch(1);
     settings_btn = new QPushButton(QStringLiteral("⚙️ Settings"), header);
