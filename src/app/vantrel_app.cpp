@@ -153,8 +153,7 @@ void VantrelApp::create_ui()
     settings_palette.setColor(QPalette::Button, QColor(QStringLiteral("#e0e0e0")));
     settings_btn->setPalette(settings_palette);
     connect(settings_btn, &QPushButton::clicked, this, &VantrelApp::open_settings);
-    header_row->addWidget(settings_btn);
-    header_row->addSpacing(20);
+    header_row->addWidget(settings_btn); // the bar's own margin gives the 20 pixels on its right
     column->addWidget(header);
 
     nb = new QTabWidget(central);
