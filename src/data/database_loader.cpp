@@ -50,52 +50,47 @@ QString match_official_lga(const QString& raw_lga_name)
 
 namespace {
 
-// Strict UTF-8: no overlong forms, no encoded surrogates, nothing above U+10FFFF.
-bool is_valid_utf8(const unsigned char* p, const unsigned char* end)
+// Length of the strict UTF-8 sequence (no overlong forms, no encoded surrogates, nothing above U+10FFFF) that
+// starts with the non-ASCII byte at p, or 0 when there is none.
+int utf8_sequence_length(const unsigned char* p, const unsigned char* end)
 {
-    while (p < end) {
-        if (end - p >= 8) {
-            quint64 chunk;
-            std::memcpy(&chunk, p, 8);
-            if ((chunk & 0x8080808080808080ULL) == 0) {
-                p += 8;
-                continue;
-            }
-        }
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        int extra;
-        unsigned char lo = 0x80, hi = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            if (c == 0xE0)
-                lo = 0xA0;
-            else if (c == 0xED)
-                hi = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            if (c == 0xF0)
-                lo = 0x90;
-            else if (c == 0xF4)
-                hi = 0x8F;
-        } else {
-            return false;
-        }
-        if (end - p <= extra)
-            return false;
-        if (p[1] < lo || p[1] > hi)
-            return false;
-        for (int i = 2; i <= extra; ++i)
-            if (p[i] < 0x80 || p[i] > 0xBF)
-                return false;
-        p += extra + 1;
+    const unsigned char c = *p;
+    int extra;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        extra = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        extra = 2;
+        if (c == 0xE0)
+            lo = 0xA0;
+        else if (c == 0xED)
+            hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        extra = 3;
+        if (c == 0xF0)
+            lo = 0x90;
+        else if (c == 0xF4)
+            hi = 0x8F;
+    } else {
+        return 0;
     }
-    return true;
+    if (end - p <= extra || p[1] < lo || p[1] > hi)
+        return 0;
+    for (int i = 2; i <= extra; ++i)
+        if (p[i] < 0x80 || p[i] > 0xBF)
+            return 0;
+    return extra + 1;
+}
+
+// Eight bytes at a time: true when any of them is a quote, a backslash, a control character or not ASCII, the
+// bytes that need a closer look inside a string. It may say so when none is (the byte loop then decides).
+inline bool has_special_byte(quint64 x)
+{
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 highs = 0x8080808080808080ULL;
+    const auto has_zero = [](quint64 v) { return (v - ones) & ~v & highs; };
+    return (has_zero(x ^ (ones * '"')) | has_zero(x ^ (ones * '\\')) | ((x - ones * 0x20) & ~x & highs) |
+            (x & highs)) != 0;
 }
 
 enum class Kind { Absent, String, Number, True, False, Null, Array, Object };
@@ -150,42 +145,35 @@ public:
         return p < end && *p == c;
     }
 
-    // At a quote: scans a string, leaving its raw contents in *raw.
+    // At a quote: scans a string, leaving its raw contents in *raw. Checks escapes and UTF-8 as it goes.
     bool scan_string(std::string_view* raw, bool* escaped)
     {
         if (p >= end || *p != '"')
             return false;
         const char* start = ++p;
         bool esc = false;
-        while (p < end) {
-            // Most strings hold no escape: jump to the next quote, then check the run it closes.
-            const auto* quote = static_cast<const char*>(std::memchr(p, '"', static_cast<size_t>(end - p)));
-            if (!quote)
-                return false;
-            unsigned bad = 0;
-            unsigned high = 0;
-            for (const char* q = p; q < quote; ++q) {
-                const auto c = static_cast<unsigned char>(*q);
-                bad |= static_cast<unsigned>(c < 0x20 || c == '\\');
-                high |= c;
+        for (;;) {
+            while (end - p >= 8) {
+                quint64 chunk;
+                std::memcpy(&chunk, p, 8);
+                if (has_special_byte(chunk))
+                    break;
+                p += 8;
             }
-            // Text outside strings is ASCII or a syntax error, so UTF-8 needs checking only here.
-            if ((high & 0x80) && !is_valid_utf8(reinterpret_cast<const unsigned char*>(p),
-                                                reinterpret_cast<const unsigned char*>(quote)))
+            if (p >= end)
                 return false;
-            if (!bad) {
-                p = quote;
+            const auto c = static_cast<unsigned char>(*p);
+            if (c == '"')
                 break;
-            }
-            // An escape or a control character: walk this run byte by byte.
-            while (p < quote) {
-                const unsigned char c = static_cast<unsigned char>(*p);
-                if (c < 0x20)
+            if (c >= 0x80) {
+                const int length = utf8_sequence_length(reinterpret_cast<const unsigned char*>(p),
+                                                        reinterpret_cast<const unsigned char*>(end));
+                if (length == 0)
                     return false;
-                if (c != '\\') {
-                    ++p;
-                    continue;
-                }
+                p += length;
+            } else if (c < 0x20) {
+                return false;
+            } else if (c == '\\') {
                 esc = true;
                 if (++p >= end)
                     return false;
@@ -211,13 +199,10 @@ public:
                 default:
                     return false;
                 }
+            } else {
+                ++p;
             }
-            // p == quote: a closing quote; p > quote: the quote was escaped and the search goes on.
-            if (p == quote)
-                break;
         }
-        if (p >= end)
-            return false;
         if (raw)
             *raw = std::string_view(start, static_cast<size_t>(p - start));
         if (escaped)
