@@ -55,7 +55,7 @@ QString button_style(bool chosen)
 {
     // Inset and outset borders shade themselves from the button's own colour, as a sunken or raised relief.
     const QString& background = chosen ? BTN_ACTIVE_BG : BTN_NORMAL_BG;
-    return QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px %3 %1; padding: 3px 10px; }")
+    return QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px %3 %1; padding: 2px 10px; }")
         .arg(background, chosen ? QStringLiteral("white") : QStringLiteral("black"),
              chosen ? QStringLiteral("inset") : QStringLiteral("outset"));
 }
@@ -82,8 +82,9 @@ void VantrelApp::build_offices()
     for (const OfficeCategory& category : ELECTIVE_HIERARCHY) {
         auto* button = new QPushButton(category.btn_label, bar);
         button->setFont(button_font);
-        // Until the first choice the buttons keep the platform's own look; only the padding is ours.
-        button->setStyleSheet(QStringLiteral("QPushButton { padding: 3px 10px; }"));
+        // Until the first choice the buttons keep the platform's own look; the padding matches the size they take
+        // with their chosen and unchosen styles, so the bar does not shift on the first press.
+        button->setStyleSheet(QStringLiteral("QPushButton { padding: 3px 11px; }"));
         const int index = category.id;
         connect(button, &QPushButton::clicked, this, [this, index] { load_office_view(index); });
         buttons->addWidget(button);
