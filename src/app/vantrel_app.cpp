@@ -15,8 +15,13 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QTreeView>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyleOptionTab>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 QFont app_font(const QString& family, int point_size, bool bold, bool italic)
@@ -34,6 +39,29 @@ int char_width(const QWidget* widget, int chars)
     return qCeil(QFontMetricsF(widget->font()).horizontalAdvance(QLatin1Char('0')) * chars);
 }
 
+namespace {
+
+// Tab labels are shown as written: an "&" in a label is a character, not a keyboard-shortcut marker.
+class LiteralTabLabels : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_TabBarTabLabel) {
+            if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option)) {
+                QStyleOptionTab literal(*tab);
+                literal.text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+                QProxyStyle::drawControl(element, &literal, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+} // namespace
+
 VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
     : QObject(root), root(root), dialogs(dialogs ? std::move(dialogs) : std::make_shared<QtDialogs>())
 {
@@ -47,6 +75,11 @@ VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
     SECRET_CIPHER_KEY = load_secret_cipher_key();
     create_menu();
     create_ui();
+    // Keyboard users start in the registry, the tab in front.
+    tree->setFocus();
+    // The platform's quit keys (Ctrl+Q, Cmd+Q) close the window like its close button.
+    auto* quit = new QShortcut(QKeySequence::Quit, root);
+    connect(quit, &QShortcut::activated, root, &QWidget::close);
 }
 
 VantrelApp::~VantrelApp() = default;
@@ -104,17 +137,33 @@ void VantrelApp::create_ui()
     header_palette.setColor(QPalette::Window, QColor(HEADER_BG));
     header->setPalette(header_palette);
     auto* header_row = new QHBoxLayout(header);
-    header_row->setContentsMargins(0, 0, 0, 0);
+    // 20 pixels around the title (and the header's button); the bar shares the title's colour.
+    header_row->setContentsMargins(20, 20, 20, 20);
     auto* title = new QLabel(APP_TITLE, header);
     title->setObjectName(QStringLiteral("header_title"));
     title->setFont(app_font(QStringLiteral("Helvetica"), 22, true));
-    title->setStyleSheet(
-        QStringLiteral("QLabel { background: %1; color: %2; padding: 20px; }").arg(HEADER_BG, HEADER_FG));
+    // Palette and margins rather than a style sheet, which costs start-up time.
+    QPalette title_palette = title->palette();
+    title_palette.setColor(QPalette::WindowText, QColor(HEADER_FG));
+    title_palette.setColor(QPalette::Window, QColor(HEADER_BG));
+    title->setPalette(title_palette);
+    title->setAutoFillBackground(true);
     header_row->addWidget(title);
     header_row->addStretch(1);
+    settings_btn = new QPushButton(QStringLiteral("⚙️ Settings"), header);
+    settings_btn->setObjectName(QStringLiteral("settings_btn"));
+    settings_btn->setFont(app_font(QStringLiteral("Arial"), 11, true));
+    QPalette settings_palette = settings_btn->palette();
+    settings_palette.setColor(QPalette::Button, QColor(QStringLiteral("#e0e0e0")));
+    settings_btn->setPalette(settings_palette);
+    connect(settings_btn, &QPushButton::clicked, this, &VantrelApp::open_settings);
+    header_row->addWidget(settings_btn); // the bar's own margin gives the 20 pixels on its right
     column->addWidget(header);
 
     nb = new QTabWidget(central);
+    auto* tab_style = new LiteralTabLabels;
+    tab_style->setParent(nb);
+    nb->tabBar()->setStyle(tab_style);
     auto* notebook_frame = new QVBoxLayout;
     notebook_frame->setContentsMargins(10, 10, 10, 10);
     notebook_frame->addWidget(nb);

@@ -158,18 +158,34 @@ public:
         const char* start = ++p;
         bool esc = false;
         while (p < end) {
-            const unsigned char c = static_cast<unsigned char>(*p);
-            if (c == '"') {
-                if (raw)
-                    *raw = std::string_view(start, static_cast<size_t>(p - start));
-                if (escaped)
-                    *escaped = esc;
-                ++p;
-                return true;
-            }
-            if (c < 0x20)
+            // Most strings hold no escape: jump to the next quote, then check the run it closes.
+            const auto* quote = static_cast<const char*>(std::memchr(p, '"', static_cast<size_t>(end - p)));
+            if (!quote)
                 return false;
-            if (c == '\\') {
+            unsigned bad = 0;
+            unsigned high = 0;
+            for (const char* q = p; q < quote; ++q) {
+                const auto c = static_cast<unsigned char>(*q);
+                bad |= static_cast<unsigned>(c < 0x20 || c == '\\');
+                high |= c;
+            }
+            // Text outside strings is ASCII or a syntax error, so UTF-8 needs checking only here.
+            if ((high & 0x80) && !is_valid_utf8(reinterpret_cast<const unsigned char*>(p),
+                                                reinterpret_cast<const unsigned char*>(quote)))
+                return false;
+            if (!bad) {
+                p = quote;
+                break;
+            }
+            // An escape or a control character: walk this run byte by byte.
+            while (p < quote) {
+                const unsigned char c = static_cast<unsigned char>(*p);
+                if (c < 0x20)
+                    return false;
+                if (c != '\\') {
+                    ++p;
+                    continue;
+                }
                 esc = true;
                 if (++p >= end)
                     return false;
@@ -195,11 +211,19 @@ public:
                 default:
                     return false;
                 }
-                continue;
             }
-            ++p;
+            // p == quote: a closing quote; p > quote: the quote was escaped and the search goes on.
+            if (p == quote)
+                break;
         }
-        return false;
+        if (p >= end)
+            return false;
+        if (raw)
+            *raw = std::string_view(start, static_cast<size_t>(p - start));
+        if (escaped)
+            *escaped = esc;
+        ++p;
+        return true;
     }
 
     bool scan_number()
@@ -410,11 +434,11 @@ QString member_text(const Member& m)
     return QString::fromLatin1(m.raw.data(), static_cast<qsizetype>(m.raw.size()));
 }
 
-bool key_is(const std::string_view& raw, bool escaped, const char* name)
+bool key_is(std::string_view raw, bool escaped, std::string_view name)
 {
     if (!escaped)
         return raw == name;
-    return decode_string(Member{Kind::String, raw, true}) == QLatin1String(name);
+    return decode_string(Member{Kind::String, raw, true}) == QLatin1String(name.data(), qsizetype(name.size()));
 }
 
 class RegistryBuilder
@@ -476,11 +500,12 @@ private:
     }
 };
 
-RegistryModel parse_registry(const char* begin, const char* end)
+} // namespace
+
+RegistryModel load_registry_bytes(const char* begin, const char* end)
 {
-    if (!is_valid_utf8(reinterpret_cast<const unsigned char*>(begin), reinterpret_cast<const unsigned char*>(end)))
-        return empty_registry();
-    // A byte-order mark is not JSON; it falls to the scanner like any other stray byte.
+    // Strings are checked for UTF-8 as they are scanned; any other non-ASCII byte, a byte-order mark among them,
+    // is a syntax error.
     Scanner s(begin, end);
     RegistryBuilder builder;
     if (!s.consume('['))
@@ -530,8 +555,6 @@ RegistryModel parse_registry(const char* begin, const char* end)
     return std::move(builder.model);
 }
 
-} // namespace
-
 RegistryModel load_registry_file(const QString& file_path)
 {
     QFile file(file_path);
@@ -541,12 +564,12 @@ RegistryModel load_registry_file(const QString& file_path)
     if (size > 0) {
         if (const uchar* mapped = file.map(0, size)) {
             const char* begin = reinterpret_cast<const char*>(mapped);
-            return parse_registry(begin, begin + size);
+            return load_registry_bytes(begin, begin + size);
         }
     }
     // Not mappable (empty, or a pipe or special file): read it instead.
     const QByteArray bytes = file.readAll();
-    return parse_registry(bytes.constData(), bytes.constData() + bytes.size());
+    return load_registry_bytes(bytes.constData(), bytes.constData() + bytes.size());
 }
 
 RegistryModel sanitize_lagos_data()

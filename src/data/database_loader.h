@@ -12,6 +12,9 @@ QString resource_path(const QString& relative_path);
 // leaves the model built so far (at least the 20 official LGAs, empty).
 RegistryModel load_registry_file(const QString& file_path);
 
+// The same on the bytes of a database file.
+RegistryModel load_registry_bytes(const char* begin, const char* end);
+
 // The registry model of the installed database, lagos_data.json in the resource folder.
 RegistryModel sanitize_lagos_data();
 

@@ -1,0 +1,105 @@
+#include "notes/notes_format.h"
+
+#include "data/text_rules.h"
+
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+namespace {
+
+constexpr char32_t FOLDER_SYMBOL = 0x1F4C2;
+
+// The code point starting at `pos`, and how many UTF-16 units it takes.
+char32_t code_point_at(QStringView text, qsizetype pos, qsizetype* units)
+{
+    const QChar c = text[pos];
+    if (c.isHighSurrogate() && pos + 1 < text.size() && text[pos + 1].isLowSurrogate()) {
+        *units = 2;
+        return QChar::surrogateToUcs4(c, text[pos + 1]);
+    }
+    *units = 1;
+    return c.unicode();
+}
+
+// Where the path key of a title line starts (at its folder symbol), or nothing when the line is no title line.
+std::optional<qsizetype> title_key_start(QStringView line)
+{
+    qsizetype pos = 0;
+    qsizetype units = 0;
+    qsizetype digits = 0;
+    while (pos < line.size() && is_decimal_digit(code_point_at(line, pos, &units))) {
+        pos += units;
+        ++digits;
+    }
+    if (digits == 0 || pos >= line.size() || line[pos] != u'.')
+        return std::nullopt;
+    ++pos;
+    if (pos >= line.size() || !is_white_space(code_point_at(line, pos, &units)))
+        return std::nullopt;
+    pos += units;
+    if (pos >= line.size() || code_point_at(line, pos, &units) != FOLDER_SYMBOL)
+        return std::nullopt;
+    const qsizetype key_start = pos;
+    if (pos + units >= line.size()) // the folder symbol must be followed by something
+        return std::nullopt;
+    return key_start;
+}
+
+// Lines as a text file holds them: LF, CR LF and CR each end one; a break at the very end opens no further line.
+QList<QStringView> split_lines(QStringView text)
+{
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        const QChar c = text[pos];
+        if (c == u'\n' || c == u'\r') {
+            lines.append(text.sliced(start, pos - start));
+            pos += (c == u'\r' && pos + 1 < text.size() && text[pos + 1] == u'\n') ? 2 : 1;
+            start = pos;
+        } else {
+            ++pos;
+        }
+    }
+    if (start < text.size())
+        lines.append(text.sliced(start));
+    return lines;
+}
+
+} // namespace
+
+QString format_notes_export(const NotesStore& notes)
+{
+    QString text;
+    int number = 0;
+    for (const auto& [key, note] : notes) {
+        text += QString::number(++number) + QStringLiteral(". ") + key + u'\n';
+        text += note + QStringLiteral("\n\n");
+    }
+    return text;
+}
+
+void merge_notes_import(NotesStore& notes, const QString& file_text)
+{
+    std::optional<QString> current_path;
+    QStringList gathered;
+
+    const auto store_record = [&] {
+        if (!current_path || gathered.isEmpty())
+            return;
+        notes[*current_path] = trim_white_space(gathered.join(u'\n'));
+    };
+
+    for (const QStringView line : split_lines(file_text)) {
+        if (const auto key_start = title_key_start(line)) {
+            store_record();
+            current_path = trim_white_space(line.sliced(*key_start).toString());
+            gathered.clear();
+        } else if (current_path) {
+            gathered.append(line.toString());
+        }
+    }
+    store_record();
+}

@@ -1,1 +1,14 @@
 #pragma once
+
+#include "data/registry_model.h"
+
+#include <QString>
+
+// The notes export text: for each note in order, numbered from 1, the title line "{n}. {path key}", the note's
+// lines, and one empty line. Line breaks are "\n"; the writer converts them to the platform's own.
+QString format_notes_export(const NotesStore& notes);
+
+// Merges the notes of an export text into `notes`: each title line (decimal digits, ".", one white-space
+// character, the folder symbol and more) starts a record keyed by the text from the folder symbol on; the lines up
+// to the next title line are its note. Records without lines are skipped. Line breaks may be LF, CR LF or CR.
+void merge_notes_import(NotesStore& notes, const QString& file_text);

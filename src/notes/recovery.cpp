@@ -1,6 +1,7 @@
 #include "notes/recovery.h"
 
 #include "data/database_loader.h"
+#include "data/text_rules.h"
 
 #include <QList>
 #include <QNetworkInterface>
@@ -83,5 +84,5 @@ QString generate_device_id()
 QString load_secret_cipher_key()
 {
     const QSettings settings(resource_path(QStringLiteral("vantrel.ini")), QSettings::IniFormat);
-    return settings.value(QStringLiteral("recovery/cipher_key")).toString().trimmed();
+    return trim_white_space(settings.value(QStringLiteral("recovery/cipher_key")).toString());
 }

@@ -1,0 +1,153 @@
+#include "app/vantrel_app.h"
+
+#include "app/appearance.h"
+#include "data/text_rules.h"
+#include "notes/notes_windows.h"
+#include "notes/recovery.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextOption>
+#include <QVBoxLayout>
+
+void VantrelApp::open_settings()
+{
+    QWidget* window = make_secondary_window(root, QStringLiteral("App Settings & Security"), 400, 380);
+    auto* column = new QVBoxLayout(window);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* heading = new QLabel(QStringLiteral("Notes Security Hub"), window);
+    heading->setFont(app_font(QStringLiteral("Arial"), 14, true));
+    add_padded(column, heading, 0, 15, 15, 0, Qt::AlignHCenter);
+
+    struct Action
+    {
+        QString text;
+        QString background; // empty: the toolkit's own look
+        int pad_y;
+        void (VantrelApp::*run)();
+    };
+    const Action actions[] = {
+        {QStringLiteral("🔑 Set/Change Global Notes Password"), {}, 5, &VantrelApp::set_password},
+        {QStringLiteral("📄 Export All Notes"), QStringLiteral("#004d00"), 5, &VantrelApp::export_notes},
+        {QStringLiteral("📥 Import Notes from File"), QStringLiteral("#004d00"), 5, &VantrelApp::import_notes},
+        {QStringLiteral("🔓 Disable Forgotten Password (Recovery)"), QStringLiteral("#8b0000"), 15,
+         &VantrelApp::recover_password},
+    };
+    for (const Action& action : actions) {
+        QPushButton* button = nullptr;
+        if (action.background.isEmpty()) {
+            button = new QPushButton(action.text, window);
+            button->setFixedHeight(button->sizeHint().height() + 2 * 5);
+        } else {
+            button = make_coloured_button(action.text, action.background, QStringLiteral("white"), 5, window);
+        }
+        button->setFixedWidth(char_width(button, 35));
+        connect(button, &QPushButton::clicked, this, action.run);
+        add_padded(column, button, 0, action.pad_y, action.pad_y, 0, Qt::AlignHCenter);
+    }
+    column->addStretch(1);
+    window->show();
+}
+
+void VantrelApp::set_password()
+{
+    // Without the installation's key no recovery sequence can be made, and a password without one could never be
+    // removed once forgotten.
+    if (SECRET_CIPHER_KEY.isEmpty()) {
+        dialogs->error(root, QStringLiteral("Security"),
+                       QStringLiteral("No recovery key is configured for this installation, so a notes password "
+                                      "cannot be set."));
+        return;
+    }
+    if (!global_password.isEmpty() && !verify_password())
+        return;
+    const std::optional<QString> answer =
+        dialogs->ask_password(root, QStringLiteral("Set Password"),
+                              QStringLiteral("Enter new global password:\n\nRULES:\n- Maximum 6 characters\n"
+                                             "- Only numbers and letters (no symbols or spaces)"));
+    if (!answer)
+        return;
+    if (answer->isEmpty()) {
+        global_password.clear();
+        locker_encrypted_sequence.clear();
+        dialogs->info(root, QStringLiteral("Security"), QStringLiteral("Global password removed."));
+        return;
+    }
+    if (!is_valid_password(*answer)) {
+        dialogs->error(root, QStringLiteral("Invalid Password"),
+                       QStringLiteral("Password MUST be 1 to 6 characters long and contain ONLY letters and numbers."));
+        return;
+    }
+    global_password = *answer;
+    locker_encrypted_sequence = make_recovery_sequence(global_password, generate_device_id(), SECRET_CIPHER_KEY);
+    dialogs->info(root, QStringLiteral("Security"),
+                  QStringLiteral("Password successfully updated and securely locked to this device's hardware "
+                                 "signature."));
+}
+
+void VantrelApp::recover_password()
+{
+    if (locker_encrypted_sequence.isEmpty()) {
+        dialogs->info(root, QStringLiteral("Recovery"),
+                      QStringLiteral("There is no password currently active on this device."));
+        return;
+    }
+    QWidget* window = make_secondary_window(root, QStringLiteral("Password Recovery Center"), 500, 350);
+    auto* column = new QVBoxLayout(window);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* step_one = new QLabel(QStringLiteral("1. Copy and send this Encrypted Sequence to the Publishers:"), window);
+    step_one->setFont(app_font(QStringLiteral("Arial"), 10, true));
+    add_padded(column, step_one, 0, 15, 5, 0, Qt::AlignHCenter);
+
+    auto* sequence_view = new QPlainTextEdit(window);
+    sequence_view->setFont(app_font(QStringLiteral("Courier"), 10));
+    sequence_view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    sequence_view->setWordWrapMode(QTextOption::WrapAnywhere);
+    sequence_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sequence_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sequence_view->setPlainText(locker_encrypted_sequence);
+    sequence_view->setReadOnly(true);
+    sequence_view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    const int frame = 2 * (sequence_view->frameWidth() + int(sequence_view->document()->documentMargin()));
+    sequence_view->setFixedSize(char_width(sequence_view, 50) + frame,
+                                sequence_view->fontMetrics().lineSpacing() * 4 + frame);
+    add_padded(column, sequence_view, 0, 5, 5, 0, Qt::AlignHCenter);
+
+    auto* step_two =
+        new QLabel(QStringLiteral("2. Enter the Decrypted Global Unlock Code received from Publishers:"), window);
+    step_two->setFont(app_font(QStringLiteral("Arial"), 10, true));
+    add_padded(column, step_two, 0, 20, 5, 0, Qt::AlignHCenter);
+
+    auto* unlock_entry = new QLineEdit(window);
+    unlock_entry->setFont(app_font(QStringLiteral("Arial"), 12));
+    unlock_entry->setAlignment(Qt::AlignCenter);
+    unlock_entry->setFixedWidth(char_width(unlock_entry, 30));
+    add_padded(column, unlock_entry, 0, 5, 5, 0, Qt::AlignHCenter);
+
+    auto* remover = make_coloured_button(QStringLiteral("Execute Universal Password Remover"),
+                                         QStringLiteral("#8b0000"), QStringLiteral("white"), 1, window);
+    remover->setFont(app_font(QStringLiteral("Arial"), 10, true));
+    add_padded(column, remover, 0, 20, 20, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+
+    // The code is checked against the password current at the press, not the one the window was opened for.
+    connect(remover, &QPushButton::clicked, window, [this, window, unlock_entry] {
+        if (trim_white_space(unlock_entry->text()) != QStringLiteral("UNLOCK-") + global_password) {
+            dialogs->error(window, QStringLiteral("Access Denied"), QStringLiteral("Invalid Global Unlock Code."));
+            return;
+        }
+        global_password.clear();
+        locker_encrypted_sequence.clear();
+        dialogs->info(window, QStringLiteral("Global Unlock Success"),
+                      QStringLiteral("Security Override Accepted. The Notes Password has been universally disabled."));
+        window->close();
+    });
+    window->show();
+}

@@ -1,6 +1,144 @@
 #include "app/vantrel_app.h"
 
-void VantrelApp::build_registry() {}
-void VantrelApp::handle_hover(const QPoint&, const QPoint&) {}
-void VantrelApp::on_double_click() {}
-void VantrelApp::jump_to_registry(const QString&) {}
+#include "data/reference_tables.h"
+#include "data/text_rules.h"
+#include "registry/registry_row_delegate.h"
+#include "registry/registry_tree_model.h"
+#include "registry/registry_tree_view.h"
+#include "widgets/mouse_scroll.h"
+#include "widgets/tool_tip.h"
+
+#include <QDateTime>
+#include <QHeaderView>
+#include <QItemSelection>
+#include <QLocale>
+#include <QMainWindow>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+void VantrelApp::build_registry()
+{
+    tree = new RegistryTreeView(tab_reg);
+    tree_model = new RegistryTreeModel(raw_data, tree);
+    tree->setModel(tree_model);
+    tree->setItemDelegate(new RegistryRowDelegate(tree));
+    tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Every row is one line of text, so the view need not measure rows one by one when a large ward opens.
+    tree->setUniformRowHeights(true);
+    tree->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree->header()->setStretchLastSection(true);
+    bind_mouse_scroll(tree);
+
+    auto* layout = new QVBoxLayout(tab_reg);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tree);
+
+    // Motion without a button pressed must reach handle_hover; eventFilter dispatches the viewport's events.
+    tree->viewport()->setMouseTracking(true);
+    tree->viewport()->installEventFilter(this);
+}
+
+void VantrelApp::handle_hover(const QPoint& viewport_pos, const QPoint& global_pos)
+{
+    // The row under the pointer's height, wherever across the row the pointer is.
+    const QModelIndex row = tree->indexAt(QPoint(tree->columnViewportPosition(0), viewport_pos.y()));
+    const QString kind = row.data(Qt::UserRole).toString();
+    if (!row.isValid() || kind.isEmpty()) {
+        tooltip->hide();
+        return;
+    }
+
+    QString name = row.data(Qt::DisplayRole).toString();
+    for (const QString& prefix :
+         {RegistryTreeModel::LGA_PREFIX, RegistryTreeModel::WARD_PREFIX, RegistryTreeModel::PU_PREFIX})
+        name.remove(prefix);
+
+    QString text;
+    if (kind == QLatin1String("LGA")) {
+        const int wards = tree_model->rowCount(row);
+        qint64 units = 0;
+        for (int i = 0; i < wards; ++i)
+            units += tree_model->rowCount(tree_model->index(i, 0, row));
+        const int* official = OFFICIAL_LGA_STATS.find(name);
+        text = QStringLiteral("Official INEC Count: %1 PUs\nDatabase Count: %2 PUs\nContains %3 Wards\n"
+                              "(Long-hold to add Note)")
+                   .arg(official ? QString::number(*official) : QStringLiteral("N/A"), QString::number(units),
+                        QString::number(wards));
+    } else if (kind == QLatin1String("WARD")) {
+        text = QStringLiteral("Database Count: %1 Polling Units\n(Long-hold to add Note)")
+                   .arg(QString::number(tree_model->rowCount(row)));
+    } else if (kind == QLatin1String("PU")) {
+        text = QStringLiteral("Double-click to capture Official Result Sheet\n(Long-hold to add Note)");
+    } else {
+        tooltip->hide();
+        return;
+    }
+    tooltip->show(text, global_pos.x(), global_pos.y());
+}
+
+void VantrelApp::on_double_click()
+{
+    // The first selected row in tree order decides, not the row under the pointer.
+    const QItemSelection selection = tree->selectionModel()->selection();
+    QModelIndex first;
+    for (const QItemSelectionRange& range : selection) {
+        const QModelIndex top = range.topLeft();
+        if (top.isValid() && (!first.isValid() || tree_model->tree_order_less(top, first)))
+            first = top;
+    }
+    if (!first.isValid())
+        return;
+    if (!first.data(Qt::DisplayRole).toString().contains(QStringLiteral("\U0001F5F3\uFE0F")))
+        return;
+    const QString timestamp =
+        QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    dialogs->info(root, QStringLiteral("Camera Module"),
+                  QStringLiteral("\U0001F4F8 Result Captured!\n\nTime: %1\nGeo-Tag: LAT: 6.5244\u00B0 N, "
+                                 "LONG: 3.3792\u00B0 E (Verified)")
+                      .arg(timestamp));
+}
+
+void VantrelApp::jump_to_registry(const QString& target_name)
+{
+    nb->setCurrentWidget(tab_reg);
+    const QString target = trim_white_space(target_name).toLower();
+
+    QModelIndexList collected;
+    QModelIndexList to_open;
+    const int lgas = tree_model->rowCount();
+    for (int i = 0; i < lgas; ++i) {
+        const QModelIndex lga = tree_model->index(i, 0);
+        bool open_lga = false;
+        if (tree_model->display_text(lga).toLower().contains(target)) {
+            collected << lga;
+            open_lga = true;
+        }
+        const int wards = tree_model->rowCount(lga);
+        for (int j = 0; j < wards; ++j) {
+            const QModelIndex ward = tree_model->index(j, 0, lga);
+            if (tree_model->display_text(ward).toLower().contains(target)) {
+                collected << ward;
+                to_open << ward;
+                open_lga = true;
+            }
+        }
+        if (open_lga)
+            to_open << lga;
+    }
+    // Rows are only ever opened here, never closed. build_registry made the view.
+    static_cast<RegistryTreeView*>(tree)->open_rows(to_open);
+
+    if (collected.isEmpty()) {
+        tree->selectionModel()->clearSelection();
+        return;
+    }
+    QItemSelection selection;
+    for (const QModelIndex& index : std::as_const(collected))
+        selection.select(index, index);
+    tree->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    tree->scrollTo(collected.first());
+}

@@ -1,0 +1,188 @@
+#include "registry/registry_tree_model.h"
+
+#include "data/text_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+const QString RegistryTreeModel::LGA_PREFIX = QStringLiteral("\U0001F4C2 ");
+const QString RegistryTreeModel::WARD_PREFIX = QStringLiteral("\U0001F4CD ");
+const QString RegistryTreeModel::PU_PREFIX = QStringLiteral("\U0001F5F3\uFE0F ");
+
+namespace {
+
+template <class Map> std::vector<qsizetype> sorted_positions(const Map& map)
+{
+    std::vector<qsizetype> order(static_cast<size_t>(map.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&map](qsizetype a, qsizetype b) { return code_point_less(map.at(a).first, map.at(b).first); });
+    return order;
+}
+
+// The path of a row from the top: {LGA row, ward row, unit row}, -1 below its own level, so that comparing paths
+// gives pre-order.
+using TreePath = std::array<qsizetype, 3>;
+
+} // namespace
+
+RegistryTreeModel::RegistryTreeModel(const RegistryModel& data, QObject* parent)
+    : QAbstractItemModel(parent), m_data(data)
+{
+    for (const qsizetype lga_pos : sorted_positions(m_data)) {
+        const auto& wards = m_data.at(lga_pos).second;
+        const auto lga_row = static_cast<qsizetype>(m_lgas.size());
+        m_lgas.push_back({lga_pos, static_cast<qsizetype>(m_wards.size()), wards.size()});
+        for (const qsizetype ward_pos : sorted_positions(wards))
+            m_wards.push_back({lga_row, &wards.at(ward_pos)});
+    }
+}
+
+const RegistryTreeModel::LgaRow* RegistryTreeModel::lga_of_ward_id(quintptr id) const
+{
+    return &m_lgas[id - 1];
+}
+
+const RegistryTreeModel::WardRow* RegistryTreeModel::ward_of_pu_id(quintptr id) const
+{
+    return &m_wards[id - pu_id_base()];
+}
+
+QModelIndex RegistryTreeModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (row < 0 || column != 0 || row >= rowCount(parent))
+        return {};
+    if (!parent.isValid())
+        return createIndex(row, 0, quintptr(0));
+    switch (kind(parent)) {
+    case Kind::Lga:
+        return createIndex(row, 0, quintptr(1 + parent.row()));
+    case Kind::Ward:
+        return createIndex(row, 0,
+                           pu_id_base() + quintptr(lga_of_ward_id(parent.internalId())->first_ward + parent.row()));
+    case Kind::Pu:
+        break;
+    }
+    return {};
+}
+
+QModelIndex RegistryTreeModel::parent(const QModelIndex& child) const
+{
+    if (!child.isValid())
+        return {};
+    const quintptr id = child.internalId();
+    if (id == 0)
+        return {};
+    if (id < pu_id_base())
+        return createIndex(int(id - 1), 0, quintptr(0));
+    const WardRow* ward = ward_of_pu_id(id);
+    const LgaRow& lga = m_lgas[static_cast<size_t>(ward->lga_row)];
+    return createIndex(int(id - pu_id_base() - quintptr(lga.first_ward)), 0, quintptr(1 + ward->lga_row));
+}
+
+int RegistryTreeModel::rowCount(const QModelIndex& parent) const
+{
+    if (!parent.isValid())
+        return int(m_lgas.size());
+    if (parent.column() != 0)
+        return 0;
+    switch (kind(parent)) {
+    case Kind::Lga:
+        return int(m_lgas[static_cast<size_t>(parent.row())].ward_count);
+    case Kind::Ward: {
+        const LgaRow* lga = lga_of_ward_id(parent.internalId());
+        return int(m_wards[static_cast<size_t>(lga->first_ward + parent.row())].entry->second.size());
+    }
+    case Kind::Pu:
+        break;
+    }
+    return 0;
+}
+
+int RegistryTreeModel::columnCount(const QModelIndex&) const
+{
+    return 1;
+}
+
+bool RegistryTreeModel::hasChildren(const QModelIndex& parent) const
+{
+    return rowCount(parent) > 0;
+}
+
+RegistryTreeModel::Kind RegistryTreeModel::kind(const QModelIndex& index) const
+{
+    const quintptr id = index.internalId();
+    return id == 0 ? Kind::Lga : id < pu_id_base() ? Kind::Ward : Kind::Pu;
+}
+
+QString RegistryTreeModel::display_text(const QModelIndex& index) const
+{
+    const quintptr id = index.internalId();
+    switch (kind(index)) {
+    case Kind::Lga:
+        return LGA_PREFIX + m_data.at(m_lgas[static_cast<size_t>(index.row())].source).first;
+    case Kind::Ward:
+        return WARD_PREFIX + m_wards[static_cast<size_t>(lga_of_ward_id(id)->first_ward + index.row())].entry->first;
+    case Kind::Pu:
+        return PU_PREFIX + ward_of_pu_id(id)->entry->second.at(index.row());
+    }
+    return {};
+}
+
+QVariant RegistryTreeModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole)
+        return display_text(index);
+    if (role == Qt::UserRole) {
+        switch (kind(index)) {
+        case Kind::Lga:
+            return QStringLiteral("LGA");
+        case Kind::Ward:
+            return QStringLiteral("WARD");
+        case Kind::Pu:
+            return QStringLiteral("PU");
+        }
+    }
+    return {};
+}
+
+QVariant RegistryTreeModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return QStringLiteral("Lagos Hierarchy (LGA > Ward > PU)");
+    return {};
+}
+
+Qt::ItemFlags RegistryTreeModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    // Tells the view it need not ask a unit for children, which matters when a ward of thousands is opened.
+    if (kind(index) == Kind::Pu)
+        flags |= Qt::ItemNeverHasChildren;
+    return flags;
+}
+
+bool RegistryTreeModel::tree_order_less(const QModelIndex& a, const QModelIndex& b) const
+{
+    const auto path = [this](const QModelIndex& index) -> TreePath {
+        switch (kind(index)) {
+        case Kind::Lga:
+            return {index.row(), -1, -1};
+        case Kind::Ward:
+            return {qsizetype(index.internalId() - 1), index.row(), -1};
+        case Kind::Pu: {
+            const WardRow* ward = ward_of_pu_id(index.internalId());
+            const qsizetype ward_row =
+                qsizetype(index.internalId() - pu_id_base()) - m_lgas[static_cast<size_t>(ward->lga_row)].first_ward;
+            return {ward->lga_row, ward_row, index.row()};
+        }
+        }
+        return {};
+    };
+    return path(a) < path(b);
+}

@@ -1,1 +1,66 @@
 #pragma once
+
+#include "data/registry_model.h"
+
+#include <QAbstractItemModel>
+#include <QString>
+
+#include <vector>
+
+// The registry as an LGA > ward > polling-unit tree, read straight from the registry model: nothing is stored per
+// row, so a database of a million units costs only the two sorted index tables built here. LGAs and wards are shown
+// in code-point order of their names, polling units in file order.
+//
+// Display text (Qt::DisplayRole) is the name behind its level's icon; Qt::UserRole is the kind: "LGA", "WARD" or
+// "PU". The registry model must outlive this model and must not change while it is shown.
+class RegistryTreeModel : public QAbstractItemModel
+{
+public:
+    enum class Kind { Lga, Ward, Pu };
+
+    static const QString LGA_PREFIX;  // U+1F4C2 and a space
+    static const QString WARD_PREFIX; // U+1F4CD and a space
+    static const QString PU_PREFIX;   // U+1F5F3 U+FE0F and a space
+
+    explicit RegistryTreeModel(const RegistryModel& data, QObject* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(RegistryTreeModel)
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    bool hasChildren(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // For a valid index of this model.
+    Kind kind(const QModelIndex& index) const;
+    QString display_text(const QModelIndex& index) const;
+
+    // Position of a row in the tree's pre-order (a parent before its children): a < b when a comes first.
+    bool tree_order_less(const QModelIndex& a, const QModelIndex& b) const;
+
+private:
+    struct LgaRow
+    {
+        qsizetype source;     // position in the registry model
+        qsizetype first_ward; // its first ward in m_wards
+        qsizetype ward_count;
+    };
+    struct WardRow
+    {
+        qsizetype lga_row; // the LGA's row in the tree
+        const OrderedMap<QString, QStringList>::value_type* entry;
+    };
+
+    // internalId: 0 for an LGA; 1 + the LGA's row for a ward; 1 + LGA count + the ward's position in m_wards for
+    // a polling unit. A row's id therefore names its parent.
+    quintptr pu_id_base() const { return 1 + m_lgas.size(); }
+    const LgaRow* lga_of_ward_id(quintptr id) const;
+    const WardRow* ward_of_pu_id(quintptr id) const;
+
+    const RegistryModel& m_data;
+    std::vector<LgaRow> m_lgas;   // tree order
+    std::vector<WardRow> m_wards; // tree order: all wards of the first LGA, then of the second, ...
+};

@@ -1,3 +1,183 @@
+#include "app/appearance.h"
 #include "app/vantrel_app.h"
+#include "data/text_rules.h"
+#include "search/report.h"
+#include "widgets/mouse_scroll.h"
 
-void VantrelApp::build_search() {}
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QColor SEARCH_BG(u"#f9f9f9"_s);
+
+// The results view asks for 85 characters by 22 lines of its font and grows with the tab.
+class ResultsView : public QPlainTextEdit
+{
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+    QSize sizeHint() const override
+    {
+        const QFontMetrics metrics(font());
+        const int frame = 2 * frameWidth();
+        const QMargins margins = viewportMargins();
+        const int text_margin = 2 * qRound(document()->documentMargin());
+        return {char_width(this, 85) + text_margin + frame + margins.left() + margins.right() +
+                    verticalScrollBar()->sizeHint().width(),
+                metrics.lineSpacing() * 22 + text_margin + frame + margins.top() + margins.bottom()};
+    }
+};
+
+void fill_background(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QPushButton* make_clear_button(QWidget* parent)
+{
+    auto* button = new QPushButton(u"✖"_s, parent);
+    button->setFont(app_font(u"Arial"_s, 10, true));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFlat(true);
+    // As narrow as its mark with a little padding, not the style's minimum push-button width.
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 24);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, QColor(u"#e0e0e0"_s));
+    palette.setColor(QPalette::Window, QColor(u"#e0e0e0"_s));
+    button->setPalette(palette);
+    // A flat button paints no panel of its own; the grey comes from its filled background.
+    button->setAutoFillBackground(true);
+    return button;
+}
+
+} // namespace
+
+void VantrelApp::build_search()
+{
+    auto* frame = new QWidget(tab_search);
+    fill_background(frame, SEARCH_BG);
+    auto* tab_layout = new QVBoxLayout(tab_search);
+    tab_layout->setContentsMargins(0, 0, 0, 0);
+    tab_layout->addWidget(frame);
+
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* title = new QLabel(u"LAGOS SMART SEARCH ENGINE"_s, frame);
+    title->setFont(app_font(u"Arial"_s, 14, true));
+    column->addSpacing(20);
+    column->addWidget(title, 0, Qt::AlignHCenter);
+    column->addSpacing(20);
+
+    auto* input_row = new QWidget(frame);
+    auto* input_layout = new QHBoxLayout(input_row);
+    input_layout->setContentsMargins(0, 0, 0, 0);
+    input_layout->setSpacing(5);
+    ent = new QComboBox(input_row);
+    ent->setEditable(true);
+    ent->setFont(app_font(u"Arial"_s, 12));
+    // The drop-down holds exactly the history: Return must not add the text, and no inline completion may
+    // change what was typed (its case-insensitive match would turn "ikeja" into "Ikeja").
+    ent->setInsertPolicy(QComboBox::NoInsert);
+    ent->setCompleter(nullptr);
+    {
+        QStyleOptionComboBox option;
+        option.initFrom(ent);
+        option.editable = true;
+        option.frame = true;
+        const QSize text_area(char_width(ent, 50), ent->fontMetrics().height());
+        ent->setFixedWidth(ent->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text_area, ent).width());
+    }
+    connect(ent->lineEdit(), &QLineEdit::returnPressed, this, [this] { run_query(false); });
+    input_layout->addWidget(ent);
+    auto* clear_input = make_clear_button(input_row);
+    connect(clear_input, &QPushButton::clicked, this, &VantrelApp::clear_search);
+    input_layout->addWidget(clear_input);
+    column->addSpacing(5);
+    column->addWidget(input_row, 0, Qt::AlignHCenter);
+    column->addSpacing(5);
+
+    auto* button_row = new QWidget(frame);
+    auto* button_layout = new QHBoxLayout(button_row);
+    button_layout->setContentsMargins(0, 0, 0, 0);
+    button_layout->setSpacing(5);
+    auto* run = new QPushButton(u"Run Analytical Query"_s, button_row);
+    run->setFont(app_font(u"Arial"_s, 10, true));
+    {
+        QPalette palette = run->palette();
+        palette.setColor(QPalette::Button, QColor(HEADER_BG));
+        palette.setColor(QPalette::ButtonText, Qt::white);
+        run->setPalette(palette);
+    }
+    connect(run, &QPushButton::clicked, this, [this] { run_query(true); });
+    button_layout->addWidget(run);
+    auto* clear_buttons = make_clear_button(button_row);
+    connect(clear_buttons, &QPushButton::clicked, this, &VantrelApp::clear_search);
+    button_layout->addWidget(clear_buttons);
+    column->addSpacing(10);
+    column->addWidget(button_row, 0, Qt::AlignHCenter);
+    column->addSpacing(10);
+
+    // The results keep the toolkit's own background, not the tab's.
+    auto* results = new QWidget(frame);
+    fill_background(results, QApplication::palette().color(QPalette::Window));
+    auto* results_layout = new QHBoxLayout(results);
+    results_layout->setContentsMargins(0, 0, 0, 0);
+    txt = new ResultsView(results);
+    txt->setFont(app_font(u"Courier"_s, 11));
+    txt->setReadOnly(true);
+    txt->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txt->setWordWrapMode(QTextOption::WrapAnywhere);
+    txt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    bind_mouse_scroll(txt);
+    results_layout->addWidget(txt);
+    auto* results_margin = new QVBoxLayout;
+    results_margin->setContentsMargins(10, 20, 10, 20);
+    results_margin->addWidget(results);
+    column->addLayout(results_margin, 1);
+}
+
+void VantrelApp::run_query(bool deep_analysis)
+{
+    const QString typed = ent->currentText();
+    const QString query = trim_white_space(typed);
+    if (query.isEmpty())
+        return;
+
+    if (!search_history.contains(query)) {
+        search_history.prepend(query);
+        if (search_history.size() > 10)
+            search_history.resize(10);
+        // Replacing the items resets the edit text; the box keeps what was typed.
+        const int cursor = ent->lineEdit()->cursorPosition();
+        ent->clear();
+        ent->addItems(search_history);
+        ent->setEditText(typed);
+        ent->lineEdit()->setCursorPosition(cursor);
+    }
+
+    txt->setPlainText(compose_report(query, deep_analysis, raw_data));
+}
+
+void VantrelApp::clear_search()
+{
+    ent->setEditText(QString());
+    ent->setFocus();
+    txt->clear();
+}

@@ -15,7 +15,8 @@ void ToolTip::show(const QString& new_text, int x, int y)
 {
     hide();
     text = new_text;
-    tipwindow = new QWidget(widget, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    tipwindow = new QWidget(widget, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                                        Qt::WindowTransparentForInput);
     tipwindow->setAttribute(Qt::WA_ShowWithoutActivating);
     tipwindow->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* layout = new QHBoxLayout(tipwindow);

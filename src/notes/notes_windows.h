@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/appearance.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+// Building blocks of the notes subsystem's secondary windows.
+
+// A fresh top-level window owned by `owner` (closed with it and kept above it), destroyed when closed.
+inline QWidget* make_secondary_window(QWidget* owner, const QString& title, int width, int height)
+{
+    auto* window = new QWidget(owner, Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(title);
+    window->resize(width, height);
+    return window;
+}
+
+// Adds `widget` to `column` with outer padding: `pad_x` on the left and right, `pad_top` above and `pad_bottom`
+// below. Padding of neighbouring widgets adds up rather than overlapping.
+inline void add_padded(QBoxLayout* column, QWidget* widget, int pad_x, int pad_top, int pad_bottom, int stretch = 0,
+                       Qt::Alignment alignment = {})
+{
+    auto* cell = new QVBoxLayout;
+    cell->setContentsMargins(pad_x, pad_top, pad_x, pad_bottom);
+    cell->setSpacing(0);
+    cell->addWidget(widget, 0, alignment);
+    column->addLayout(cell, stretch);
+}
+
+// A button in the given colours; `pad_y` pixels of inner padding above and below the text.
+inline QPushButton* make_coloured_button(const QString& text, const QString& background, const QString& foreground,
+                                         int pad_y, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid #555555;"
+                                         " padding: %3px 8px; }"
+                                         "QPushButton:pressed { border-style: inset; }")
+                              .arg(background, foreground)
+                              .arg(pad_y));
+    return button;
+}

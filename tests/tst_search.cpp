@@ -1,0 +1,621 @@
+#include "app/vantrel_app.h"
+#include "data/reference_tables.h"
+#include "search/report.h"
+#include "support/app_fixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QWheelEvent>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// ---- Expected texts, piece by piece ----
+
+const QString SUMMARY_HEAD = u"📊 LAGOS SMART SEARCH RESULTS:\n"
+                             u"==================================================\n"
+                             u"\n"_s;
+
+const QString SUMMARY_TOTAL = u"\n"
+                              u"--------------------------------------------------\n"
+                              u"🏆 LAGOS GRAND TOTAL: 13,325 Polling Units\n"_s;
+
+const QString BREAKDOWN = u"Breakdown by LGA:\n"
+                          u"\n"
+                          u"  - Alimosho                  1,545 Units\n"
+                          u"  - Kosofe                    899 Units\n"
+                          u"  - Oshodi/Isolo              890 Units\n"
+                          u"  - Mushin                    865 Units\n"
+                          u"  - Ifako-Ijaye               761 Units\n"
+                          u"  - Surulere                  757 Units\n"
+                          u"  - Ajeromi/Ifelodun          734 Units\n"
+                          u"  - Eti-Osa                   725 Units\n"
+                          u"  - Agege                     696 Units\n"
+                          u"  - Ikorodu                   682 Units\n"
+                          u"  - Ikeja                     667 Units\n"
+                          u"  - Amuwo-Odofin              637 Units\n"
+                          u"  - Somolu                    616 Units\n"
+                          u"  - Ojo                       582 Units\n"
+                          u"  - Lagos Mainland            493 Units\n"
+                          u"  - Badagry                   412 Units\n"
+                          u"  - Lagos Island              389 Units\n"
+                          u"  - Epe                       374 Units\n"
+                          u"  - Apapa                     374 Units\n"
+                          u"  - Ibeju/Lekki               227 Units\n"_s;
+
+const QString DEEP_HEAD = u"🔬 DEEP ANALYTICAL REPORT & AUTHENTICITY CHECK:\n"
+                          u"=======================================================\n"
+                          u"\n"_s;
+
+const QString DEEP_FOOT = u"\n"
+                          u"-------------------------------------------------------\n"
+                          u"🏆 OFFICIAL LAGOS TOTAL: 13,325 Verified Polling Units\n"_s;
+
+const QString INSIGHTS = u"\n"
+                         u"STATISTICAL INSIGHTS:\n"
+                         u"  - Highest Density: Alimosho\n"
+                         u"  - Lowest Density:  Ibeju/Lekki\n"
+                         u"  - LGA Average: ~666 units\n"_s;
+
+// Every LGA differs from an empty database.
+const QString DISTRIBUTION_EMPTY = u"LGA DISTRIBUTION (Sorted by Official Weight):\n"
+                                   u"  - ⚠️ Alimosho               1,545 Units (11.6%)\n"
+                                   u"  - ⚠️ Kosofe                 899 Units (6.7%)\n"
+                                   u"  - ⚠️ Oshodi/Isolo           890 Units (6.7%)\n"
+                                   u"  - ⚠️ Mushin                 865 Units (6.5%)\n"
+                                   u"  - ⚠️ Ifako-Ijaye            761 Units (5.7%)\n"
+                                   u"  - ⚠️ Surulere               757 Units (5.7%)\n"
+                                   u"  - ⚠️ Ajeromi/Ifelodun       734 Units (5.5%)\n"
+                                   u"  - ⚠️ Eti-Osa                725 Units (5.4%)\n"
+                                   u"  - ⚠️ Agege                  696 Units (5.2%)\n"
+                                   u"  - ⚠️ Ikorodu                682 Units (5.1%)\n"
+                                   u"  - ⚠️ Ikeja                  667 Units (5.0%)\n"
+                                   u"  - ⚠️ Amuwo-Odofin           637 Units (4.8%)\n"
+                                   u"  - ⚠️ Somolu                 616 Units (4.6%)\n"
+                                   u"  - ⚠️ Ojo                    582 Units (4.4%)\n"
+                                   u"  - ⚠️ Lagos Mainland         493 Units (3.7%)\n"
+                                   u"  - ⚠️ Badagry                412 Units (3.1%)\n"
+                                   u"  - ⚠️ Lagos Island           389 Units (2.9%)\n"
+                                   u"  - ⚠️ Epe                    374 Units (2.8%)\n"
+                                   u"  - ⚠️ Apapa                  374 Units (2.8%)\n"
+                                   u"  - ⚠️ Ibeju/Lekki            227 Units (1.7%)\n"_s;
+
+// In the small database only Ikeja matches its official count (Agege has 4 too many, Alimosho too few).
+const QString DISTRIBUTION_SMALL = u"LGA DISTRIBUTION (Sorted by Official Weight):\n"
+                                   u"  - ⚠️ Alimosho               1,545 Units (11.6%)\n"
+                                   u"  - ⚠️ Kosofe                 899 Units (6.7%)\n"
+                                   u"  - ⚠️ Oshodi/Isolo           890 Units (6.7%)\n"
+                                   u"  - ⚠️ Mushin                 865 Units (6.5%)\n"
+                                   u"  - ⚠️ Ifako-Ijaye            761 Units (5.7%)\n"
+                                   u"  - ⚠️ Surulere               757 Units (5.7%)\n"
+                                   u"  - ⚠️ Ajeromi/Ifelodun       734 Units (5.5%)\n"
+                                   u"  - ⚠️ Eti-Osa                725 Units (5.4%)\n"
+                                   u"  - ⚠️ Agege                  696 Units (5.2%)\n"
+                                   u"  - ⚠️ Ikorodu                682 Units (5.1%)\n"
+                                   u"  - ✅ Ikeja                  667 Units (5.0%)\n"
+                                   u"  - ⚠️ Amuwo-Odofin           637 Units (4.8%)\n"
+                                   u"  - ⚠️ Somolu                 616 Units (4.6%)\n"
+                                   u"  - ⚠️ Ojo                    582 Units (4.4%)\n"
+                                   u"  - ⚠️ Lagos Mainland         493 Units (3.7%)\n"
+                                   u"  - ⚠️ Badagry                412 Units (3.1%)\n"
+                                   u"  - ⚠️ Lagos Island           389 Units (2.9%)\n"
+                                   u"  - ⚠️ Epe                    374 Units (2.8%)\n"
+                                   u"  - ⚠️ Apapa                  374 Units (2.8%)\n"
+                                   u"  - ⚠️ Ibeju/Lekki            227 Units (1.7%)\n"_s;
+
+const QString IKEJA_LINE = u"📍 Ikeja: 667 Polling Units (Official Count)\n"_s;
+const QString ALIMOSHO_LINE = u"📍 Alimosho: 1,545 Polling Units (Official Count)\n"_s;
+const QString EPE_LINE = u"📍 Epe: 374 Polling Units (Official Count)\n"_s;
+const QString LAGOS_ISLAND_LINE = u"📍 Lagos Island: 389 Polling Units (Official Count)\n"_s;
+
+const QString IKEJA_MISSING_BLOCK = u"📍 IKEJA\n"
+                                    u"   - Official INEC PUs: 667\n"
+                                    u"   - Database Registry: 0\n"
+                                    u"   ⚠️ DISPARITY: Missing 667 Polling Units from JSON Database\n"
+                                    u"   - Total Wards:       0\n"
+                                    u"   - Lagos Density:     5.01%\n"
+                                    u"\n"_s;
+
+// ---- Databases ----
+
+QStringList numbered_units(const QString& prefix, int count)
+{
+    QStringList units;
+    for (int i = 1; i <= count; ++i)
+        units << prefix + u' ' + QString::number(i);
+    return units;
+}
+
+// "none": nothing at all; "empty": the 20 official LGAs without wards, as an empty file loads; "small": Ikeja with
+// exactly its official 667 units in two wards, Agege with 700 (4 too many), Alimosho with 1,234, Epe with seven
+// units in five wards whose names order differently by code point and by UTF-16 unit, and stray units under
+// "Other LGAs" that no report may count.
+RegistryModel database(const QString& name)
+{
+    RegistryModel db;
+    if (name == u"none"_s)
+        return db;
+    for (const auto& entry : OFFICIAL_LGA_STATS)
+        db[entry.first];
+    if (name == u"empty"_s)
+        return db;
+    db[u"Ikeja"_s][u"Wasimi/Opebi"_s] = numbered_units(u"WASIMI UNIT"_s, 267);
+    db[u"Ikeja"_s][u"Alausa/Oregun"_s] = numbered_units(u"ALAUSA UNIT"_s, 400);
+    db[u"Agege"_s][u"Keke"_s] = numbered_units(u"KEKE UNIT"_s, 700);
+    db[u"Alimosho"_s][u"Ipaja/North"_s] = numbered_units(u"IPAJA UNIT"_s, 1234);
+    auto& epe = db[u"Epe"_s];
+    epe[u"Poka"_s] = QStringList{u"POKA MARKET"_s, u"2, ODO STREET"_s};
+    epe[u"𝐄jirin"_s] = QStringList{u"ASTRAL PU"_s};
+    epe[u"agbowa"_s] = QStringList{u"TOWN HALL"_s};
+    epe[u"Ｅｂｏｄｅ"_s] = QStringList{u"FULLWIDTH PU"_s};
+    epe[u"Abomiti"_s] = QStringList{u"ABOMITI SQUARE"_s, u"ABOMITI SCHOOL"_s};
+    db[u"Other LGAs"_s][u"Ikeja Outskirts"_s] = numbered_units(u"STRAY UNIT"_s, 5);
+    db[u"Other LGAs"_s][u"Epe Fringe"_s] = numbered_units(u"STRAY UNIT"_s, 2);
+    return db;
+}
+
+QPushButton* button(VantrelApp* app, const QString& text, int which = 0)
+{
+    QList<QPushButton*> found;
+    for (QPushButton* b : app->tab_search->findChildren<QPushButton*>())
+        if (b->text() == text)
+            found << b;
+    return which < found.size() ? found[which] : nullptr;
+}
+
+QStringList items(const QComboBox* combo)
+{
+    QStringList list;
+    for (int i = 0; i < combo->count(); ++i)
+        list << combo->itemText(i);
+    return list;
+}
+
+// Replaces the box's text by typing, as a user would.
+void type_query(QComboBox* ent, const QString& text)
+{
+    QTest::keyClick(ent, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ent, Qt::Key_Backspace);
+    QTest::keyClicks(ent, text);
+}
+
+void press_return(QComboBox* ent, const QString& text)
+{
+    type_query(ent, text);
+    QTest::keyClick(ent, Qt::Key_Return);
+}
+
+} // namespace
+
+class TestSearch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void report_texts_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("deep");
+        QTest::addColumn<QString>("db");
+        QTest::addColumn<QString>("expected");
+
+        // Summary
+        QTest::addRow("summary: lagos alone names no LGA")
+            << u"lagos"_s << false << u"empty"_s << SUMMARY_HEAD + BREAKDOWN + SUMMARY_TOTAL;
+        QTest::addRow("summary: small is a total word, no LGA")
+            << u"small"_s << false << u"empty"_s << SUMMARY_HEAD + BREAKDOWN + SUMMARY_TOTAL;
+        QTest::addRow("summary: one LGA, no total word")
+            << u"Ikeja"_s << false << u"small"_s << SUMMARY_HEAD + IKEJA_LINE;
+        QTest::addRow("summary: one LGA, small")
+            << u"Ikeja small"_s << false << u"small"_s << SUMMARY_HEAD + IKEJA_LINE + SUMMARY_TOTAL;
+        QTest::addRow("summary: one LGA, summary")
+            << u"Summary of Ikeja"_s << false << u"empty"_s << SUMMARY_HEAD + IKEJA_LINE + SUMMARY_TOTAL;
+        QTest::addRow("summary: how many")
+            << u"How many in Alimosho?"_s << false << u"empty"_s << SUMMARY_HEAD + ALIMOSHO_LINE + SUMMARY_TOTAL;
+        QTest::addRow("summary: a list word without LGA falls through")
+            << u"show me everything"_s << false << u"small"_s << SUMMARY_HEAD + BREAKDOWN + SUMMARY_TOTAL;
+
+        // Keyword order and matching
+        QTest::addRow("order: ikeja and alimosho")
+            << u"ikeja and alimosho"_s << false << u"empty"_s << SUMMARY_HEAD + ALIMOSHO_LINE + IKEJA_LINE;
+        QTest::addRow("order: amac and ikeja")
+            << u"amac and ikeja"_s << false << u"empty"_s << SUMMARY_HEAD + IKEJA_LINE + ALIMOSHO_LINE;
+        QTest::addRow("order: lagos island once")
+            << u"Lagos Island"_s << false << u"empty"_s << SUMMARY_HEAD + LAGOS_ISLAND_LINE;
+        QTest::addRow("order: independent holds epe")
+            << u"independent"_s << false << u"empty"_s << SUMMARY_HEAD + EPE_LINE;
+        QTest::addRow("order: victoria island is lagos island")
+            << u"Victoria Island"_s << false << u"empty"_s << SUMMARY_HEAD + LAGOS_ISLAND_LINE;
+        QTest::addRow("order: epetedo holds epe") << u"Epetedo"_s << false << u"empty"_s << SUMMARY_HEAD + EPE_LINE;
+        QTest::addRow("order: two keywords of one LGA")
+            << u"OSHODI ISOLO"_s << false << u"empty"_s
+            << SUMMARY_HEAD + u"📍 Oshodi/Isolo: 890 Polling Units (Official Count)\n"_s;
+        QTest::addRow("order: full case mapping (Kelvin sign)")
+            << u"I\u212AEJA"_s << false << u"empty"_s << SUMMARY_HEAD + IKEJA_LINE;
+
+        // Deep report
+        QTest::addRow("deep: no LGA, empty database")
+            << u"lagos"_s << true << u"empty"_s << DEEP_HEAD + DISTRIBUTION_EMPTY + INSIGHTS + DEEP_FOOT;
+        QTest::addRow("deep: no LGA, no LGA keys at all")
+            << u"overall picture"_s << true << u"none"_s << DEEP_HEAD + DISTRIBUTION_EMPTY + INSIGHTS + DEEP_FOOT;
+        QTest::addRow("deep: no LGA, small database")
+            << u"lagos"_s << true << u"small"_s << DEEP_HEAD + DISTRIBUTION_SMALL + INSIGHTS + DEEP_FOOT;
+        QTest::addRow("deep: a list word without LGA falls through")
+            << u"list everything"_s << true << u"small"_s << DEEP_HEAD + DISTRIBUTION_SMALL + INSIGHTS + DEEP_FOOT;
+        QTest::addRow("deep: LGA, empty database")
+            << u"Alimosho"_s << true << u"empty"_s
+            << DEEP_HEAD +
+                   u"📍 ALIMOSHO\n"
+                   u"   - Official INEC PUs: 1,545\n"
+                   u"   - Database Registry: 0\n"
+                   u"   ⚠️ DISPARITY: Missing 1545 Polling Units from JSON Database\n"
+                   u"   - Total Wards:       0\n"
+                   u"   - Lagos Density:     11.59%\n"
+                   u"\n"_s +
+                   DEEP_FOOT;
+        QTest::addRow("deep: trailing zero kept")
+            << u"lagos mainland"_s << true << u"none"_s
+            << DEEP_HEAD +
+                   u"📍 LAGOS MAINLAND\n"
+                   u"   - Official INEC PUs: 493\n"
+                   u"   - Database Registry: 0\n"
+                   u"   ⚠️ DISPARITY: Missing 493 Polling Units from JSON Database\n"
+                   u"   - Total Wards:       0\n"
+                   u"   - Lagos Density:     3.70%\n"
+                   u"\n"_s +
+                   DEEP_FOOT;
+        QTest::addRow("deep: exact match and excess, small database")
+            << u"agege and ikeja"_s << true << u"small"_s
+            << DEEP_HEAD +
+                   u"📍 IKEJA\n"
+                   u"   - Official INEC PUs: 667\n"
+                   u"   - Database Registry: 667\n"
+                   u"   ✅ AUTHENTICATED: Database perfectly matches Official INEC records\n"
+                   u"   - Total Wards:       2\n"
+                   u"   - Lagos Density:     5.01%\n"
+                   u"\n"
+                   u"📍 AGEGE\n"
+                   u"   - Official INEC PUs: 696\n"
+                   u"   - Database Registry: 700\n"
+                   u"   ⚠️ DISPARITY: Found 4 extra Polling Units in JSON Database\n"
+                   u"   - Total Wards:       1\n"
+                   u"   - Lagos Density:     5.22%\n"
+                   u"\n"_s +
+                   DEEP_FOOT;
+        QTest::addRow("deep: database count grouped, shortfall not")
+            << u"AMAC"_s << true << u"small"_s
+            << DEEP_HEAD +
+                   u"📍 ALIMOSHO\n"
+                   u"   - Official INEC PUs: 1,545\n"
+                   u"   - Database Registry: 1,234\n"
+                   u"   ⚠️ DISPARITY: Missing 311 Polling Units from JSON Database\n"
+                   u"   - Total Wards:       1\n"
+                   u"   - Lagos Density:     11.59%\n"
+                   u"\n"_s +
+                   DEEP_FOOT;
+
+        // Listing
+        QTest::addRow("listing: plain layout") << u"show apapa, then epe"_s << false << u"small"_s
+                                               << u"📋 DATABASE LISTING: EPE\n"
+                                                  u"==================================================\n"
+                                                  u"  🗳️ [Abomiti] ABOMITI SQUARE\n"
+                                                  u"  🗳️ [Abomiti] ABOMITI SCHOOL\n"
+                                                  u"  🗳️ [Poka] POKA MARKET\n"
+                                                  u"  🗳️ [Poka] 2, ODO STREET\n"
+                                                  u"  🗳️ [agbowa] TOWN HALL\n"
+                                                  u"  🗳️ [Ｅｂｏｄｅ] FULLWIDTH PU\n"
+                                                  u"  🗳️ [𝐄jirin] ASTRAL PU\n"
+                                                  u"\n"
+                                                  u"📋 DATABASE LISTING: APAPA\n"
+                                                  u"==================================================\n"
+                                                  u"\n"_s;
+        QTest::addRow("listing: deep layout") << u"LIST APAPA, THEN EPE"_s << true << u"small"_s
+                                              << u"📋 DATABASE LISTING: EPE\n"
+                                                 u"==================================================\n"
+                                                 u"\n"
+                                                 u"📍 WARD: Abomiti\n"
+                                                 u"------------------------------\n"
+                                                 u"  🗳️ ABOMITI SQUARE\n"
+                                                 u"  🗳️ ABOMITI SCHOOL\n"
+                                                 u"\n"
+                                                 u"📍 WARD: Poka\n"
+                                                 u"------------------------------\n"
+                                                 u"  🗳️ POKA MARKET\n"
+                                                 u"  🗳️ 2, ODO STREET\n"
+                                                 u"\n"
+                                                 u"📍 WARD: agbowa\n"
+                                                 u"------------------------------\n"
+                                                 u"  🗳️ TOWN HALL\n"
+                                                 u"\n"
+                                                 u"📍 WARD: Ｅｂｏｄｅ\n"
+                                                 u"------------------------------\n"
+                                                 u"  🗳️ FULLWIDTH PU\n"
+                                                 u"\n"
+                                                 u"📍 WARD: 𝐄jirin\n"
+                                                 u"------------------------------\n"
+                                                 u"  🗳️ ASTRAL PU\n"
+                                                 u"\n"
+                                                 u"📋 DATABASE LISTING: APAPA\n"
+                                                 u"==================================================\n"
+                                                 u"\n"_s;
+        QTest::addRow("listing: all pus, LGA absent from the database")
+            << u"all pus of ojo"_s << false << u"none"_s
+            << u"📋 DATABASE LISTING: OJO\n"
+               u"==================================================\n"
+               u"\n"_s;
+    }
+    void report_texts()
+    {
+        QFETCH(QString, query);
+        QFETCH(bool, deep);
+        QFETCH(QString, db);
+        QFETCH(QString, expected);
+        QCOMPARE(compose_report(query, deep, database(db)), expected);
+    }
+
+    void tab_is_laid_out()
+    {
+        AppFixture fx("[]");
+        VantrelApp* app = fx.app;
+        app->nb->setCurrentWidget(app->tab_search);
+        QVERIFY(fx.show());
+        QVERIFY(app->ent && app->txt);
+        QVERIFY(app->ent->isEditable());
+
+        QLabel* title = nullptr;
+        for (QLabel* label : app->tab_search->findChildren<QLabel*>())
+            if (label->text() == u"LAGOS SMART SEARCH ENGINE"_s)
+                title = label;
+        QVERIFY(title);
+        QVERIFY(title->font().bold());
+        QCOMPARE(title->font().pointSize(), 14);
+
+        // Top to bottom: title, box beside its clear button, the analytical button beside the second one, results.
+        QPushButton* clear_1 = button(app, u"✖"_s, 0);
+        QPushButton* clear_2 = button(app, u"✖"_s, 1);
+        QPushButton* run = button(app, u"Run Analytical Query"_s);
+        QVERIFY(clear_1 && clear_2 && run);
+        auto top = [&](QWidget* w) { return w->mapTo(app->tab_search, QPoint(0, 0)).y(); };
+        auto left = [&](QWidget* w) { return w->mapTo(app->tab_search, QPoint(0, 0)).x(); };
+        QVERIFY(top(title) < top(app->ent));
+        QVERIFY(top(app->ent) < top(run) && top(run) < top(app->txt));
+        QVERIFY(left(clear_1) > left(app->ent));
+        QVERIFY(left(clear_2) > left(run));
+        QCOMPARE(clear_1->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(app->txt->isReadOnly());
+        QVERIFY(app->txt->verticalScrollBar()->isVisible());
+        QCOMPARE(app->txt->font().pointSize(), 11);
+        QVERIFY(QFontInfo(app->txt->font()).fixedPitch());
+    }
+
+    void return_runs_the_plain_search_and_records_the_trimmed_query()
+    {
+        AppFixture fx("[]");
+        VantrelApp* app = fx.app;
+        QVERIFY(fx.show());
+        press_return(app->ent, u"  Ikeja\u00a0 "_s);
+        QCOMPARE(app->txt->toPlainText(), SUMMARY_HEAD + IKEJA_LINE);
+        QCOMPARE(app->search_history, QStringList{u"Ikeja"_s});
+        QCOMPARE(items(app->ent), QStringList{u"Ikeja"_s});
+        QCOMPARE(app->ent->currentText(), u"  Ikeja\u00a0 "_s); // the box keeps what was typed
+
+        // The same query with other surrounding space is the same entry.
+        press_return(app->ent, u"Ikeja"_s);
+        QCOMPARE(items(app->ent), QStringList{u"Ikeja"_s});
+    }
+
+    void the_button_runs_the_deep_search()
+    {
+        AppFixture fx("[]");
+        VantrelApp* app = fx.app;
+        QVERIFY(fx.show());
+        type_query(app->ent, u"ikeja"_s);
+        QTest::mouseClick(button(app, u"Run Analytical Query"_s), Qt::LeftButton);
+        QCOMPARE(app->txt->toPlainText(), DEEP_HEAD + IKEJA_MISSING_BLOCK + DEEP_FOOT);
+        QCOMPARE(app->search_history, QStringList{u"ikeja"_s});
+        QCOMPARE(items(app->ent), QStringList{u"ikeja"_s});
+    }
+
+    void blank_query_changes_nothing_data()
+    {
+        QTest::addColumn<QString>("blank");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("spaces") << u"    "_s;
+        QTest::newRow("unicode spaces") << u"\u00a0\u3000\u2003"_s;
+    }
+    void blank_query_changes_nothing()
+    {
+        QFETCH(QString, blank);
+        AppFixture fx("[]");
+        VantrelApp* app = fx.app;
+        QVERIFY(fx.show());
+        press_return(app->ent, u"Epe"_s);
+        const QString shown = app->txt->toPlainText();
+
+        type_query(app->ent, u"x"_s); // then replaced by the blank text without typing it
+        app->ent->setEditText(blank);
+        QTest::keyClick(app->ent, Qt::Key_Return);
+        QTest::mouseClick(button(app, u"Run Analytical Query"_s), Qt::LeftButton);
+        QCOMPARE(app->txt->toPlainText(), shown);
+        QCOMPARE(app->search_history, QStringList{u"Epe"_s});
+        QCOMPARE(items(app->ent), QStringList{u"Epe"_s});
+    }
+
+    void history_keeps_ten_newest_first_without_reordering()
+    {
+        AppFixture fx("[]");
+        VantrelApp* app = fx.app;
+        QVERIFY(fx.show());
+        for (int i = 1; i <= 11; ++i)
+            press_return(app->ent, u"query %1"_s.arg(i));
+        QStringList expected;
+        for (int i = 11; i >= 2; --i)
+            expected << u"query %1"_s.arg(i);
+        QCOMPARE(app->search_history, expected);
+        QCOMPARE(items(app->ent), expected);
+
+        // Running an older query again, either way, moves nothing and adds nothing.
+        press_return(app->ent, u"query 5"_s);
+        type_query(app->ent, u"query 11"_s);
+        QTest::mouseClick(button(app, u"Run Analytical Query"_s), Qt::LeftButton);
+        QCOMPARE(app->search_history, expected);
+        QCOMPARE(items(app->ent), expected);
+
+        // The oldest one left the history, so it comes back as the newest.
+        press_return(app->ent, u"query 1"_s);
+        expected.prepend(u"query 1"_s);
+        expected.removeLast();
+        QCOMPARE(app->search_history, expected);
+        QCOMPARE(items(app->ent), expected);
+    }
+
+    void history_is_case_sensitive()
+    {
+        AppFixture fx("[]");
+        VantrelApp* app = fx.app;
+        QVERIFY(fx.show());
+        fx.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fx.window));
+        press_return(app->ent, u"Ikeja"_s);
+        press_return(app->ent, u"ikeja"_s);
+        QCOMPARE(app->ent->currentText(), u"ikeja"_s);
+
+        // Leaving the box for the button must not replace the text by a recorded one of other case.
+        type_query(app->ent, u"IKEJA"_s);
+        QTest::mouseClick(button(app, u"Run Analytical Query"_s), Qt::LeftButton);
+        QCOMPARE(app->ent->currentText(), u"IKEJA"_s);
+        QCOMPARE(app->search_history, (QStringList{u"IKEJA"_s, u"ikeja"_s, u"Ikeja"_s}));
+
+        press_return(app->ent, u"Ikeja"_s);
+        QCOMPARE(app->ent->currentText(), u"Ikeja"_s);
+        QCOMPARE(app->search_history, (QStringList{u"IKEJA"_s, u"ikeja"_s, u"Ikeja"_s}));
+        QCOMPARE(items(app->ent), app->search_history);
+        QCOMPARE(app->txt->toPlainText(), SUMMARY_HEAD + IKEJA_LINE);
+    }
+
+    void typing_a_prefix_of_a_recorded_query_runs_the_prefix()
+    {
+        AppFixture fx("[]");
+        VantrelApp* app = fx.app;
+        QVERIFY(fx.show());
+        press_return(app->ent, u"Epe total"_s);
+        press_return(app->ent, u"Epe"_s);
+        QCOMPARE(app->ent->currentText(), u"Epe"_s);
+        QCOMPARE(app->txt->toPlainText(), SUMMARY_HEAD + EPE_LINE);
+        QCOMPARE(app->search_history, (QStringList{u"Epe"_s, u"Epe total"_s}));
+    }
+
+    void picking_from_the_drop_down_only_fills_the_box()
+    {
+        AppFixture fx("[]");
+        VantrelApp* app = fx.app;
+        QVERIFY(fx.show());
+        press_return(app->ent, u"Alimosho"_s);
+        press_return(app->ent, u"Epe"_s);
+        const QString shown = app->txt->toPlainText();
+
+        app->ent->showPopup();
+        QAbstractItemView* view = app->ent->view();
+        QTRY_VERIFY(view->isVisible());
+        view->setCurrentIndex(view->model()->index(1, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(app->ent->currentText(), u"Alimosho"_s);
+        QCOMPARE(app->txt->toPlainText(), shown);
+        QCOMPARE(app->search_history, (QStringList{u"Epe"_s, u"Alimosho"_s}));
+    }
+
+    void clear_buttons_empty_box_and_results_and_keep_history_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("beside the box") << 0;
+        QTest::newRow("beside the analytical button") << 1;
+    }
+    void clear_buttons_empty_box_and_results_and_keep_history()
+    {
+        QFETCH(int, which);
+        AppFixture fx("[]");
+        VantrelApp* app = fx.app;
+        QVERIFY(fx.show());
+        press_return(app->ent, u"Ikeja"_s);
+        press_return(app->ent, u"Epe"_s);
+        app->txt->setFocus();
+        QTest::mouseClick(button(app, u"✖"_s, which), Qt::LeftButton);
+        QCOMPARE(app->ent->currentText(), QString());
+        QCOMPARE(app->txt->toPlainText(), QString());
+        QCOMPARE(fx.window.focusWidget(), app->ent);
+        QCOMPARE(app->search_history, (QStringList{u"Epe"_s, u"Ikeja"_s}));
+        QCOMPARE(items(app->ent), app->search_history);
+    }
+
+    void results_cannot_be_typed_into()
+    {
+        AppFixture fx("[]");
+        VantrelApp* app = fx.app;
+        QVERIFY(fx.show());
+        press_return(app->ent, u"Epe"_s);
+        app->txt->setFocus();
+        QTest::keyClicks(app->txt, u"typed"_s);
+        QTest::keyClick(app->txt, Qt::Key_Backspace);
+        QCOMPARE(app->txt->toPlainText(), SUMMARY_HEAD + EPE_LINE);
+    }
+
+    void long_lines_wrap_at_any_character()
+    {
+        // A unit name with one early space: wrapping at word boundaries would break there.
+        const QByteArray name = "AB " + QByteArray(400, 'C');
+        AppFixture fx("[{\"lga_name\": \"EPE\", \"ward_name\": \"ABOMITI\", \"pu_name\": \"" + name + "\"}]");
+        VantrelApp* app = fx.app;
+        fx.window.resize(1100, 850);
+        QVERIFY(fx.show());
+        app->nb->setCurrentWidget(app->tab_search);
+        press_return(app->ent, u"list epe"_s);
+        QApplication::processEvents();
+        const QTextBlock block = app->txt->document()->findBlockByNumber(2);
+        QVERIFY(block.text().endsWith(u"CCCC"_s));
+        QTextLayout* layout = block.layout();
+        QVERIFY(layout->lineCount() > 1);
+        QVERIFY(layout->lineAt(0).textLength() > 30);
+    }
+
+    void wheel_scrolls_results_a_line_per_notch()
+    {
+        QByteArray json = "[";
+        for (int i = 0; i < 200; ++i)
+            json += (i ? "," : "") +
+                    QByteArray("{\"lga_name\": \"EPE\", \"ward_name\": \"POKA\", \"pu_name\": \"UNIT ") +
+                    QByteArray::number(i) + "\"}";
+        json += "]";
+        AppFixture fx(json);
+        VantrelApp* app = fx.app;
+        QVERIFY(fx.show());
+        app->nb->setCurrentWidget(app->tab_search);
+        press_return(app->ent, u"list epe"_s);
+        QApplication::processEvents();
+        QScrollBar* bar = app->txt->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(bar->maximum() > 10);
+        QWidget* viewport = app->txt->viewport();
+        QWheelEvent notch(QPointF(20, 20), viewport->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &notch);
+        QCOMPARE(bar->value(), 1);
+    }
+};
+
+QTEST_MAIN(TestSearch)
+#include "tst_search.moc"
