@@ -28,6 +28,26 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// Two LGAs share a ward Itire; Apapa II is contained in Apapa III.
+const QByteArray DATABASE = "["
+                            "{\"lga_name\": \"APAPA\", \"ward_name\": \"APAPA "
+                            "I\", \"pu_name\": \"PU 1\"},"
+                            "{\"lga_name\": \"APAPA\", \"ward_name\": \"APAPA "
+                            "II\", \"pu_name\": \"PU 2\"},"
+                            "{\"lga_name\": \"APAPA\", \"ward_name\": \"APAPA "
+                            "III\", \"pu_name\": \"PU 3\"},"
+                            "{\"lga_name\": \"APAPA\", \"ward_name\": "
+                            "\"GASKIYA\", \"pu_name\": \"PU 4\"},"
+                            "{\"lga_name\": \"MUSHIN\", \"ward_name\": "
+                            "\"ITIRE\", \"pu_name\": \"PU 5\"},"
+                            "{\"lga_name\": \"MUSHIN\", \"ward_name\": "
+                            "\"ILUPEJU\", \"pu_name\": \"PU 6\"},"
+                            "{\"lga_name\": \"SURULERE\", \"ward_name\": "
+                            "\"ITIRE\", \"pu_name\": \"PU 7\"},"
+                            "{\"lga_name\": \"SURULERE\", \"ward_name\": "
+                            "\"ORILE\", \"pu_name\": \"PU 8\"}"
+                            "]";
+
 const QStringList BUTTON_LABELS = {u"1. STATE EXECUTIVE"_s, u"2. THE SENATE"_s,   u"3. HOUSE OF REPS"_s,
                                    u"4. STATE ASSEMBLY"_s,  u"5. LGA CHAIRMEN"_s, u"6. LCDA CHAIRMEN"_s};
 
@@ -41,6 +61,29 @@ QPoint char_point(const SmartText* view, int position)
     const QRect right = view->cursorRect(cursor);
     const int x = right.top() == left.top() ? (left.x() + right.x()) / 2 : left.x() + 2;
     return QPoint(x, left.center().y());
+}
+
+// Selected registry rows in tree order, each as its display text, wards after
+// their LGA's text and " > ".
+QStringList selected_rows(const VantrelApp* app)
+{
+    QStringList rows;
+    if (!app->tree)
+        return {u"(no registry tree)"_s};
+    const QAbstractItemModel* model = app->tree->model();
+    const QItemSelectionModel* selection = app->tree->selectionModel();
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const QModelIndex lga = model->index(i, 0);
+        const QString lga_text = lga.data().toString();
+        if (selection->isSelected(lga))
+            rows << lga_text;
+        for (int j = 0; j < model->rowCount(lga); ++j) {
+            const QModelIndex ward = model->index(j, 0, lga);
+            if (selection->isSelected(ward))
+                rows << lga_text + u" > "_s + ward.data().toString();
+        }
+    }
+    return rows;
 }
 
 SmartText* view_with_text(QWidget* parent, const QString& text)
@@ -85,8 +128,8 @@ private:
     QPointer<QWidget> m_widget;
 };
 
-// Moves the pointer to `pos` in `widget` and waits until the widget has heard of it: under X the motion arrives
-// later, from the server.
+// Moves the pointer to `pos` in `widget` and waits until the widget has heard
+// of it: under X the motion arrives later, from the server.
 bool move_pointer(QWidget* widget, QPoint pos)
 {
     PointerProbe probe(widget);
@@ -291,13 +334,15 @@ private slots:
         QCOMPARE(tooltip->tipwindow, shown);
         QCOMPARE(shown->pos(), viewport->mapToGlobal(entry) + QPoint(15, 15));
 
-        // Off the span (the character after it is plain): gone, and the arrow is back.
+        // Off the span (the character after it is plain): gone, and the arrow is
+        // back.
         QVERIFY(move_pointer(viewport, char_point(view, last + 1)));
         QVERIFY(!shown);
         QVERIFY(!tooltip->tipwindow);
         QCOMPARE(viewport->cursor().shape(), Qt::ArrowCursor);
 
-        // A new entry shows it again, at the new point; leaving the view removes it.
+        // A new entry shows it again, at the new point; leaving the view removes
+        // it.
         const QPoint again = char_point(view, last);
         QVERIFY(move_pointer(viewport, again));
         QVERIFY(tooltip->tipwindow);
@@ -305,6 +350,62 @@ private slots:
         QVERIFY(move_pointer(beside, QPoint(5, 5)));
         QVERIFY(!tooltip->tipwindow);
         QCOMPARE(viewport->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void clicking_a_span_jumps_to_the_registry_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("span");
+        QTest::addColumn<QStringList>("selected");
+
+        QTest::newRow("Itire in Mushin II")
+            << u"3. HOUSE OF REPS"_s << u"Wards: Ilupeju, Papa-Ajao, Itire, Idi-Araba"_s << u"Itire"_s
+            << QStringList{u"📂 Mushin > 📍 ITIRE"_s, u"📂 Surulere > 📍 ITIRE"_s};
+        QTest::newRow("Apapa II selects Apapa III too")
+            << u"4. STATE ASSEMBLY"_s << u"Wards: Apapa I, Apapa II, Apapa III, Apapa IV"_s << u"Apapa II"_s
+            << QStringList{u"📂 Apapa > 📍 APAPA II"_s, u"📂 Apapa > 📍 APAPA III"_s};
+        QTest::newRow("LGA Apapa") << u"2. THE SENATE"_s
+                                   << u"LGAs: Apapa, Eti-Osa, Lagos Island, Lagos Mainland, Surulere"_s << u"Apapa"_s
+                                   << QStringList{u"📂 Apapa"_s, u"📂 Apapa > 📍 APAPA I"_s, u"📂 Apapa > 📍 APAPA II"_s,
+                                                  u"📂 Apapa > 📍 APAPA III"_s};
+    }
+
+    void clicking_a_span_jumps_to_the_registry()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, text);
+        QFETCH(QString, span);
+        QFETCH(QStringList, selected);
+        AppFixture fx(DATABASE);
+        QVERIFY(fx.show());
+        fx.app->nb->setCurrentWidget(fx.app->tab_offices);
+        QTest::mouseClick(category_button(fx.app, category), Qt::LeftButton);
+        SmartText* view = view_with_text(fx.app->tab_offices, text);
+        QVERIFY(view);
+        fx.app->container_canvas->ensureWidgetVisible(view);
+        QVERIFY(view->isVisible());
+
+        const QPoint on_span = char_point(view, int(text.indexOf(span)) + 1);
+        QVERIFY(move_pointer(view->viewport(), on_span));
+        QVERIFY(fx.app->tooltip->tipwindow);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, on_span);
+        QCOMPARE(fx.app->nb->currentWidget(), fx.app->tab_reg);
+        QCOMPARE(selected_rows(fx.app), selected);
+        QVERIFY(!fx.app->tooltip->tipwindow);
+    }
+
+    void clicking_plain_text_does_not_jump()
+    {
+        AppFixture fx(DATABASE);
+        QVERIFY(fx.show());
+        fx.app->nb->setCurrentWidget(fx.app->tab_offices);
+        QTest::mouseClick(category_button(fx.app, u"2. THE SENATE"_s), Qt::LeftButton);
+        SmartText* view = view_with_text(fx.app->tab_offices, u"LGAs: Epe, Ibeju/Lekki, Ikorodu, Kosofe, Somolu"_s);
+        QVERIFY(view);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, char_point(view, 2));
+        QCOMPARE(fx.app->nb->currentWidget(), fx.app->tab_offices);
+        QVERIFY(selected_rows(fx.app).isEmpty());
     }
 
     void tab_starts_with_the_bar_and_the_hint()
@@ -378,7 +479,8 @@ private slots:
         QCOMPARE(views.size(), 38);
         QCOMPARE(views.first()->toPlainText(), u"Wards: Isale/Idimangoro, Iloro/Onipetesi, Oniwaya/Papa-Uku"_s);
         QCOMPARE(views.last()->toPlainText(), u"Wards: Coker, Aguda, Adeniran/Ogunsanya, Itire"_s);
-        // Each row: office, occupier, delimitation, side by side at the top of the row.
+        // Each row: office, occupier, delimitation, side by side at the top of the
+        // row.
         QCOMPARE(labels.size(), 4 + 2 * 38);
         const QLabel* office = labels[4 + 2 * 29];
         const QLabel* occupier = labels[4 + 2 * 29 + 1];
@@ -457,7 +559,8 @@ private slots:
                 const QImage image = fx.app->office_btns[i]->grab().toImage();
                 const int mid = image.height() / 2;
                 const QColor background = image.pixelColor(4, mid);
-                // A sunken relief is dark on its left edge and light on its right; a raised one the other way.
+                // A sunken relief is dark on its left edge and light on its right; a
+                // raised one the other way.
                 const bool dark_left = lightness(image, 0, mid) < lightness(image, image.width() - 1, mid);
                 if (i == pressed) {
                     QCOMPARE(background, chosen_bg);
