@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QtMath>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
@@ -32,7 +34,9 @@ QFont app_font(const QString& family, int point_size, bool bold, bool italic)
 
 int char_width(const QWidget* widget, int chars)
 {
-    return QFontMetrics(widget->font()).horizontalAdvance(QLatin1Char('0')) * chars;
+    // The advance is fractional: rounded before multiplying it would be off by up to half a pixel per character.
+    // Rounded up after, `chars` characters always fit.
+    return qCeil(QFontMetricsF(widget->font()).horizontalAdvance(QLatin1Char('0')) * chars);
 }
 
 namespace {

@@ -1,3 +1,190 @@
+#include "app/appearance.h"
 #include "app/vantrel_app.h"
+#include "data/reference_tables.h"
+#include "widgets/scrollable_frame.h"
+#include "widgets/smart_text.h"
 
-void VantrelApp::build_offices() {}
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+void fill_background(QWidget* widget, const QColor& colour)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+}
+
+void set_text_colour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+// A label `chars` characters wide, its text at the top left.
+QLabel* cell_label(const QString& text, const QFont& font, int chars, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFixedWidth(char_width(label, chars));
+    return label;
+}
+
+// Three cells side by side, 5 pixels around each.
+QHBoxLayout* cell_row(QWidget* parent)
+{
+    auto* row = new QHBoxLayout(parent);
+    row->setContentsMargins(5, 5, 5, 5);
+    row->setSpacing(10);
+    return row;
+}
+
+QString button_style(bool chosen)
+{
+    // Inset and outset borders shade themselves from the button's own colour, as a sunken or raised relief.
+    const QString& background = chosen ? BTN_ACTIVE_BG : BTN_NORMAL_BG;
+    return QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px %3 %1; padding: 2px 10px; }")
+        .arg(background, chosen ? QStringLiteral("white") : QStringLiteral("black"),
+             chosen ? QStringLiteral("inset") : QStringLiteral("outset"));
+}
+
+constexpr int OfficeChars = 35;
+constexpr int OccupierChars = 40;
+constexpr int DelimitationChars = 55;
+
+} // namespace
+
+void VantrelApp::build_offices()
+{
+    auto* column = new QVBoxLayout(tab_offices);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* bar = new QWidget(tab_offices);
+    bar->setObjectName(QStringLiteral("office_bar"));
+    fill_background(bar, QColor(QStringLiteral("#ccc")));
+    auto* buttons = new QHBoxLayout(bar);
+    buttons->setContentsMargins(4, 5 + 2, 4, 5 + 2);
+    buttons->setSpacing(8);
+    const QFont button_font = app_font(QStringLiteral("Arial"), 9, true);
+    for (const OfficeCategory& category : ELECTIVE_HIERARCHY) {
+        auto* button = new QPushButton(category.btn_label, bar);
+        button->setFont(button_font);
+        // Until the first choice the buttons keep the platform's own look; the padding matches the size they take
+        // with their chosen and unchosen styles, so the bar does not shift on the first press.
+        button->setStyleSheet(QStringLiteral("QPushButton { padding: 3px 11px; }"));
+        const int index = category.id;
+        connect(button, &QPushButton::clicked, this, [this, index] { load_office_view(index); });
+        buttons->addWidget(button);
+        office_btns.append(button);
+    }
+    buttons->addStretch(1);
+    column->addWidget(bar);
+
+    auto* area = new QVBoxLayout;
+    area->setContentsMargins(10, 10, 10, 10);
+    scroll_container = new ScrollableFrame(tab_offices);
+    container_canvas = scroll_container->canvas;
+    area->addWidget(scroll_container);
+    column->addLayout(area, 1);
+
+    placeholder = new QLabel(QStringLiteral("Please select an Elective Office Category from the menu above."),
+                             scroll_container->scrollable_frame);
+    placeholder->setFont(app_font(QStringLiteral("Arial"), 12, false, true));
+    fill_background(placeholder, Qt::white);
+    set_text_colour(placeholder, QColor(QStringLiteral("#666")));
+    placeholder->setContentsMargins(0, 50, 0, 50);
+    scroll_container->scrollable_frame->layout()->addWidget(placeholder);
+}
+
+void VantrelApp::load_office_view(int category_index)
+{
+    if (category_index < 0 || category_index >= ELECTIVE_HIERARCHY.size())
+        return;
+    if (placeholder) {
+        delete placeholder;
+        placeholder = nullptr;
+    }
+    for (qsizetype i = 0; i < office_btns.size(); ++i) {
+        const QString style = button_style(i == category_index);
+        if (office_btns[i]->styleSheet() != style)
+            office_btns[i]->setStyleSheet(style);
+    }
+    for (const auto& entry : office_frames)
+        entry.second->hide();
+    auto found = office_frames.find(category_index);
+    QWidget* frame = found != office_frames.end() ? found->second : build_category_frame(category_index);
+    frame->show();
+
+    container_canvas->verticalScrollBar()->setValue(0);
+    // Settle the layouts now: the inner frame takes the shown table's size, and the canvas's scroll region with it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    container_canvas->verticalScrollBar()->setValue(0);
+}
+
+QWidget* VantrelApp::build_category_frame(int index)
+{
+    const OfficeCategory& category = ELECTIVE_HIERARCHY[index];
+    QWidget* inner = scroll_container->scrollable_frame;
+    auto* frame = new QWidget(inner);
+    office_frames[index] = frame;
+    fill_background(frame, Qt::white);
+    auto* table = new QVBoxLayout(frame);
+    table->setContentsMargins(0, 0, 0, 0);
+    table->setSpacing(0);
+
+    auto* title = new QLabel(category.category_title, frame);
+    title->setTextFormat(Qt::PlainText);
+    title->setFont(app_font(QStringLiteral("Arial"), 14, true));
+    set_text_colour(title, QColor(QStringLiteral("#004d00")));
+    table->addWidget(title);
+    table->addSpacing(10);
+
+    auto* header = new QWidget(frame);
+    fill_background(header, QColor(QStringLiteral("#333")));
+    set_text_colour(header, Qt::white);
+    QHBoxLayout* header_cells = cell_row(header);
+    const QFont header_font = app_font(QStringLiteral("Arial"), 10, true);
+    header_cells->addWidget(cell_label(QStringLiteral("Office"), header_font, OfficeChars, header));
+    header_cells->addWidget(cell_label(QStringLiteral("Occupier"), header_font, OccupierChars, header));
+    header_cells->addWidget(
+        cell_label(QStringLiteral("Constituency Delimitation"), header_font, DelimitationChars, header));
+    header_cells->addStretch(1);
+    table->addWidget(header);
+    table->addSpacing(2);
+
+    const QFont office_font = app_font(QStringLiteral("Arial"), 10);
+    const QFont occupier_font = app_font(QStringLiteral("Arial"), 10, true);
+    for (const OfficeRole& role : category.roles) {
+        auto* row = new QFrame(frame);
+        row->setFrameStyle(QFrame::Box | QFrame::Plain);
+        row->setLineWidth(1);
+        fill_background(row, Qt::white);
+        set_text_colour(row, Qt::black);
+        QHBoxLayout* cells = cell_row(row);
+        cells->addWidget(cell_label(role.Office, office_font, OfficeChars, row), 0, Qt::AlignTop);
+        QLabel* occupier = cell_label(role.Occupier, occupier_font, OccupierChars, row);
+        occupier->setWordWrap(true);
+        cells->addWidget(occupier, 0, Qt::AlignTop);
+        cells->addWidget(new SmartText(row, role.Delimitation, this), 0, Qt::AlignTop);
+        cells->addStretch(1);
+        table->addSpacing(1);
+        table->addWidget(row);
+        table->addSpacing(1);
+    }
+
+    inner->layout()->addWidget(frame);
+    return frame;
+}

@@ -1,0 +1,223 @@
+#include "widgets/smart_text.h"
+
+#include "app/vantrel_app.h"
+#include "data/reference_tables.h"
+#include "widgets/tool_tip.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+
+namespace {
+
+// Marks a character as part of a link, independently of how the link looks.
+constexpr int LinkProperty = QTextFormat::UserProperty + 1;
+
+constexpr int DocumentMargin = 1;
+
+} // namespace
+
+SmartText::SmartText(QWidget* parent, const QString& text_content, VantrelApp* app_instance,
+                     const SmartTextOptions& options)
+    : QTextEdit(parent), app(app_instance)
+{
+    setFont(options.font);
+    setFrameShape(options.border ? QFrame::StyledPanel : QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, options.background);
+    setPalette(colours);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAnywhere);
+    setAcceptRichText(false);
+    document()->setUndoRedoEnabled(false);
+    document()->setDocumentMargin(DocumentMargin);
+
+    const int frame = 2 * frameWidth();
+    setFixedSize(char_width(this, options.width) + 2 * DocumentMargin + frame,
+                 QFontMetrics(font()).lineSpacing() * options.height + 2 * DocumentMargin + frame);
+
+    setPlainText(text_content);
+    m_text = document()->toPlainText();
+    setReadOnly(true);
+    viewport()->setCursor(Qt::ArrowCursor);
+    viewport()->setMouseTracking(true);
+
+    link_style.setForeground(QColor(LINK_COLOR));
+    link_style.setFontUnderline(true);
+    link_style.setProperty(LinkProperty, true);
+    _highlight_keywords();
+}
+
+void SmartText::_highlight_keywords()
+{
+    // The document is changed only through cursors here, which read-only views allow.
+    for (const auto& entry : OFFICIAL_WARDS)
+        _search_and_tag(entry.first);
+    for (const auto& entry : OFFICIAL_WARDS)
+        for (const QString& ward : entry.second)
+            _search_and_tag(ward);
+
+    m_spans.clear();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().boolProperty(LinkProperty))
+                continue;
+            const int start = fragment.position();
+            const int end = start + fragment.length();
+            if (!m_spans.isEmpty() && m_spans.last().end == start)
+                m_spans.last().end = end;
+            else
+                m_spans.append({start, end});
+        }
+    }
+}
+
+void SmartText::_search_and_tag(const QString& name)
+{
+    if (name.isEmpty())
+        return;
+    QTextCursor cursor(document());
+    for (qsizetype at = m_text.indexOf(name, 0, Qt::CaseSensitive); at >= 0;
+         at = m_text.indexOf(name, at + name.size(), Qt::CaseSensitive)) {
+        cursor.setPosition(int(at));
+        cursor.setPosition(int(at + name.size()), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(link_style);
+    }
+}
+
+QString SmartText::span_text(const LinkSpan& span) const
+{
+    return m_text.mid(span.start, span.end - span.start);
+}
+
+int SmartText::char_at(const QPoint& viewport_pos) const
+{
+    const QPointF point = QPointF(viewport_pos) + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QRectF box = layout->blockBoundingRect(block);
+        if (point.y() < box.top() || point.y() >= box.bottom())
+            continue;
+        const QTextLayout* text_layout = block.layout();
+        const QPointF local = point - box.topLeft();
+        for (int i = 0; i < text_layout->lineCount(); ++i) {
+            const QTextLine line = text_layout->lineAt(i);
+            const QRectF line_box = line.naturalTextRect();
+            if (local.y() < line_box.top() || local.y() >= line_box.bottom())
+                continue;
+            if (local.x() < line_box.left() || local.x() >= line_box.right())
+                return -1;
+            const int at = line.xToCursor(local.x(), QTextLine::CursorOnCharacter);
+            if (at < line.textStart() || at >= line.textStart() + line.textLength())
+                return -1;
+            return block.position() + at;
+        }
+        return -1;
+    }
+    return -1;
+}
+
+int SmartText::span_at(const QPoint& viewport_pos) const
+{
+    const int at = char_at(viewport_pos);
+    if (at < 0)
+        return -1;
+    for (qsizetype i = 0; i < m_spans.size(); ++i)
+        if (m_spans[i].start <= at && at < m_spans[i].end)
+            return int(i);
+    return -1;
+}
+
+void SmartText::_on_enter(const QPoint& viewport_pos, const QPoint& global_pos)
+{
+    viewport()->setCursor(Qt::PointingHandCursor);
+    const int span = span_at(viewport_pos);
+    if (span < 0)
+        return;
+    const QString text = span_text(m_spans[span]);
+    QString tip;
+    if (const QStringList* wards = OFFICIAL_WARDS.find(text))
+        tip = QStringLiteral("%1: %2 Wards\n(Click to view in Registry)").arg(text).arg(wards->size());
+    else
+        tip = QStringLiteral("Ward: %1\n(Click to view PUs in Registry)").arg(text);
+    if (app)
+        app->tooltip->show(tip, global_pos.x(), global_pos.y());
+}
+
+void SmartText::_on_leave()
+{
+    viewport()->setCursor(Qt::ArrowCursor);
+    if (app)
+        app->tooltip->hide();
+}
+
+void SmartText::_on_click(const QPoint& viewport_pos)
+{
+    const int span = span_at(viewport_pos);
+    if (span >= 0 && app)
+        app->jump_to_registry(span_text(m_spans[span]));
+}
+
+void SmartText::track_pointer(const QPoint& viewport_pos, const QPoint& global_pos)
+{
+    // The tooltip follows entries into spans, not every motion: along one span it stays where it appeared.
+    const int span = span_at(viewport_pos);
+    if (span == m_hovered)
+        return;
+    leave_span();
+    if (span >= 0) {
+        m_hovered = span;
+        _on_enter(viewport_pos, global_pos);
+    }
+}
+
+void SmartText::leave_span()
+{
+    if (m_hovered < 0)
+        return;
+    m_hovered = -1;
+    _on_leave();
+}
+
+void SmartText::mouseMoveEvent(QMouseEvent* event)
+{
+    QTextEdit::mouseMoveEvent(event);
+    track_pointer(event->position().toPoint(), event->globalPosition().toPoint());
+}
+
+void SmartText::mousePressEvent(QMouseEvent* event)
+{
+    QTextEdit::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        _on_click(event->position().toPoint());
+}
+
+void SmartText::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is a press on the link like any other.
+    QTextEdit::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        _on_click(event->position().toPoint());
+}
+
+bool SmartText::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave)
+        leave_span();
+    return QTextEdit::viewportEvent(event);
+}
+
+void SmartText::hideEvent(QHideEvent* event)
+{
+    // A view hidden under the pointer (the jump switches tabs) may get no leave event.
+    leave_span();
+    QTextEdit::hideEvent(event);
+}

@@ -1,0 +1,582 @@
+#include "app/vantrel_app.h"
+#include "data/reference_tables.h"
+#include "support/app_fixture.h"
+#include "widgets/scrollable_frame.h"
+#include "widgets/smart_text.h"
+#include "widgets/tool_tip.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QImage>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTreeView>
+
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Two LGAs share a ward Itire; Apapa II is contained in Apapa III.
+const QByteArray DATABASE = "["
+                            "{\"lga_name\": \"APAPA\", \"ward_name\": \"APAPA "
+                            "I\", \"pu_name\": \"PU 1\"},"
+                            "{\"lga_name\": \"APAPA\", \"ward_name\": \"APAPA "
+                            "II\", \"pu_name\": \"PU 2\"},"
+                            "{\"lga_name\": \"APAPA\", \"ward_name\": \"APAPA "
+                            "III\", \"pu_name\": \"PU 3\"},"
+                            "{\"lga_name\": \"APAPA\", \"ward_name\": "
+                            "\"GASKIYA\", \"pu_name\": \"PU 4\"},"
+                            "{\"lga_name\": \"MUSHIN\", \"ward_name\": "
+                            "\"ITIRE\", \"pu_name\": \"PU 5\"},"
+                            "{\"lga_name\": \"MUSHIN\", \"ward_name\": "
+                            "\"ILUPEJU\", \"pu_name\": \"PU 6\"},"
+                            "{\"lga_name\": \"SURULERE\", \"ward_name\": "
+                            "\"ITIRE\", \"pu_name\": \"PU 7\"},"
+                            "{\"lga_name\": \"SURULERE\", \"ward_name\": "
+                            "\"ORILE\", \"pu_name\": \"PU 8\"}"
+                            "]";
+
+const QStringList BUTTON_LABELS = {u"1. STATE EXECUTIVE"_s, u"2. THE SENATE"_s,   u"3. HOUSE OF REPS"_s,
+                                   u"4. STATE ASSEMBLY"_s,  u"5. LGA CHAIRMEN"_s, u"6. LCDA CHAIRMEN"_s};
+
+// The middle of the character at `position`, in viewport coordinates.
+QPoint char_point(const SmartText* view, int position)
+{
+    QTextCursor cursor(view->document());
+    cursor.setPosition(position);
+    const QRect left = view->cursorRect(cursor);
+    cursor.setPosition(position + 1);
+    const QRect right = view->cursorRect(cursor);
+    const int x = right.top() == left.top() ? (left.x() + right.x()) / 2 : left.x() + 2;
+    return QPoint(x, left.center().y());
+}
+
+// Selected registry rows in tree order, each as its display text, wards after
+// their LGA's text and " > ".
+QStringList selected_rows(const VantrelApp* app)
+{
+    QStringList rows;
+    if (!app->tree)
+        return {u"(no registry tree)"_s};
+    const QAbstractItemModel* model = app->tree->model();
+    const QItemSelectionModel* selection = app->tree->selectionModel();
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const QModelIndex lga = model->index(i, 0);
+        const QString lga_text = lga.data().toString();
+        if (selection->isSelected(lga))
+            rows << lga_text;
+        for (int j = 0; j < model->rowCount(lga); ++j) {
+            const QModelIndex ward = model->index(j, 0, lga);
+            if (selection->isSelected(ward))
+                rows << lga_text + u" > "_s + ward.data().toString();
+        }
+    }
+    return rows;
+}
+
+SmartText* view_with_text(QWidget* parent, const QString& text)
+{
+    for (SmartText* view : parent->findChildren<SmartText*>())
+        if (view->toPlainText() == text)
+            return view;
+    return nullptr;
+}
+
+QPushButton* category_button(const VantrelApp* app, const QString& label)
+{
+    for (QPushButton* button : app->office_btns)
+        if (button->text() == label)
+            return button;
+    return nullptr;
+}
+
+// Records where the pointer was last reported inside a widget.
+class PointerProbe : public QObject
+{
+public:
+    explicit PointerProbe(QWidget* widget) : m_widget(widget) { widget->installEventFilter(this); }
+    ~PointerProbe() override
+    {
+        if (m_widget)
+            m_widget->removeEventFilter(this);
+    }
+    std::optional<QPoint> seen;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove)
+            seen = static_cast<QMouseEvent*>(event)->position().toPoint();
+        else if (event->type() == QEvent::Enter)
+            seen = static_cast<QEnterEvent*>(event)->position().toPoint();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_widget;
+};
+
+// Moves the pointer to `pos` in `widget` and waits until the widget has heard
+// of it: under X the motion arrives later, from the server.
+bool move_pointer(QWidget* widget, QPoint pos)
+{
+    PointerProbe probe(widget);
+    QTest::mouseMove(widget, pos);
+    return QTest::qWaitFor([&] { return probe.seen == pos; }, 3000);
+}
+
+int lightness(const QImage& image, int x, int y)
+{
+    return image.pixelColor(x, y).lightness();
+}
+
+} // namespace
+
+class TestOffices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void names_become_link_spans_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("spans");
+
+        QTest::newRow("five LGAs") << u"LGAs: Apapa, Eti-Osa, Lagos Island, Lagos Mainland, Surulere"_s
+                                   << QStringList{u"Apapa"_s, u"Eti-Osa"_s, u"Lagos Island"_s, u"Lagos Mainland"_s,
+                                                  u"Surulere"_s};
+        QTest::newRow("LGA and plain word") << u"Agege LGA"_s << QStringList{u"Agege"_s};
+        QTest::newRow("wards inside wards") << u"Wards: Apapa I, Apapa II, Apapa III, Apapa IV"_s
+                                            << QStringList{u"Apapa I"_s, u"Apapa II"_s, u"Apapa III"_s, u"Apapa IV"_s};
+        QTest::newRow("unofficial ward stays plain")
+            << u"Parent: Agege (Wards: Orile, Oko-Oba)"_s << QStringList{u"Agege"_s, u"Orile"_s};
+        QTest::newRow("LGA inside Ojodu")
+            << u"Parent: Ikeja (Wards: Ojodu, Agidingbi, Ogba)"_s << QStringList{u"Ikeja"_s, u"Ojo"_s};
+        QTest::newRow("LGA inside Ojokoro")
+            << u"Parent: Ifako-Ijaye (Wards: Ojokoro, Alakuko, Ijaiye)"_s << QStringList{u"Ifako-Ijaye"_s, u"Ojo"_s};
+        QTest::newRow("Epe inside Epetedo")
+            << u"Wards: Lafiaji/Ebute, Epetedo, Onikan, Sandgrouse"_s
+            << QStringList{u"Lafiaji/Ebute"_s, u"Epetedo"_s, u"Onikan"_s, u"Sandgrouse"_s};
+        QTest::newRow("Surulere as a ward")
+            << u"Wards: Akinhanmi/Cole, Iponri, Surulere, Yaba/Ojuelegba"_s
+            << QStringList{u"Akinhanmi/Cole"_s, u"Iponri"_s, u"Surulere"_s, u"Yaba/Ojuelegba"_s};
+        QTest::newRow("Orile inside Orile-Oshodi") << u"Oshodi/Bolade, Orile-Oshodi, Mafoluku"_s
+                                                   << QStringList{u"Oshodi/Bolade"_s, u"Orile-Oshodi"_s, u"Mafoluku"_s};
+        QTest::newRow("case matters") << u"AGEGE, agege, Ageg"_s << QStringList{};
+        QTest::newRow("no names") << u"Entire Lagos State"_s << QStringList{};
+        QTest::newRow("empty") << QString() << QStringList{};
+    }
+
+    void names_become_link_spans()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, spans);
+        AppFixture fx;
+        SmartText view(nullptr, text, fx.app);
+        QCOMPARE(view.toPlainText(), text);
+
+        // Where the expected spans lie, in order.
+        QList<SmartText::LinkSpan> expected;
+        qsizetype from = 0;
+        for (const QString& span : spans) {
+            const qsizetype at = text.indexOf(span, from);
+            QVERIFY2(at >= 0, qPrintable(span));
+            expected.append({int(at), int(at + span.size())});
+            from = at + span.size();
+        }
+        QCOMPARE(view.link_spans(), expected);
+        QStringList texts;
+        for (const SmartText::LinkSpan& span : view.link_spans())
+            texts << view.span_text(span);
+        QCOMPARE(texts, spans);
+
+        // Every character of a span, and nothing else, is blue and underlined.
+        for (int i = 0; i < text.size(); ++i) {
+            QTextCursor cursor(view.document());
+            cursor.setPosition(i + 1);
+            const QTextCharFormat format = cursor.charFormat();
+            const bool linked = std::any_of(expected.begin(), expected.end(),
+                                            [i](const SmartText::LinkSpan& s) { return s.start <= i && i < s.end; });
+            QVERIFY2(format.fontUnderline() == linked, qPrintable(u"character %1"_s.arg(i)));
+            if (linked)
+                QCOMPARE(format.foreground().color(), QColor(Qt::blue));
+        }
+    }
+
+    void span_bounds_are_half_open()
+    {
+        AppFixture fx;
+        SmartText ikeja(nullptr, u"Parent: Ikeja (Wards: Ojodu, Agidingbi, Ogba)"_s, fx.app);
+        QCOMPARE(ikeja.link_spans(), (QList<SmartText::LinkSpan>{{8, 13}, {22, 25}}));
+        SmartText agege(nullptr, u"Agege LGA"_s, fx.app);
+        QCOMPARE(agege.link_spans(), (QList<SmartText::LinkSpan>{{0, 5}}));
+    }
+
+    void view_is_read_only_and_wraps_anywhere()
+    {
+        AppFixture fx;
+        QWidget host;
+        const QString zeros50(50, u'0');
+        auto* view = new SmartText(&host, zeros50 + u" "_s + QString(10, u'0'), fx.app);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+        // 55 characters to a line, broken inside the word.
+        const QTextLayout* layout = view->document()->begin().layout();
+        QCOMPARE(layout->lineCount(), 2);
+        QCOMPARE(layout->lineAt(0).textLength(), 55);
+        QVERIFY(!view->horizontalScrollBar()->isVisible() && !view->verticalScrollBar()->isVisible());
+        QCOMPARE(view->frameWidth(), 0);
+        QCOMPARE(view->viewport()->palette().color(QPalette::Base), QColor(Qt::white));
+
+        // Three lines fit exactly: a fourth scrolls out of sight.
+        auto* three = new SmartText(&host, QString(3 * 55, u'0'), fx.app);
+        auto* four = new SmartText(&host, QString(3 * 55 + 1, u'0'), fx.app);
+        three->show();
+        four->show();
+        QCOMPARE(three->verticalScrollBar()->maximum(), 0);
+        QVERIFY(four->verticalScrollBar()->maximum() > 0);
+
+        QTest::keyClicks(view, u"typed"_s);
+        QTest::keyClick(view, Qt::Key_Backspace);
+        QCOMPARE(view->toPlainText(), zeros50 + u" "_s + QString(10, u'0'));
+        QCOMPARE(view->viewport()->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void right_click_offers_copy_and_select_all()
+    {
+        AppFixture fx;
+        QWidget host;
+        auto* view = new SmartText(&host, u"Agege LGA"_s, fx.app);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QTest::mousePress(view->viewport(), Qt::RightButton, {}, char_point(view, 7));
+        auto* menu = view->findChild<QMenu*>();
+        QVERIFY(menu);
+        QStringList entries;
+        for (const QAction* action : menu->actions())
+            entries << (action->isSeparator() ? u"--"_s : action->text());
+        QCOMPARE(entries, (QStringList{u"Copy"_s, u"--"_s, u"Select All"_s}));
+        menu->close();
+        QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, char_point(view, 7));
+    }
+
+    void hovering_a_span_shows_its_tooltip_once_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("span");
+        QTest::addColumn<QString>("tip");
+
+        QTest::newRow("LGA") << u"LGAs: Apapa, Eti-Osa, Lagos Island, Lagos Mainland, Surulere"_s << u"Lagos Island"_s
+                             << u"Lagos Island: 19 Wards\n(Click to view in Registry)"_s;
+        QTest::newRow("ward") << u"Wards: Apapa I, Apapa II, Apapa III, Apapa IV"_s << u"Apapa II"_s
+                              << u"Ward: Apapa II\n(Click to view PUs in Registry)"_s;
+        QTest::newRow("LGA inside a word") << u"Parent: Ikeja (Wards: Ojodu, Agidingbi, Ogba)"_s << u"Ojo"_s
+                                           << u"Ojo: 11 Wards\n(Click to view in Registry)"_s;
+        QTest::newRow("ward named for its LGA")
+            << u"Wards: Akinhanmi/Cole, Iponri, Surulere, Yaba/Ojuelegba"_s << u"Surulere"_s
+            << u"Surulere: 12 Wards\n(Click to view in Registry)"_s;
+        QTest::newRow("merged ward") << u"Wards: Lafiaji/Ebute, Epetedo, Onikan, Sandgrouse"_s << u"Epetedo"_s
+                                     << u"Ward: Epetedo\n(Click to view PUs in Registry)"_s;
+        QTest::newRow("Epe") << u"LGAs: Epe, Ibeju/Lekki, Ikorodu, Kosofe, Somolu"_s << u"Epe"_s
+                             << u"Epe: 18 Wards\n(Click to view in Registry)"_s;
+    }
+
+    void hovering_a_span_shows_its_tooltip_once()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, span);
+        QFETCH(QString, tip);
+        AppFixture fx;
+        QWidget host;
+        auto* view = new SmartText(&host, text, fx.app);
+        auto* beside = new QLabel(u"elsewhere"_s, &host);
+        beside->move(view->width() + 10, 0);
+        host.resize(view->width() + 200, view->height() + 20);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QWidget* viewport = view->viewport();
+        ToolTip* tooltip = fx.app->tooltip;
+
+        const int start = int(text.indexOf(span));
+        const int last = start + int(span.size()) - 1;
+        QVERIFY(move_pointer(viewport, char_point(view, 0))); // plain text
+        QVERIFY(!tooltip->tipwindow);
+        QCOMPARE(viewport->cursor().shape(), Qt::ArrowCursor);
+
+        const QPoint entry = char_point(view, start);
+        QVERIFY(move_pointer(viewport, entry));
+        QPointer<QWidget> shown = tooltip->tipwindow;
+        QVERIFY(shown);
+        QCOMPARE(tooltip->text, tip);
+        QCOMPARE(tooltip->label->text(), tip);
+        QCOMPARE(shown->pos(), viewport->mapToGlobal(entry) + QPoint(15, 15));
+        QCOMPARE(viewport->cursor().shape(), Qt::PointingHandCursor);
+
+        // Along the span the tip stays as it first appeared.
+        QVERIFY(move_pointer(viewport, char_point(view, last)));
+        QVERIFY(move_pointer(viewport, entry + QPoint(1, 0)));
+        QVERIFY(shown);
+        QCOMPARE(tooltip->tipwindow, shown);
+        QCOMPARE(shown->pos(), viewport->mapToGlobal(entry) + QPoint(15, 15));
+
+        // Off the span (the character after it is plain): gone, and the arrow is
+        // back.
+        QVERIFY(move_pointer(viewport, char_point(view, last + 1)));
+        QVERIFY(!shown);
+        QVERIFY(!tooltip->tipwindow);
+        QCOMPARE(viewport->cursor().shape(), Qt::ArrowCursor);
+
+        // A new entry shows it again, at the new point; leaving the view removes
+        // it.
+        const QPoint again = char_point(view, last);
+        QVERIFY(move_pointer(viewport, again));
+        QVERIFY(tooltip->tipwindow);
+        QCOMPARE(tooltip->tipwindow->pos(), viewport->mapToGlobal(again) + QPoint(15, 15));
+        QVERIFY(move_pointer(beside, QPoint(5, 5)));
+        QVERIFY(!tooltip->tipwindow);
+        QCOMPARE(viewport->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void clicking_a_span_jumps_to_the_registry_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("span");
+        QTest::addColumn<QStringList>("selected");
+
+        QTest::newRow("Itire in Mushin II")
+            << u"3. HOUSE OF REPS"_s << u"Wards: Ilupeju, Papa-Ajao, Itire, Idi-Araba"_s << u"Itire"_s
+            << QStringList{u"📂 Mushin > 📍 ITIRE"_s, u"📂 Surulere > 📍 ITIRE"_s};
+        QTest::newRow("Apapa II selects Apapa III too")
+            << u"4. STATE ASSEMBLY"_s << u"Wards: Apapa I, Apapa II, Apapa III, Apapa IV"_s << u"Apapa II"_s
+            << QStringList{u"📂 Apapa > 📍 APAPA II"_s, u"📂 Apapa > 📍 APAPA III"_s};
+        QTest::newRow("LGA Apapa") << u"2. THE SENATE"_s
+                                   << u"LGAs: Apapa, Eti-Osa, Lagos Island, Lagos Mainland, Surulere"_s << u"Apapa"_s
+                                   << QStringList{u"📂 Apapa"_s, u"📂 Apapa > 📍 APAPA I"_s, u"📂 Apapa > 📍 APAPA II"_s,
+                                                  u"📂 Apapa > 📍 APAPA III"_s};
+    }
+
+    void clicking_a_span_jumps_to_the_registry()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, text);
+        QFETCH(QString, span);
+        QFETCH(QStringList, selected);
+        AppFixture fx(DATABASE);
+        QVERIFY(fx.show());
+        fx.app->nb->setCurrentWidget(fx.app->tab_offices);
+        QTest::mouseClick(category_button(fx.app, category), Qt::LeftButton);
+        SmartText* view = view_with_text(fx.app->tab_offices, text);
+        QVERIFY(view);
+        fx.app->container_canvas->ensureWidgetVisible(view);
+        QVERIFY(view->isVisible());
+
+        const QPoint on_span = char_point(view, int(text.indexOf(span)) + 1);
+        QVERIFY(move_pointer(view->viewport(), on_span));
+        QVERIFY(fx.app->tooltip->tipwindow);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, on_span);
+        QCOMPARE(fx.app->nb->currentWidget(), fx.app->tab_reg);
+        QCOMPARE(selected_rows(fx.app), selected);
+        QVERIFY(!fx.app->tooltip->tipwindow);
+    }
+
+    void clicking_plain_text_does_not_jump()
+    {
+        AppFixture fx(DATABASE);
+        QVERIFY(fx.show());
+        fx.app->nb->setCurrentWidget(fx.app->tab_offices);
+        QTest::mouseClick(category_button(fx.app, u"2. THE SENATE"_s), Qt::LeftButton);
+        SmartText* view = view_with_text(fx.app->tab_offices, u"LGAs: Epe, Ibeju/Lekki, Ikorodu, Kosofe, Somolu"_s);
+        QVERIFY(view);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, char_point(view, 2));
+        QCOMPARE(fx.app->nb->currentWidget(), fx.app->tab_offices);
+        QVERIFY(selected_rows(fx.app).isEmpty());
+    }
+
+    void tab_starts_with_the_bar_and_the_hint()
+    {
+        AppFixture fx;
+        QVERIFY(fx.show());
+        fx.app->nb->setCurrentWidget(fx.app->tab_offices);
+        QStringList labels;
+        for (const QPushButton* button : fx.app->office_btns)
+            labels << button->text();
+        QCOMPARE(labels, BUTTON_LABELS);
+        QVERIFY(fx.app->placeholder && fx.app->placeholder->isVisible());
+        QCOMPARE(fx.app->placeholder->text(), u"Please select an Elective Office Category from the menu above."_s);
+        QVERIFY(fx.app->placeholder->font().italic());
+        QVERIFY(fx.app->office_frames.empty());
+        QVERIFY(fx.app->tab_offices->findChildren<SmartText*>().isEmpty());
+
+        // The buttons sit side by side from the bar's left edge.
+        const QList<QPushButton*>& buttons = fx.app->office_btns;
+        QVERIFY(buttons[0]->x() < 20);
+        for (qsizetype i = 1; i < buttons.size(); ++i) {
+            QCOMPARE(buttons[i]->y(), buttons[0]->y());
+            QVERIFY(buttons[i]->x() > buttons[i - 1]->geometry().right());
+            QVERIFY(buttons[i]->x() - buttons[i - 1]->geometry().right() < 20);
+        }
+        // Not yet chosen: none carries the chosen colour.
+        for (QPushButton* button : buttons) {
+            const QImage image = button->grab().toImage();
+            QVERIFY(image.pixelColor(6, image.height() / 2) != QColor(0x00, 0x64, 0x00));
+        }
+    }
+
+    void house_of_reps_links_its_names()
+    {
+        AppFixture fx;
+        QVERIFY(fx.show());
+        fx.app->nb->setCurrentWidget(fx.app->tab_offices);
+        QTest::mouseClick(category_button(fx.app, u"3. HOUSE OF REPS"_s), Qt::LeftButton);
+        QWidget* frame = fx.app->office_frames.at(2);
+        QCOMPARE(frame->findChild<QLabel*>()->text(), u"3. HOUSE OF REPRESENTATIVES (24 FEDERAL CONSTITUENCIES)"_s);
+        QCOMPARE(frame->findChildren<SmartText*>().size(), 24);
+        SmartText* mushin = view_with_text(frame, u"Wards: Ilupeju, Papa-Ajao, Itire, Idi-Araba"_s);
+        QVERIFY(mushin);
+        QStringList spans;
+        for (const SmartText::LinkSpan& span : mushin->link_spans())
+            spans << mushin->span_text(span);
+        QCOMPARE(spans, (QStringList{u"Ilupeju"_s, u"Papa-Ajao"_s, u"Itire"_s, u"Idi-Araba"_s}));
+        SmartText* agege = view_with_text(frame, u"Agege LGA"_s);
+        QVERIFY(agege);
+        QCOMPARE(agege->link_spans(), (QList<SmartText::LinkSpan>{{0, 5}}));
+    }
+
+    void state_assembly_shows_38_rows_built_once()
+    {
+        AppFixture fx;
+        QVERIFY(fx.show());
+        fx.app->nb->setCurrentWidget(fx.app->tab_offices);
+        QPointer<QLabel> hint = fx.app->placeholder;
+        QTest::mouseClick(category_button(fx.app, u"4. STATE ASSEMBLY"_s), Qt::LeftButton);
+        QVERIFY(!hint && !fx.app->placeholder);
+        QCOMPARE(fx.app->office_frames.size(), size_t(1));
+        QWidget* frame = fx.app->office_frames.at(3);
+        QVERIFY(frame->isVisible());
+
+        const QList<QLabel*> labels = frame->findChildren<QLabel*>();
+        QCOMPARE(labels.value(0)->text(), u"4. LAGOS STATE HOUSE OF ASSEMBLY (40 SEATS)"_s);
+        QCOMPARE(labels.value(1)->text(), u"Office"_s);
+        QCOMPARE(labels.value(2)->text(), u"Occupier"_s);
+        QCOMPARE(labels.value(3)->text(), u"Constituency Delimitation"_s);
+        const QList<SmartText*> views = frame->findChildren<SmartText*>();
+        QCOMPARE(views.size(), 38);
+        QCOMPARE(views.first()->toPlainText(), u"Wards: Isale/Idimangoro, Iloro/Onipetesi, Oniwaya/Papa-Uku"_s);
+        QCOMPARE(views.last()->toPlainText(), u"Wards: Coker, Aguda, Adeniran/Ogunsanya, Itire"_s);
+        // Each row: office, occupier, delimitation, side by side at the top of the
+        // row.
+        QCOMPARE(labels.size(), 4 + 2 * 38);
+        const QLabel* office = labels[4 + 2 * 29];
+        const QLabel* occupier = labels[4 + 2 * 29 + 1];
+        QCOMPARE(office->text(), u"Mushin II"_s);
+        QCOMPARE(occupier->text(), ELECTIVE_HIERARCHY[3].roles[29].Occupier);
+        QVERIFY(occupier->font().bold() && !office->font().bold());
+        QCOMPARE(views[29]->toPlainText(), u"Wards: Ilupeju, Papa-Ajao, Itire, Idi-Araba"_s);
+        QCOMPARE(office->parentWidget(), views[29]->parentWidget());
+        QVERIFY(office->x() < occupier->x() && occupier->x() < views[29]->x());
+        QCOMPARE(office->y(), occupier->y());
+        QCOMPARE(office->y(), views[29]->y());
+        // The columns line up from row to row.
+        QCOMPARE(views[0]->mapTo(frame, QPoint()).x(), views[37]->mapTo(frame, QPoint()).x());
+
+        const auto children = frame->findChildren<QWidget*>().size();
+        const auto all_views = fx.app->root->findChildren<SmartText*>().size();
+        QTest::mouseClick(category_button(fx.app, u"4. STATE ASSEMBLY"_s), Qt::LeftButton);
+        QCOMPARE(fx.app->office_frames.size(), size_t(1));
+        QCOMPARE(fx.app->office_frames.at(3), frame);
+        QCOMPARE(frame->findChildren<QWidget*>().size(), children);
+        QCOMPARE(fx.app->root->findChildren<SmartText*>().size(), all_views);
+        QVERIFY(frame->isVisible());
+    }
+
+    void switching_shows_one_table_at_a_time()
+    {
+        AppFixture fx;
+        QVERIFY(fx.show());
+        fx.app->nb->setCurrentWidget(fx.app->tab_offices);
+        QScrollBar* bar = fx.app->container_canvas->verticalScrollBar();
+        QWidget* inner = fx.app->scroll_container->scrollable_frame;
+
+        QTest::mouseClick(category_button(fx.app, u"4. STATE ASSEMBLY"_s), Qt::LeftButton);
+        QWidget* assembly = fx.app->office_frames.at(3);
+        QCOMPARE(inner->height(), assembly->height());
+        QVERIFY(bar->maximum() > 0); // 38 rows do not fit
+        bar->setValue(bar->maximum());
+
+        QTest::mouseClick(category_button(fx.app, u"1. STATE EXECUTIVE"_s), Qt::LeftButton);
+        QWidget* executive = fx.app->office_frames.at(0);
+        QVERIFY(executive->isVisible() && !assembly->isVisible());
+        QCOMPARE(executive->findChildren<SmartText*>().size(), 2);
+        QCOMPARE(bar->value(), 0);
+        // The scroll region is the short table's, not the long one's.
+        QCOMPARE(inner->height(), executive->height());
+        QVERIFY(inner->height() < fx.app->container_canvas->viewport()->height());
+        QCOMPARE(bar->maximum(), 0);
+
+        QTest::mouseClick(category_button(fx.app, u"4. STATE ASSEMBLY"_s), Qt::LeftButton);
+        QVERIFY(assembly->isVisible() && !executive->isVisible());
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(inner->height(), assembly->height());
+        QCOMPARE(bar->maximum(), inner->height() - fx.app->container_canvas->viewport()->height());
+    }
+
+    void exactly_one_button_is_sunken_data()
+    {
+        QTest::addColumn<QList<int>>("presses");
+        QTest::newRow("one") << QList<int>{2};
+        QTest::newRow("first and last") << QList<int>{0, 5};
+        QTest::newRow("back and forth") << QList<int>{3, 1, 3, 3, 4};
+    }
+
+    void exactly_one_button_is_sunken()
+    {
+        QFETCH(QList<int>, presses);
+        AppFixture fx;
+        QVERIFY(fx.show());
+        fx.app->nb->setCurrentWidget(fx.app->tab_offices);
+        const QColor chosen_bg(0x00, 0x64, 0x00); // BTN_ACTIVE_BG
+        const QColor normal_bg(0xe0, 0xe0, 0xe0); // BTN_NORMAL_BG
+        for (int pressed : presses) {
+            QTest::mouseClick(fx.app->office_btns[pressed], Qt::LeftButton);
+            int sunken = 0;
+            for (qsizetype i = 0; i < fx.app->office_btns.size(); ++i) {
+                const QImage image = fx.app->office_btns[i]->grab().toImage();
+                const int mid = image.height() / 2;
+                const QColor background = image.pixelColor(4, mid);
+                // A sunken relief is dark on its left edge and light on its right; a
+                // raised one the other way.
+                const bool dark_left = lightness(image, 0, mid) < lightness(image, image.width() - 1, mid);
+                if (i == pressed) {
+                    QCOMPARE(background, chosen_bg);
+                    QVERIFY(dark_left);
+                    QCOMPARE(fx.app->office_btns[i]->palette().color(QPalette::ButtonText), QColor(Qt::white));
+                } else {
+                    QCOMPARE(background, normal_bg);
+                    QVERIFY(!dark_left);
+                    QCOMPARE(fx.app->office_btns[i]->palette().color(QPalette::ButtonText), QColor(Qt::black));
+                }
+                sunken += dark_left ? 1 : 0;
+            }
+            QCOMPARE(sunken, 1);
+        }
+    }
+};
+
+QTEST_MAIN(TestOffices)
+#include "tst_offices.moc"
