@@ -206,8 +206,10 @@ void VantrelApp::export_notes()
     bar->setSpacing(0);
     auto* hint = new QLabel(QStringLiteral("Highlight and copy text below, or save to file."), window);
     hint->setFont(app_font(QStringLiteral("Arial"), 10, false, true));
-    hint->setContentsMargins(10, 0, 10, 0);
+    // Padding through the layout: a label's own contents margins do not survive its polishing.
+    bar->addSpacing(10);
     bar->addWidget(hint);
+    bar->addSpacing(10);
     bar->addStretch(1);
     auto* save = make_coloured_button(QStringLiteral("💾 Save to .txt File"), QStringLiteral("#004d00"),
                                       QStringLiteral("white"), 1, window);

@@ -105,7 +105,9 @@ void VantrelApp::build_offices()
     placeholder->setFont(app_font(QStringLiteral("Arial"), 12, false, true));
     fill_background(placeholder, Qt::white);
     set_text_colour(placeholder, QColor(QStringLiteral("#666")));
-    placeholder->setContentsMargins(0, 50, 0, 50);
+    // The hint's padding is the inner frame's margin (a label's own contents margins do not survive its
+    // polishing); it goes with the hint.
+    scroll_container->scrollable_frame->layout()->setContentsMargins(0, 50, 0, 50);
     scroll_container->scrollable_frame->layout()->addWidget(placeholder);
 }
 
@@ -116,6 +118,7 @@ void VantrelApp::load_office_view(int category_index)
     if (placeholder) {
         delete placeholder;
         placeholder = nullptr;
+        scroll_container->scrollable_frame->layout()->setContentsMargins(0, 0, 0, 0);
     }
     for (qsizetype i = 0; i < office_btns.size(); ++i) {
         const QString style = button_style(i == category_index);
