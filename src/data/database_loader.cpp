@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <bit>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -82,15 +83,16 @@ int utf8_sequence_length(const unsigned char* p, const unsigned char* end)
     return extra + 1;
 }
 
-// Eight bytes at a time: true when any of them is a quote, a backslash, a control character or not ASCII, the
-// bytes that need a closer look inside a string. It may say so when none is (the byte loop then decides).
-inline bool has_special_byte(quint64 x)
+// Eight bytes at a time: the high bit of each byte that is a quote, a backslash, a control
+// character or not ASCII, the bytes that need a closer look inside a string; 0 when there is none.
+inline quint64 special_bytes(quint64 x)
 {
+    constexpr quint64 low7 = 0x7F7F7F7F7F7F7F7FULL;
     constexpr quint64 ones = 0x0101010101010101ULL;
-    constexpr quint64 highs = 0x8080808080808080ULL;
-    const auto has_zero = [](quint64 v) { return (v - ones) & ~v & highs; };
-    return (has_zero(x ^ (ones * '"')) | has_zero(x ^ (ones * '\\')) | ((x - ones * 0x20) & ~x & highs) |
-            (x & highs)) != 0;
+    const auto zero_bytes = [](quint64 v) { return ~(((v & low7) + low7) | v | low7); };
+    // Adding 0x60 to a byte below 0x80 sets its high bit exactly when the byte is 0x20 or more.
+    const quint64 control = ~(((x & low7) + ones * 0x60) | x | low7);
+    return zero_bytes(x ^ (ones * '"')) | zero_bytes(x ^ (ones * '\\')) | control | (x & ~low7);
 }
 
 enum class Kind { Absent, String, Number, True, False, Null, Array, Object };
@@ -156,8 +158,13 @@ public:
             while (end - p >= 8) {
                 quint64 chunk;
                 std::memcpy(&chunk, p, 8);
-                if (has_special_byte(chunk))
+                if (const quint64 special = special_bytes(chunk)) {
+                    if constexpr (std::endian::native == std::endian::little)
+                        p += std::countr_zero(special) / 8;
+                    else
+                        p += std::countl_zero(special) / 8;
                     break;
+                }
                 p += 8;
             }
             if (p >= end)
