@@ -684,6 +684,29 @@ private slots:
         QCOMPARE(fx.dialogs->boxes.last().message, IMPORT_SUCCESS);
     }
 
+    void control_characters_and_lone_surrogates_survive_a_file()
+    {
+        AppFixture fx(DATABASE);
+        // A lone surrogate cannot be written as UTF-8: the file carries "?" in its place (as Qt encodes it) and
+        // stays readable; control characters go through unchanged.
+        fx.app->user_notes = make_store({KEY_A, u"bell\u0007 tab\there \xd800 end"_s, LGA, u"\x1b[1m\U0001F600"_s});
+        fx.app->export_notes();
+        QWidget* window = only_window(u"Exported Notes Collection"_s);
+        QVERIFY(window);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"notes.txt"_s);
+        fx.dialogs->file_answers = {path};
+        QTest::mouseClick(button_in(window, u"\U0001F4BE Save to .txt File"_s), Qt::LeftButton);
+        QCOMPARE(fx.dialogs->boxes.last().title, u"Success"_s);
+
+        fx.app->user_notes = NotesStore();
+        fx.dialogs->file_answers = {path};
+        fx.app->import_notes();
+        QCOMPARE(fx.dialogs->boxes.last().title, u"Import Success"_s);
+        QCOMPARE(flat(fx.app->user_notes),
+                 (QStringList{KEY_A, u"bell\u0007 tab\there ? end"_s, LGA, u"\x1b[1m\U0001F600"_s}));
+    }
+
     void export_window_opened_before_a_password_saves_without_prompt()
     {
         AppFixture fx(DATABASE);
