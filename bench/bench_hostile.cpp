@@ -30,22 +30,6 @@ QString write_temp(const QString& name, const QByteArray& bytes)
     return path;
 }
 
-// A main window on the given database file, shown and painted once.
-std::unique_ptr<QMainWindow> start_on(const QString& database, VantrelApp** app_out)
-{
-    QTemporaryDir dir;
-    QFile::copy(database, dir.filePath(QStringLiteral("lagos_data.json")));
-    const QString here = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    auto window = std::make_unique<QMainWindow>();
-    *app_out = new VantrelApp(window.get());
-    QDir::setCurrent(here);
-    window->show();
-    window->repaint();
-    QApplication::processEvents();
-    return window;
-}
-
 // About 200 MB of database: 1,270,000 units of the synthetic kind.
 void BM_Load200MB(benchmark::State& state)
 {
@@ -75,8 +59,8 @@ void BM_StartupLongNames(benchmark::State& state)
 {
     const QString path = long_names_database();
     for (auto _ : state) {
-        VantrelApp* app = nullptr;
-        auto window = start_on(path, &app);
+        auto shown = std::make_unique<ShownApp>(path);
+        VantrelApp* app = shown->app;
         // Open Epe and its first ward, paint, and hover the first unit.
         QAbstractItemModel* model = app->tree->model();
         QModelIndex epe;
@@ -90,7 +74,7 @@ void BM_StartupLongNames(benchmark::State& state)
         app->handle_hover(unit.center(), app->tree->viewport()->mapToGlobal(unit.center()));
         app->tooltip->hide();
         state.PauseTiming();
-        window.reset();
+        shown.reset();
         state.ResumeTiming();
     }
 }
@@ -119,8 +103,8 @@ BENCHMARK(BM_ImportHundredThousandNotes)->Unit(benchmark::kMillisecond)->Iterati
 
 void BM_ExportWindowHundredThousandNotes(benchmark::State& state)
 {
-    VantrelApp* app = nullptr;
-    auto window = start_on(resource_path(QStringLiteral("lagos_data.json")), &app);
+    ShownApp shown;
+    VantrelApp* app = shown.app;
     app->user_notes = hundred_thousand_notes();
     for (auto _ : state) {
         app->export_notes();

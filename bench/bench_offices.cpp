@@ -1,3 +1,5 @@
+#include "bench_support.h"
+
 #include "app/vantrel_app.h"
 
 #include <QApplication>
@@ -11,15 +13,11 @@
 namespace {
 
 // The application on the shipped database, shown with the offices tab in front, as the user sees it before a press.
-struct ShownApp
+struct OfficesShown : ShownApp
 {
-    QMainWindow window;
-    VantrelApp* app;
-
-    ShownApp() : app(new VantrelApp(&window))
+    OfficesShown()
     {
         app->nb->setCurrentWidget(app->tab_offices);
-        window.show();
         QApplication::processEvents();
     }
 };
@@ -29,7 +27,7 @@ void BM_OfficesFirstStateAssembly(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto shown = std::make_unique<ShownApp>();
+        auto shown = std::make_unique<OfficesShown>();
         state.ResumeTiming();
         shown->app->load_office_view(3);
         state.PauseTiming();
@@ -44,7 +42,7 @@ void BM_OfficesFirstStateAssemblyPainted(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto shown = std::make_unique<ShownApp>();
+        auto shown = std::make_unique<OfficesShown>();
         state.ResumeTiming();
         shown->app->load_office_view(3);
         shown->window.repaint();
@@ -58,7 +56,7 @@ BENCHMARK(BM_OfficesFirstStateAssemblyPainted)->Unit(benchmark::kMillisecond);
 // Alternating between two categories already built: only hiding, showing and the scroll region.
 void BM_OfficesSwitchBuilt(benchmark::State& state)
 {
-    ShownApp shown;
+    OfficesShown shown;
     shown.app->load_office_view(3);
     shown.app->load_office_view(2);
     int next = 3;
@@ -72,7 +70,7 @@ BENCHMARK(BM_OfficesSwitchBuilt)->Unit(benchmark::kMillisecond);
 // The same switch, up to the other table painted on screen.
 void BM_OfficesSwitchBuiltPainted(benchmark::State& state)
 {
-    ShownApp shown;
+    OfficesShown shown;
     shown.app->load_office_view(3);
     shown.app->load_office_view(2);
     int next = 3;

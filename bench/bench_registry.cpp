@@ -17,37 +17,15 @@
 
 namespace {
 
-// The main window built on `database` (the shipped one when empty), shown and painted once.
-struct ShownApp
+// The row of an LGA in the tree.
+QModelIndex lga_row(const ShownApp& shown, const QString& name)
 {
-    QTemporaryDir dir;
-    QMainWindow window;
-    VantrelApp* app = nullptr;
-
-    explicit ShownApp(const QString& database = {})
-    {
-        const QString here = QDir::currentPath();
-        if (!database.isEmpty()) {
-            if (!QFile::link(database, dir.filePath(QStringLiteral("lagos_data.json"))))
-                qFatal("cannot link %s", qPrintable(database));
-            QDir::setCurrent(dir.path());
-        }
-        app = new VantrelApp(&window);
-        QDir::setCurrent(here);
-        window.show();
-        window.repaint();
-        QApplication::processEvents();
-    }
-
-    QModelIndex lga(const QString& name) const
-    {
-        const QAbstractItemModel* model = app->tree->model();
-        for (int i = 0; i < model->rowCount(); ++i)
-            if (model->index(i, 0).data().toString().endsWith(QLatin1Char(' ') + name))
-                return model->index(i, 0);
-        qFatal("no LGA %s", qPrintable(name));
-    }
-};
+    const QAbstractItemModel* model = shown.app->tree->model();
+    for (int i = 0; i < model->rowCount(); ++i)
+        if (model->index(i, 0).data().toString().endsWith(QLatin1Char(' ') + name))
+            return model->index(i, 0);
+    qFatal("no LGA %s", qPrintable(name));
+}
 
 // Start-up to first paint on a database given as a file, as the program starts: load, build, show, paint.
 void startup_on(benchmark::State& state, const QString& database)
@@ -114,7 +92,7 @@ void BM_HoverAlimosho(benchmark::State& state)
 {
     ShownApp shown;
     QTreeView* tree = shown.app->tree;
-    const QPoint pos = tree->visualRect(shown.lga(QStringLiteral("Alimosho"))).center();
+    const QPoint pos = tree->visualRect(lga_row(shown, QStringLiteral("Alimosho"))).center();
     const QPoint global = tree->viewport()->mapToGlobal(pos);
     for (auto _ : state)
         shown.app->handle_hover(pos, global);
@@ -128,7 +106,7 @@ void BM_TreeRepaint(benchmark::State& state)
 {
     ShownApp shown;
     QTreeView* tree = shown.app->tree;
-    tree->expandRecursively(shown.lga(QStringLiteral("Epe")));
+    tree->expandRecursively(lga_row(shown, QStringLiteral("Epe")));
     QApplication::processEvents();
     for (auto _ : state)
         tree->viewport()->repaint();
@@ -162,7 +140,7 @@ void BM_JumpMillionUnitsWhileBroadOpen(benchmark::State& state)
     ShownApp shown(synthetic_database(1000000));
     QTreeView* tree = shown.app->tree;
     shown.app->jump_to_registry(QStringLiteral("ward 1"));
-    const QModelIndex epe = shown.lga(QStringLiteral("Epe"));
+    const QModelIndex epe = lga_row(shown, QStringLiteral("Epe"));
     for (auto _ : state) {
         shown.app->jump_to_registry(QStringLiteral("Epe"));
         state.PauseTiming();
@@ -184,7 +162,7 @@ void BM_HoverMillionUnits(benchmark::State& state)
 {
     ShownApp shown(synthetic_database(1000000));
     QTreeView* tree = shown.app->tree;
-    const QPoint pos = tree->visualRect(shown.lga(QStringLiteral("Alimosho"))).center();
+    const QPoint pos = tree->visualRect(lga_row(shown, QStringLiteral("Alimosho"))).center();
     const QPoint global = tree->viewport()->mapToGlobal(pos);
     for (auto _ : state)
         shown.app->handle_hover(pos, global);
