@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QtMath>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
@@ -23,6 +22,7 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <QtMath>
 
 QFont app_font(const QString& family, int point_size, bool bold, bool italic)
 {
@@ -30,6 +30,21 @@ QFont app_font(const QString& family, int point_size, bool bold, bool italic)
     // Helvetica, Arial, Courier and Tahoma fall back to the nearest face the platform has.
     font.setStyleHint(family == QLatin1String("Courier") ? QFont::TypeWriter : QFont::SansSerif);
     return font;
+}
+
+void fill_background(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void set_text_colour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
 }
 
 int char_width(const QWidget* widget, int chars)
@@ -132,22 +147,15 @@ void VantrelApp::create_ui()
     // The header bar is as high as its content: the title with 20 pixels above and below.
     header = new QWidget(central);
     header->setObjectName(QStringLiteral("header"));
-    header->setAutoFillBackground(true);
-    QPalette header_palette = header->palette();
-    header_palette.setColor(QPalette::Window, QColor(HEADER_BG));
-    header->setPalette(header_palette);
+    fill_background(header, QColor(HEADER_BG));
     auto* header_row = new QHBoxLayout(header);
     // 20 pixels around the title (and the header's button); the bar shares the title's colour.
     header_row->setContentsMargins(20, 20, 20, 20);
     auto* title = new QLabel(APP_TITLE, header);
     title->setObjectName(QStringLiteral("header_title"));
     title->setFont(app_font(QStringLiteral("Helvetica"), 22, true));
-    // Palette and margins rather than a style sheet, which costs start-up time.
-    QPalette title_palette = title->palette();
-    title_palette.setColor(QPalette::WindowText, QColor(HEADER_FG));
-    title_palette.setColor(QPalette::Window, QColor(HEADER_BG));
-    title->setPalette(title_palette);
-    title->setAutoFillBackground(true);
+    fill_background(title, QColor(HEADER_BG));
+    set_text_colour(title, QColor(HEADER_FG));
     header_row->addWidget(title);
     header_row->addStretch(1);
     settings_btn = new QPushButton(QStringLiteral("⚙️ Settings"), header);

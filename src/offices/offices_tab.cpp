@@ -16,21 +16,6 @@
 
 namespace {
 
-void fill_background(QWidget* widget, const QColor& colour)
-{
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-}
-
-void set_text_colour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 // A label `chars` characters wide, its text at the top left.
 QLabel* cell_label(const QString& text, const QFont& font, int chars, QWidget* parent)
 {

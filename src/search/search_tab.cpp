@@ -40,14 +40,6 @@ public:
     }
 };
 
-void fill_background(QWidget* widget, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 QPushButton* make_clear_button(QWidget* parent)
 {
     auto* button = new QPushButton(u"✖"_s, parent);
