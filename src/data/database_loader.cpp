@@ -436,11 +436,16 @@ bool key_is(std::string_view raw, bool escaped, std::string_view name)
 class RegistryBuilder
 {
 public:
+    explicit RegistryBuilder(RegistryModel* codes) : m_codes(codes)
+    {
+        if (m_codes)
+            *m_codes = empty_registry();
+    }
     RegistryModel model = empty_registry();
     bool stopped = false;
 
     // Files one record; returns false when the record ends the load.
-    bool add(const Member& lga, const Member& ward, const Member& pu)
+    bool add(const Member& lga, const Member& ward, const Member& pu, const Member& code)
     {
         if (lga.kind != Kind::Absent && lga.kind != Kind::String)
             return false;
@@ -451,6 +456,8 @@ public:
             return true; // nothing to file under a ward, the load goes on
         QStringList* units = ward_units(*wards, ward);
         units->append(pu.kind == Kind::Absent || pu.kind == Kind::Null ? QStringLiteral("N/A") : member_text(pu));
+        if (m_last_codes)
+            m_last_codes->append(code.kind == Kind::String ? decode_string(code) : QString());
         return true;
     }
 
@@ -461,6 +468,10 @@ private:
     Member m_last_ward{Kind::Null, {}, false};
     QStringList* m_last_units = nullptr;
     QHash<QString, QString> m_matches;
+    // The codes model mirrors the registry model; its current ward's list, when codes are wanted.
+    RegistryModel* m_codes = nullptr;
+    OrderedMap<QString, QStringList>* m_last_code_wards = nullptr;
+    QStringList* m_last_codes = nullptr;
 
     static bool same(const Member& a, const Member& b) { return a.kind == b.kind && a.raw == b.raw; }
 
@@ -477,6 +488,8 @@ private:
         m_last_lga = lga;
         m_last_wards = wards;
         m_last_units = nullptr;
+        if (m_codes)
+            m_last_code_wards = &(*m_codes)[*it];
         return wards;
     }
 
@@ -488,80 +501,92 @@ private:
             ward.kind == Kind::Absent || ward.kind == Kind::Null ? QStringLiteral("Unknown") : member_text(ward);
         m_last_ward = ward;
         m_last_units = &wards[name];
+        if (m_codes)
+            m_last_codes = &(*m_last_code_wards)[name];
         return m_last_units;
     }
 };
 
 } // namespace
 
-RegistryModel load_registry_bytes(const char* begin, const char* end)
+RegistryModel load_registry_bytes(const char* begin, const char* end, RegistryModel* pu_codes)
 {
     // Strings are checked for UTF-8 as they are scanned; any other non-ASCII byte, a byte-order mark among them,
     // is a syntax error.
     Scanner s(begin, end);
-    RegistryBuilder builder;
-    if (!s.consume('['))
+    RegistryBuilder builder(pu_codes);
+    // A file that cannot be read leaves no codes either.
+    const auto fail = [pu_codes] {
+        if (pu_codes)
+            *pu_codes = empty_registry();
         return empty_registry();
+    };
+    if (!s.consume('['))
+        return fail();
     if (!s.consume(']')) {
         for (;;) {
             if (builder.stopped) {
                 if (!s.skip_value())
-                    return empty_registry();
+                    return fail();
             } else if (s.peek('{')) {
                 ++s.p;
-                Member lga, ward, pu;
+                Member lga, ward, pu, code;
                 if (!s.consume('}')) {
                     for (;;) {
                         std::string_view key;
                         bool escaped = false;
                         if (!s.scan_key(&key, &escaped))
-                            return empty_registry();
+                            return fail();
                         Member* target = key_is(key, escaped, "lga_name")    ? &lga
                                          : key_is(key, escaped, "ward_name") ? &ward
                                          : key_is(key, escaped, "pu_name")   ? &pu
+                                         : key_is(key, escaped, "pu_code")   ? &code
                                                                              : nullptr;
                         if (!(target ? s.scan_member_value(target) : s.skip_value()))
-                            return empty_registry();
+                            return fail();
                         if (s.consume('}'))
                             break;
                         if (!s.consume(','))
-                            return empty_registry();
+                            return fail();
                     }
                 }
-                if (!builder.add(lga, ward, pu))
+                if (!builder.add(lga, ward, pu, code))
                     builder.stopped = true;
             } else {
                 if (!s.skip_value())
-                    return empty_registry();
+                    return fail();
                 builder.stopped = true;
             }
             if (s.consume(']'))
                 break;
             if (!s.consume(','))
-                return empty_registry();
+                return fail();
         }
     }
     s.skip_ws();
     if (s.p != s.end)
-        return empty_registry();
+        return fail();
     return std::move(builder.model);
 }
 
-RegistryModel load_registry_file(const QString& file_path)
+RegistryModel load_registry_file(const QString& file_path, RegistryModel* pu_codes)
 {
     QFile file(file_path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (pu_codes)
+            *pu_codes = empty_registry();
         return empty_registry();
+    }
     const qint64 size = file.size();
     if (size > 0) {
         if (const uchar* mapped = file.map(0, size)) {
             const char* begin = reinterpret_cast<const char*>(mapped);
-            return load_registry_bytes(begin, begin + size);
+            return load_registry_bytes(begin, begin + size, pu_codes);
         }
     }
     // Not mappable (empty, or a pipe or special file): read it instead.
     const QByteArray bytes = file.readAll();
-    return load_registry_bytes(bytes.constData(), bytes.constData() + bytes.size());
+    return load_registry_bytes(bytes.constData(), bytes.constData() + bytes.size(), pu_codes);
 }
 
 RegistryModel sanitize_lagos_data()

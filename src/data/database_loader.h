@@ -10,10 +10,12 @@ QString resource_path(const QString& relative_path);
 
 // Reads a polling-unit database into the registry model. Never fails and never reports: whatever cannot be read
 // leaves the model built so far (at least the 20 official LGAs, empty).
-RegistryModel load_registry_file(const QString& file_path);
+// When pu_codes is given, it receives in the same pass a model of the same shape whose unit entries are the units'
+// `pu_code` texts (empty where a record has no text code), so pu_codes[lga][ward][i] belongs to model[lga][ward][i].
+RegistryModel load_registry_file(const QString& file_path, RegistryModel* pu_codes = nullptr);
 
 // The same on the bytes of a database file.
-RegistryModel load_registry_bytes(const char* begin, const char* end);
+RegistryModel load_registry_bytes(const char* begin, const char* end, RegistryModel* pu_codes = nullptr);
 
 // The registry model of the installed database, lagos_data.json in the resource folder.
 RegistryModel sanitize_lagos_data();
