@@ -1,0 +1,649 @@
+#include "data/unit_index.h"
+
+#include "data/database_loader.h"
+#include "data/text_rules.h"
+
+#include <QHash>
+#include <QStringView>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <vector>
+
+namespace {
+
+// Abbreviations of the published unit names and their long forms; a query word in one form finds the others.
+// ST stands for both STREET and SAINT in the data ("ST. JOSEPH", "ACHAPO ST.").
+const std::array<std::initializer_list<const char16_t*>, 25> ABBREVIATIONS = {{
+    {u"pry", u"primary", u"pri"},
+    {u"sch", u"school"},
+    {u"st", u"str", u"street", u"saint"},
+    {u"rd", u"road"},
+    {u"ang", u"anglican"},
+    {u"meth", u"methodist"},
+    {u"comp", u"comprehensive"},
+    {u"gram", u"grammar"},
+    {u"govt", u"government"},
+    {u"nur", u"nursery"},
+    {u"jnr", u"junior"},
+    {u"snr", u"senior"},
+    {u"sec", u"secondary"},
+    {u"opp", u"opposite"},
+    {u"alh", u"alhaji"},
+    {u"blk", u"block"},
+    {u"junc", u"junction", u"jct"},
+    {u"ave", u"avenue"},
+    {u"cres", u"crescent"},
+    {u"hse", u"house"},
+    {u"est", u"estate"},
+    {u"cath", u"catholic"},
+    {u"comm", u"community"},
+    {u"mkt", u"market"},
+    {u"vill", u"village"},
+}};
+
+int abbreviation_group(QStringView word)
+{
+    static const QHash<QString, int> groups = [] {
+        QHash<QString, int> map;
+        for (int g = 0; g < int(ABBREVIATIONS.size()); ++g)
+            for (const char16_t* form : ABBREVIATIONS[g])
+                map.insert(QString::fromUtf16(form), g);
+        return map;
+    }();
+    return groups.value(word.toString(), -1);
+}
+
+// Ward numbers are written both ways (FESTAC 1, FESTAC II): 1 to 39 as digits or lower-case Roman numerals.
+int numeral_value(QStringView word)
+{
+    if (word.isEmpty() || word.size() > 6)
+        return 0;
+    if (word.front().isDigit()) {
+        int value = 0;
+        for (QChar c : word) {
+            if (c < u'0' || c > u'9')
+                return 0;
+            value = value * 10 + (c.unicode() - u'0');
+        }
+        return value >= 1 && value <= 39 ? value : 0;
+    }
+    static const QHash<QString, int> romans = [] {
+        static const char16_t* const tens[] = {u"", u"x", u"xx", u"xxx"};
+        static const char16_t* const ones[] = {u"", u"i", u"ii", u"iii", u"iv", u"v", u"vi", u"vii", u"viii", u"ix"};
+        QHash<QString, int> map;
+        for (int v = 1; v <= 39; ++v)
+            map.insert(QString::fromUtf16(tens[v / 10]) + QString::fromUtf16(ones[v % 10]), v);
+        return map;
+    }();
+    return romans.value(word.toString(), 0);
+}
+
+// Lower case without diacritics. The database is ASCII, so that case skips Unicode normalisation.
+QString fold(const QString& text)
+{
+    bool ascii = true;
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii)
+        return text.toLower();
+    QString out;
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    out.reserve(decomposed.size());
+    for (QChar c : decomposed) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            out += c;
+    }
+    return out.toCaseFolded();
+}
+
+template <class F> void for_each_word(const QString& folded, F&& f)
+{
+    const qsizetype n = folded.size();
+    qsizetype i = 0;
+    while (i < n) {
+        while (i < n && !folded.at(i).isLetterOrNumber() && !folded.at(i).isSurrogate())
+            ++i;
+        qsizetype j = i;
+        while (j < n && (folded.at(j).isLetterOrNumber() || folded.at(j).isSurrogate()))
+            ++j;
+        if (j > i)
+            f(QStringView(folded).mid(i, j - i));
+        i = j;
+    }
+}
+
+// Packed code: state * 10^7 + LGA * 10^5 + ward * 10^3 + unit; 0 when none.
+struct CodeParts
+{
+    int parts = 0; // 2: state and LGA, 3: and ward, 4: a whole code
+    int state = 0, lga = 0, ward = 0, unit = 0;
+
+    quint32 packed() const
+    {
+        return quint32(state) * 10000000u + quint32(lga) * 100000u + quint32(ward) * 1000u + quint32(unit);
+    }
+};
+
+// A code or the start of one: 2 to 4 runs of digits separated by "/", "-", "." or white space (widths 1-2, 1-2,
+// 1-2, 1-3), or 4, 6 or 9 digits written together.
+std::optional<CodeParts> parse_code(const QString& text)
+{
+    const QString trimmed = trim_white_space(text);
+    if (trimmed.isEmpty() || trimmed.size() > 40)
+        return std::nullopt;
+    QList<QStringView> runs;
+    qsizetype i = 0;
+    const qsizetype n = trimmed.size();
+    while (i < n) {
+        qsizetype j = i;
+        while (j < n && trimmed.at(j) >= u'0' && trimmed.at(j) <= u'9')
+            ++j;
+        if (j == i)
+            return std::nullopt;
+        runs.append(QStringView(trimmed).mid(i, j - i));
+        i = j;
+        if (i == n)
+            break;
+        const QChar sep = trimmed.at(i);
+        if (sep == u'/' || sep == u'-' || sep == u'.') {
+            ++i;
+        } else if (is_white_space(sep.unicode())) {
+            while (i < n && is_white_space(trimmed.at(i).unicode()))
+                ++i;
+        } else {
+            return std::nullopt;
+        }
+        if (i == n)
+            return std::nullopt;
+    }
+    if (runs.size() == 1) {
+        const QStringView all = runs.first();
+        if (all.size() == 9)
+            runs = {all.mid(0, 2), all.mid(2, 2), all.mid(4, 2), all.mid(6, 3)};
+        else if (all.size() == 6)
+            runs = {all.mid(0, 2), all.mid(2, 2), all.mid(4, 2)};
+        else if (all.size() == 4)
+            runs = {all.mid(0, 2), all.mid(2, 2)};
+        else
+            return std::nullopt;
+    }
+    if (runs.size() < 2 || runs.size() > 4)
+        return std::nullopt;
+    static constexpr int widths[] = {2, 2, 2, 3};
+    CodeParts code;
+    code.parts = int(runs.size());
+    int* fields[] = {&code.state, &code.lga, &code.ward, &code.unit};
+    for (int k = 0; k < code.parts; ++k) {
+        if (runs[k].size() > widths[k])
+            return std::nullopt;
+        *fields[k] = runs[k].toInt();
+    }
+    return code;
+}
+
+QString code_text(quint32 packed, int parts)
+{
+    const quint32 state = packed / 10000000u, lga = packed / 100000u % 100u, ward = packed / 1000u % 100u,
+                  unit = packed % 1000u;
+    QString out = QStringLiteral("%1/%2").arg(state, 2, 10, QLatin1Char('0')).arg(lga, 2, 10, QLatin1Char('0'));
+    if (parts >= 3)
+        out += QStringLiteral("/%1").arg(ward, 2, 10, QLatin1Char('0'));
+    if (parts >= 4)
+        out += QStringLiteral("/%1").arg(unit, 3, 10, QLatin1Char('0'));
+    return out;
+}
+
+constexpr quint32 NO_CODE = 0;
+constexpr quint32 MIXED_CODE = 0xFFFFFFFFu;
+
+// A place's code is known when all its units agree on it.
+void merge_code(quint32& place, quint32 unit_prefix)
+{
+    if (unit_prefix == NO_CODE)
+        return;
+    if (place == NO_CODE)
+        place = unit_prefix;
+    else if (place != unit_prefix)
+        place = MIXED_CODE;
+}
+
+bool known(quint32 code)
+{
+    return code != NO_CODE && code != MIXED_CODE;
+}
+
+} // namespace
+
+struct UnitIndex::Source
+{
+    RegistryModel data;
+    RegistryModel codes;
+};
+
+struct UnitIndex::Tables
+{
+    struct Word
+    {
+        QString text;
+        int group;   // abbreviation group, or -1
+        int numeral; // 1..39, or 0
+    };
+    struct Lga
+    {
+        QString name;
+        std::vector<quint32> words;
+        quint32 code = NO_CODE; // state and LGA digits, packed with zero ward and unit
+        int tree_rank = 0;
+        QHash<QString, quint32> wards; // ward name -> ward id
+    };
+    struct Ward
+    {
+        quint32 lga;
+        QString name;
+        QStringList units;
+        std::vector<quint32> words;
+        quint32 code = NO_CODE;
+        quint32 first_unit = 0;
+        int tree_rank = 0;
+    };
+    struct Unit
+    {
+        quint32 ward;
+        quint32 position;
+        quint32 code;
+        quint32 words_begin;
+    };
+
+    std::vector<Word> vocabulary;
+    QHash<QStringView, quint32> word_ids; // views into vocabulary's texts
+    std::vector<Lga> lgas;
+    QHash<QString, quint32> lga_ids;
+    std::vector<Ward> wards;
+    std::vector<Unit> units;
+    std::vector<quint32> unit_words; // units[i]'s words are [units[i].words_begin, units[i + 1].words_begin)
+    std::vector<quint32> by_code;    // coded units in code order
+
+    quint32 intern(QStringView word)
+    {
+        const auto it = word_ids.constFind(word);
+        if (it != word_ids.cend())
+            return *it;
+        const quint32 id = quint32(vocabulary.size());
+        vocabulary.push_back({word.toString(), abbreviation_group(word), numeral_value(word)});
+        word_ids.insert(QStringView(vocabulary.back().text), id);
+        return id;
+    }
+
+    void add_words(const QString& name, std::vector<quint32>& out)
+    {
+        for_each_word(fold(name), [&](QStringView w) { out.push_back(intern(w)); });
+    }
+
+    qsizetype words_end(quint32 unit) const
+    {
+        return unit + 1 < units.size() ? units[unit + 1].words_begin : qsizetype(unit_words.size());
+    }
+
+    void build(const RegistryModel& data, const RegistryModel& codes);
+};
+
+void UnitIndex::Tables::build(const RegistryModel& data, const RegistryModel& codes)
+{
+    // Vocabulary views must stay valid: reserving keeps the texts' buffers, which QString moves keep anyway.
+    for (const auto& lga_entry : data) {
+        const quint32 lga_id = quint32(lgas.size());
+        lgas.push_back({lga_entry.first, {}, NO_CODE, 0, {}});
+        lga_ids.insert(lga_entry.first, lga_id);
+        add_words(lga_entry.first, lgas.back().words);
+        const auto* code_wards = codes.find(lga_entry.first);
+        for (const auto& ward_entry : lga_entry.second) {
+            const quint32 ward_id = quint32(wards.size());
+            wards.push_back({lga_id, ward_entry.first, ward_entry.second, {}, NO_CODE, quint32(units.size()), 0});
+            lgas[lga_id].wards.insert(ward_entry.first, ward_id);
+            Ward& ward = wards.back();
+            add_words(ward_entry.first, ward.words);
+            const QStringList* ward_codes = code_wards ? code_wards->find(ward_entry.first) : nullptr;
+            const QStringList& names = ward_entry.second;
+            for (qsizetype i = 0; i < names.size(); ++i) {
+                quint32 code = NO_CODE;
+                if (ward_codes && i < ward_codes->size()) {
+                    const auto parts = parse_code((*ward_codes)[i]);
+                    if (parts && parts->parts == 4)
+                        code = parts->packed();
+                }
+                units.push_back({ward_id, quint32(i), code, quint32(unit_words.size())});
+                add_words(names[i], unit_words);
+                if (code != NO_CODE) {
+                    merge_code(ward.code, code / 1000u * 1000u);
+                    merge_code(lgas[lga_id].code, code / 100000u * 100000u);
+                }
+            }
+        }
+    }
+
+    // Tree order: LGAs and their wards by code point, units in file order.
+    std::vector<quint32> order(lgas.size());
+    for (quint32 i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](quint32 a, quint32 b) { return code_point_less(lgas[a].name, lgas[b].name); });
+    int ward_rank = 0;
+    for (int r = 0; r < int(order.size()); ++r) {
+        Lga& lga = lgas[order[r]];
+        lga.tree_rank = r;
+        std::vector<quint32> ward_order(lga.wards.cbegin(), lga.wards.cend());
+        std::sort(ward_order.begin(), ward_order.end(),
+                  [&](quint32 a, quint32 b) { return code_point_less(wards[a].name, wards[b].name); });
+        for (quint32 w : ward_order)
+            wards[w].tree_rank = ward_rank++;
+    }
+
+    for (quint32 u = 0; u < units.size(); ++u) {
+        if (units[u].code != NO_CODE)
+            by_code.push_back(u);
+    }
+    std::stable_sort(by_code.begin(), by_code.end(),
+                     [&](quint32 a, quint32 b) { return units[a].code < units[b].code; });
+}
+
+UnitIndex::UnitIndex() = default;
+UnitIndex::UnitIndex(RegistryModel data, RegistryModel codes)
+    : m_source(std::make_unique<Source>(Source{std::move(data), std::move(codes)}))
+{
+}
+UnitIndex::~UnitIndex() = default;
+UnitIndex::UnitIndex(UnitIndex&&) noexcept = default;
+UnitIndex& UnitIndex::operator=(UnitIndex&&) noexcept = default;
+
+const UnitIndex::Tables& UnitIndex::tables() const
+{
+    if (!m_tables) {
+        m_tables = std::make_unique<Tables>();
+        if (m_source) {
+            m_tables->build(m_source->data, m_source->codes);
+            // The tables hold what they need (names are shared with the registry model's lists).
+            m_source.reset();
+        }
+    }
+    return *m_tables;
+}
+
+void UnitIndex::prepare() const
+{
+    tables();
+}
+
+qsizetype UnitIndex::unit_count() const
+{
+    return qsizetype(tables().units.size());
+}
+
+UnitIndex build_unit_index(const QString& database_path)
+{
+    RegistryModel codes;
+    RegistryModel data = load_registry_file(database_path, &codes);
+    return UnitIndex(std::move(data), std::move(codes));
+}
+
+QString canonical_pu_code(const QString& text)
+{
+    const auto parts = parse_code(text);
+    if (!parts || parts->parts != 4)
+        return {};
+    return code_text(parts->packed(), 4);
+}
+
+QStringList search_words(const QString& text)
+{
+    QStringList out;
+    for_each_word(fold(text), [&](QStringView w) { out.append(w.toString()); });
+    return out;
+}
+
+namespace {
+
+using Tables = UnitIndex::Tables;
+
+UnitHit lga_hit(const Tables& t, quint32 lga)
+{
+    const auto& l = t.lgas[lga];
+    return {QStringLiteral("LGA"), known(l.code) ? code_text(l.code, 2) : QString(), l.name, {}, {}};
+}
+
+UnitHit ward_hit(const Tables& t, quint32 ward)
+{
+    const auto& w = t.wards[ward];
+    return {QStringLiteral("WARD"), known(w.code) ? code_text(w.code, 3) : QString(), t.lgas[w.lga].name, w.name, {}};
+}
+
+UnitHit unit_hit(const Tables& t, quint32 unit)
+{
+    const auto& u = t.units[unit];
+    const auto& w = t.wards[u.ward];
+    return {QStringLiteral("PU"), u.code != NO_CODE ? code_text(u.code, 4) : QString(), t.lgas[w.lga].name, w.name,
+            w.units[u.position]};
+}
+
+QList<UnitHit> find_by_code(const Tables& t, const CodeParts& parts, int limit, qsizetype* total)
+{
+    QList<UnitHit> hits;
+    qsizetype count = 0;
+    const auto add = [&](auto&& make) {
+        if (hits.size() < limit)
+            hits.append(make());
+        ++count;
+    };
+    const quint32 packed = parts.packed();
+    const quint32 span = parts.parts == 4 ? 1u : parts.parts == 3 ? 1000u : 100000u;
+    const auto first = std::lower_bound(t.by_code.begin(), t.by_code.end(), packed,
+                                        [&](quint32 u, quint32 code) { return t.units[u].code < code; });
+    const auto last = std::lower_bound(first, t.by_code.end(), packed + span,
+                                       [&](quint32 u, quint32 code) { return t.units[u].code < code; });
+    if (parts.parts == 2) {
+        for (quint32 l = 0; l < t.lgas.size(); ++l) {
+            if (t.lgas[l].code == packed)
+                add([&] { return lga_hit(t, l); });
+        }
+    }
+    if (parts.parts <= 3) {
+        // The wards under the prefix, in the order of their units' codes.
+        std::vector<quint32> seen;
+        for (auto it = first; it != last; ++it) {
+            const quint32 w = t.units[*it].ward;
+            if (known(t.wards[w].code) && std::find(seen.begin(), seen.end(), w) == seen.end()) {
+                seen.push_back(w);
+                add([&] { return ward_hit(t, w); });
+            }
+        }
+    }
+    for (auto it = first; it != last; ++it)
+        add([&] { return unit_hit(t, *it); });
+    if (total)
+        *total = count;
+    return hits;
+}
+
+struct Candidate
+{
+    int tier; // 0 LGA, 1 ward, 2 unit
+    int whole;
+    int own;
+    quint64 order; // tree order within the tier
+    quint32 id;
+};
+
+} // namespace
+
+QList<UnitHit> find_units(const UnitIndex& index, const QString& query, int limit, qsizetype* total)
+{
+    if (total)
+        *total = 0;
+    if (!index.m_source && !index.m_tables)
+        return {};
+    const Tables& t = index.tables();
+    if (limit <= 0 || trim_white_space(query).isEmpty())
+        return {};
+    if (const auto code = parse_code(query))
+        return find_by_code(t, *code, limit, total);
+
+    QStringList words = search_words(query);
+    words.removeDuplicates();
+    // Each query word is one bit of a mask; a query of more words than that matches no name in practice.
+    if (words.isEmpty() || words.size() > 64)
+        return {};
+    struct QueryWord
+    {
+        QString text;
+        int group;
+        int numeral;
+    };
+    std::vector<QueryWord> q;
+    for (const QString& w : std::as_const(words))
+        q.push_back({w, abbreviation_group(w), numeral_value(w)});
+
+    const auto forms = [](const QString& text, int group) {
+        std::vector<QString> out{text};
+        if (group >= 0)
+            for (const char16_t* f : ABBREVIATIONS[group])
+                out.push_back(QString::fromUtf16(f));
+        return out;
+    };
+    std::vector<std::vector<QString>> query_forms;
+    for (const auto& w : q)
+        query_forms.push_back(forms(w.text, w.group));
+
+    // Which query words each word of the vocabulary matches (at its start), and which of them as a whole word.
+    std::vector<quint64> any(t.vocabulary.size(), 0), whole(t.vocabulary.size(), 0);
+    quint64 seen = 0;
+    for (size_t v = 0; v < t.vocabulary.size(); ++v) {
+        const auto& word = t.vocabulary[v];
+        for (size_t k = 0; k < q.size(); ++k) {
+            const quint64 bit = quint64(1) << k;
+            bool is_whole = word.text == q[k].text || (word.group >= 0 && word.group == q[k].group) ||
+                            (word.numeral && word.numeral == q[k].numeral);
+            bool is_prefix = is_whole || word.text.startsWith(q[k].text);
+            if (!is_prefix && word.group >= 0) {
+                for (const char16_t* f : ABBREVIATIONS[word.group]) {
+                    const QString form = QString::fromUtf16(f);
+                    for (const QString& g : query_forms[k])
+                        is_prefix = is_prefix || form.startsWith(g);
+                }
+            }
+            if (!is_prefix && q[k].group >= 0) {
+                for (const QString& g : query_forms[k])
+                    is_prefix = is_prefix || word.text.startsWith(g);
+            }
+            if (is_prefix)
+                any[v] |= bit;
+            if (is_whole)
+                whole[v] |= bit;
+        }
+        seen |= any[v];
+    }
+    const quint64 all = q.size() == 64 ? ~quint64(0) : (quint64(1) << q.size()) - 1;
+    if (seen != all)
+        return {};
+
+    const auto masks = [&](const std::vector<quint32>& ids, quint64& a, quint64& w) {
+        for (quint32 id : ids) {
+            a |= any[id];
+            w |= whole[id];
+        }
+    };
+    std::vector<Candidate> found;
+    std::vector<quint64> lga_any(t.lgas.size()), lga_whole(t.lgas.size());
+    for (quint32 l = 0; l < t.lgas.size(); ++l) {
+        masks(t.lgas[l].words, lga_any[l], lga_whole[l]);
+        if (lga_any[l] == all)
+            found.push_back(
+                {0, std::popcount(lga_whole[l]), std::popcount(lga_any[l]), quint64(t.lgas[l].tree_rank), l});
+    }
+    for (quint32 w = 0; w < t.wards.size(); ++w) {
+        const auto& ward = t.wards[w];
+        quint64 own = 0, own_whole = 0;
+        masks(ward.words, own, own_whole);
+        const quint64 ward_any = own | lga_any[ward.lga];
+        const quint64 ward_whole = own_whole | lga_whole[ward.lga];
+        if (ward_any == all)
+            found.push_back({1, std::popcount(ward_whole), std::popcount(own), quint64(ward.tree_rank), w});
+        const quint32 end_unit = w + 1 < t.wards.size() ? t.wards[w + 1].first_unit : quint32(t.units.size());
+        for (quint32 u = ward.first_unit; u < end_unit; ++u) {
+            quint64 unit_any = 0, unit_whole = 0;
+            const qsizetype stop = t.words_end(u);
+            for (qsizetype i = t.units[u].words_begin; i < stop; ++i) {
+                unit_any |= any[t.unit_words[i]];
+                unit_whole |= whole[t.unit_words[i]];
+            }
+            if ((unit_any | ward_any) == all)
+                found.push_back({2, std::popcount(unit_whole | ward_whole), std::popcount(unit_any),
+                                 (quint64(ward.tree_rank) << 32) | t.units[u].position, u});
+        }
+    }
+
+    const auto better = [](const Candidate& a, const Candidate& b) {
+        if (a.tier != b.tier)
+            return a.tier < b.tier;
+        if (a.whole != b.whole)
+            return a.whole > b.whole;
+        if (a.own != b.own)
+            return a.own > b.own;
+        return a.order < b.order;
+    };
+    const auto shown = std::min<size_t>(size_t(limit), found.size());
+    std::partial_sort(found.begin(), found.begin() + qsizetype(shown), found.end(), better);
+    if (total)
+        *total = qsizetype(found.size());
+    QList<UnitHit> hits;
+    hits.reserve(qsizetype(shown));
+    for (size_t i = 0; i < shown; ++i) {
+        const Candidate& c = found[i];
+        hits.append(c.tier == 0 ? lga_hit(t, c.id) : c.tier == 1 ? ward_hit(t, c.id) : unit_hit(t, c.id));
+    }
+    return hits;
+}
+
+std::optional<UnitPlace> unit_of_code(const UnitIndex& index, const QString& code)
+{
+    if (!index.m_source && !index.m_tables)
+        return std::nullopt;
+    const auto parts = parse_code(code);
+    if (!parts || parts->parts != 4)
+        return std::nullopt;
+    const Tables& t = index.tables();
+    const quint32 packed = parts->packed();
+    const auto it = std::lower_bound(t.by_code.begin(), t.by_code.end(), packed,
+                                     [&](quint32 u, quint32 c) { return t.units[u].code < c; });
+    if (it == t.by_code.end() || t.units[*it].code != packed)
+        return std::nullopt;
+    const auto& u = t.units[*it];
+    const auto& w = t.wards[u.ward];
+    return UnitPlace{t.lgas[w.lga].name, w.name, w.units[u.position], u.position, code_text(packed, 4)};
+}
+
+QString code_of_place(const UnitIndex& index, const QString& lga, const QString& ward, qsizetype unit_position)
+{
+    if (!index.m_source && !index.m_tables)
+        return {};
+    const Tables& t = index.tables();
+    const auto l = t.lga_ids.constFind(lga);
+    if (l == t.lga_ids.cend())
+        return {};
+    if (ward.isNull() && unit_position < 0)
+        return known(t.lgas[*l].code) ? code_text(t.lgas[*l].code, 2) : QString();
+    const auto w = t.lgas[*l].wards.constFind(ward);
+    if (w == t.lgas[*l].wards.cend())
+        return {};
+    const auto& wr = t.wards[*w];
+    if (unit_position < 0)
+        return known(wr.code) ? code_text(wr.code, 3) : QString();
+    if (unit_position >= wr.units.size())
+        return {};
+    const quint32 code = t.units[wr.first_unit + quint32(unit_position)].code;
+    return code != NO_CODE ? code_text(code, 4) : QString();
+}

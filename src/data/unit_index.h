@@ -1,0 +1,84 @@
+#pragma once
+
+#include "data/registry_model.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class UnitIndex;
+
+// The index of a database file, with the loader's LGA matching; empty for an unreadable or invalid file.
+UnitIndex build_unit_index(const QString& database_path);
+
+// "24/LL/WW/UUU" with zero padding for a whole code in any common writing (24/01/01/001, 24-1-1-1, 24 01 01 001,
+// 240101001, 24.01.01.001), or an empty string when the text is not a whole code.
+QString canonical_pu_code(const QString& text);
+
+struct UnitHit
+{
+    QString kind; // "LGA", "WARD" or "PU"
+    QString code; // PU: its code; LGA and ward: the 24/LL or 24/LL/WW prefix where known; may be empty
+    QString lga;
+    QString ward;
+    QString unit;
+};
+
+// At most `limit` hits, best first: the exact code, the places and units under a partial code in code order, or
+// the LGAs, wards and units whose names hold every word of the query (places before units; then more whole-word
+// matches, more matches in the place's own name, and tree order). `total`, when given, receives the number of
+// hits before the limit.
+QList<UnitHit> find_units(const UnitIndex& index, const QString& query, int limit = 50, qsizetype* total = nullptr);
+
+// Where a unit, ward or LGA sits. unit_position is the unit's place in its ward's list of the registry model.
+struct UnitPlace
+{
+    QString lga;
+    QString ward;
+    QString unit;
+    qsizetype unit_position = -1;
+    QString code;
+};
+
+// The unit of a code in any writing; nullopt when no unit has it.
+std::optional<UnitPlace> unit_of_code(const UnitIndex& index, const QString& code);
+
+// The code of a unit (unit_position >= 0), a ward (ward given) or an LGA; empty when unknown.
+QString code_of_place(const UnitIndex& index, const QString& lga, const QString& ward = {},
+                      qsizetype unit_position = -1);
+
+// The words a name is searched by: case and diacritics folded, split at anything that is not a letter or digit.
+QStringList search_words(const QString& text);
+
+// Every polling unit of a database, findable by its code in any common writing or by words of its name, its
+// ward's or its LGA's. Built from the registry model and the units' codes that the loader reads in the same pass;
+// the search tables are made on first use (or by prepare()), so constructing one costs almost nothing.
+class UnitIndex
+{
+public:
+    UnitIndex(); // empty: finds nothing
+    UnitIndex(RegistryModel data, RegistryModel codes);
+    ~UnitIndex();
+    UnitIndex(UnitIndex&&) noexcept;
+    UnitIndex& operator=(UnitIndex&&) noexcept;
+    UnitIndex(const UnitIndex&) = delete;
+    UnitIndex& operator=(const UnitIndex&) = delete;
+
+    // Makes the search tables now rather than on the first query.
+    void prepare() const;
+    qsizetype unit_count() const;
+
+    struct Tables; // the search tables, private to unit_index.cpp
+
+private:
+    friend QList<UnitHit> find_units(const UnitIndex&, const QString&, int, qsizetype*);
+    friend std::optional<UnitPlace> unit_of_code(const UnitIndex&, const QString&);
+    friend QString code_of_place(const UnitIndex&, const QString&, const QString&, qsizetype);
+    struct Source;
+    const Tables& tables() const;
+    mutable std::unique_ptr<Source> m_source;
+    mutable std::unique_ptr<Tables> m_tables;
+};
