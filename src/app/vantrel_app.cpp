@@ -84,7 +84,10 @@ VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
     root->resize(1100, 850);
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         install_edit_context_menu(app);
-    raw_data = sanitize_lagos_data();
+    RegistryModel pu_codes;
+    raw_data = sanitize_lagos_data(&pu_codes);
+    // The index shares the model's lists; its search tables are made on first need, after the window shows.
+    unit_index = UnitIndex(raw_data, std::move(pu_codes));
     m_tooltip = std::make_unique<ToolTip>(root);
     tooltip = m_tooltip.get();
     SECRET_CIPHER_KEY = load_secret_cipher_key();
@@ -187,6 +190,7 @@ void VantrelApp::create_ui()
     root->setCentralWidget(central);
 
     build_registry();
+    build_find();
     build_offices();
     build_search();
 }

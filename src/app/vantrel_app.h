@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "data/registry_model.h"
+#include "data/unit_index.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -14,7 +15,10 @@
 #include <map>
 #include <memory>
 
+class FindBar;
+class FindSuggestion;
 class QComboBox;
+class QLineEdit;
 class QLabel;
 class QMainWindow;
 class QMouseEvent;
@@ -28,6 +32,7 @@ class QWidget;
 class RegistryTreeModel;
 class ScrollableFrame;
 class ToolTip;
+class UnitStrip;
 
 // The application object: owns every piece of run-time state and every widget of the main window. Its operations
 // are defined in the folder of the subsystem they belong to.
@@ -62,6 +67,18 @@ public:
     void handle_hover(const QPoint& viewport_pos, const QPoint& global_pos);
     void on_double_click();
     void jump_to_registry(const QString& target_name);
+
+    // --- finding a unit (find/; wired in registry/registry_find.cpp) ---
+    UnitIndex unit_index;
+    QLineEdit* find_edit = nullptr;
+    FindBar* find_bar = nullptr;
+    UnitStrip* unit_strip = nullptr;
+    FindSuggestion* find_suggestion = nullptr;
+
+    void build_find();
+    // Brings a unit forward in the tree, selected, with the keyboard on it; false when no unit has the code.
+    bool open_unit(const QString& code);
+    bool open_hit(const UnitHit& hit);
 
     // --- offices (offices/) ---
     std::map<int, QWidget*> office_frames;

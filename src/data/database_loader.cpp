@@ -591,5 +591,10 @@ RegistryModel load_registry_file(const QString& file_path, RegistryModel* pu_cod
 
 RegistryModel sanitize_lagos_data()
 {
-    return load_registry_file(resource_path(QStringLiteral("lagos_data.json")));
+    return sanitize_lagos_data(nullptr);
+}
+
+RegistryModel sanitize_lagos_data(RegistryModel* pu_codes)
+{
+    return load_registry_file(resource_path(QStringLiteral("lagos_data.json")), pu_codes);
 }

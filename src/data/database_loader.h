@@ -19,6 +19,8 @@ RegistryModel load_registry_bytes(const char* begin, const char* end, RegistryMo
 
 // The registry model of the installed database, lagos_data.json in the resource folder.
 RegistryModel sanitize_lagos_data();
+// The same, with the units' codes read in the same pass (see load_registry_file).
+RegistryModel sanitize_lagos_data(RegistryModel* pu_codes);
 
 // The model before any record: the 20 official LGAs in table order, each without wards.
 RegistryModel empty_registry();

@@ -399,6 +399,12 @@ QString canonical_pu_code(const QString& text)
     return code_text(parts->packed(), 4);
 }
 
+QString canonical_code_prefix(const QString& text)
+{
+    const auto parts = parse_code(text);
+    return parts ? code_text(parts->packed(), parts->parts) : QString();
+}
+
 QStringList search_words(const QString& text)
 {
     QStringList out;

@@ -18,6 +18,9 @@ UnitIndex build_unit_index(const QString& database_path);
 // 240101001, 24.01.01.001), or an empty string when the text is not a whole code.
 QString canonical_pu_code(const QString& text);
 
+// The same for a whole code or the start of one: "24/LL", "24/LL/WW" or "24/LL/WW/UUU"; empty otherwise.
+QString canonical_code_prefix(const QString& text);
+
 struct UnitHit
 {
     QString kind; // "LGA", "WARD" or "PU"

@@ -186,3 +186,44 @@ bool RegistryTreeModel::tree_order_less(const QModelIndex& a, const QModelIndex&
     };
     return path(a) < path(b);
 }
+
+QModelIndex RegistryTreeModel::index_of(const QString& lga, const QString& ward, qsizetype unit_position) const
+{
+    for (size_t l = 0; l < m_lgas.size(); ++l) {
+        if (m_data.at(m_lgas[l].source).first != lga)
+            continue;
+        const QModelIndex lga_index = index(int(l), 0);
+        if (ward.isNull() && unit_position < 0)
+            return lga_index;
+        for (qsizetype w = 0; w < m_lgas[l].ward_count; ++w) {
+            const WardRow& row = m_wards[static_cast<size_t>(m_lgas[l].first_ward + w)];
+            if (row.entry->first != ward)
+                continue;
+            const QModelIndex ward_index = index(int(w), 0, lga_index);
+            return unit_position < 0 ? ward_index : index(int(unit_position), 0, ward_index);
+        }
+        return {};
+    }
+    return {};
+}
+
+RegistryTreeModel::Place RegistryTreeModel::place_of(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return {};
+    const quintptr id = index.internalId();
+    switch (kind(index)) {
+    case Kind::Lga:
+        return {m_data.at(m_lgas[static_cast<size_t>(index.row())].source).first, {}, -1};
+    case Kind::Ward: {
+        const LgaRow* lga = lga_of_ward_id(id);
+        return {m_data.at(lga->source).first, m_wards[static_cast<size_t>(lga->first_ward + index.row())].entry->first,
+                -1};
+    }
+    case Kind::Pu: {
+        const WardRow* ward = ward_of_pu_id(id);
+        return {m_data.at(m_lgas[static_cast<size_t>(ward->lga_row)].source).first, ward->entry->first, index.row()};
+    }
+    }
+    return {};
+}

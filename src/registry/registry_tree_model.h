@@ -38,6 +38,18 @@ public:
     Kind kind(const QModelIndex& index) const;
     QString display_text(const QModelIndex& index) const;
 
+    // The row of an LGA, of a ward of it, or of the unit at a position of the ward's list; invalid when absent.
+    QModelIndex index_of(const QString& lga, const QString& ward = {}, qsizetype unit_position = -1) const;
+
+    // The LGA and ward a row lies in (ward empty for an LGA row) and a unit row's position in its ward's list.
+    struct Place
+    {
+        QString lga;
+        QString ward;
+        qsizetype unit_position = -1;
+    };
+    Place place_of(const QModelIndex& index) const;
+
     // Position of a row in the tree's pre-order (a parent before its children): a < b when a comes first.
     bool tree_order_less(const QModelIndex& a, const QModelIndex& b) const;
 

@@ -1,6 +1,8 @@
 #include "app/appearance.h"
 #include "app/vantrel_app.h"
+
 #include "data/text_rules.h"
+#include "find/find_suggestion.h"
 #include "search/report.h"
 #include "widgets/mouse_scroll.h"
 
@@ -142,6 +144,9 @@ void VantrelApp::build_search()
     auto* results_margin = new QVBoxLayout;
     results_margin->setContentsMargins(10, 20, 10, 20);
     results_margin->addWidget(results);
+    find_suggestion = new FindSuggestion(unit_index, frame);
+    connect(find_suggestion, &FindSuggestion::hit_chosen, this, &VantrelApp::open_hit);
+    results_margin->addWidget(find_suggestion);
     column->addLayout(results_margin, 1);
 }
 
@@ -165,6 +170,7 @@ void VantrelApp::run_query(bool deep_analysis)
     }
 
     txt->setPlainText(compose_report(query, deep_analysis, raw_data));
+    find_suggestion->offer_for(query);
 }
 
 void VantrelApp::clear_search()
@@ -172,4 +178,5 @@ void VantrelApp::clear_search()
     ent->setEditText(QString());
     ent->setFocus();
     txt->clear();
+    find_suggestion->hide();
 }

@@ -1,0 +1,159 @@
+#include "find/find_bar.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int SHOWN_HITS = 50;
+constexpr int VISIBLE_ROWS = 8;
+
+} // namespace
+
+FindBar::FindBar(const UnitIndex& index, QWidget* parent)
+    : QWidget(parent), m_index(index), m_field(new QLineEdit(this)), m_results(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("find_bar"));
+    m_field->setObjectName(QStringLiteral("find_edit"));
+    m_field->setPlaceholderText(tr("Polling-unit code or name, e.g. 24/01/01/001 or st joseph"));
+    m_field->setClearButtonEnabled(true);
+    m_field->setAccessibleName(tr("Find a polling unit"));
+    m_field->setAccessibleDescription(
+        tr("Type the code on your voter card or words of the unit's name; matches are listed below"));
+    m_field->installEventFilter(this);
+
+    m_results->setObjectName(QStringLiteral("find_results"));
+    m_results->setAccessibleName(tr("Find results"));
+    m_results->setUniformItemSizes(true);
+    m_results->setTextElideMode(Qt::ElideMiddle);
+    m_results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_results->hide();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 4);
+    column->setSpacing(2);
+    column->addWidget(m_field);
+    column->addWidget(m_results);
+
+    connect(m_field, &QLineEdit::textChanged, this, &FindBar::update_results);
+    connect(m_results, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { choose_row(m_results->row(item)); });
+    connect(m_results, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { choose_row(m_results->row(item)); });
+}
+
+void FindBar::focus_field()
+{
+    m_field->setFocus(Qt::ShortcutFocusReason);
+    m_field->selectAll();
+    // The index is made on first need; the moment the field is wanted is a good one.
+    m_index.prepare();
+}
+
+void FindBar::clear()
+{
+    m_field->clear();
+}
+
+QString FindBar::hit_line(const UnitHit& hit)
+{
+    const QString code = hit.code.isEmpty() ? tr("no code") : hit.code;
+    if (hit.kind == QLatin1String("LGA"))
+        return tr("LGA %1 \u2014 %2").arg(hit.lga, code);
+    if (hit.kind == QLatin1String("WARD"))
+        return tr("Ward %1, %2 \u2014 %3").arg(hit.ward, hit.lga, code);
+    return tr("%1 \u2014 %2, %3 \u2014 %4").arg(hit.unit, hit.ward, hit.lga, code);
+}
+
+void FindBar::update_results()
+{
+    const QString query = m_field->text();
+    m_results->clear();
+    m_hits.clear();
+    if (search_words(query).isEmpty() && canonical_code_prefix(query).isEmpty()) {
+        m_results->hide();
+        return;
+    }
+    qsizetype total = 0;
+    m_hits = find_units(m_index, query, SHOWN_HITS, &total);
+    for (const UnitHit& hit : std::as_const(m_hits))
+        m_results->addItem(hit_line(hit));
+    const auto add_note = [this](const QString& text) {
+        auto* item = new QListWidgetItem(text, m_results);
+        item->setFlags(Qt::ItemIsEnabled);
+    };
+    if (m_hits.isEmpty()) {
+        for (const QString& line : no_match_text(query).split(QLatin1Char('\n')))
+            add_note(line);
+    } else if (total > m_hits.size()) {
+        add_note(tr("and %1 more").arg(total - m_hits.size()));
+    }
+    if (!m_hits.isEmpty())
+        m_results->setCurrentRow(0);
+    const int row_height = qMax(m_results->sizeHintForRow(0), fontMetrics().height());
+    const int rows = qMin(m_results->count(), VISIBLE_ROWS);
+    m_results->setFixedHeight(rows * row_height + 2 * m_results->frameWidth() + 2);
+    m_results->show();
+}
+
+QString FindBar::no_match_text(const QString& query) const
+{
+    QString shown = query.simplified();
+    if (shown.size() > 60)
+        shown = shown.left(59) + QChar(0x2026);
+    QString text = tr("No polling unit, ward or LGA matches \u201c%1\u201d.").arg(shown);
+    const QString code = canonical_code_prefix(query);
+    if (code.isEmpty())
+        return text;
+    const QStringList parts = code.split(QLatin1Char('/'));
+    if (parts[0] != QLatin1String("24"))
+        return text + QLatin1Char('\n') + tr("Polling-unit codes of Lagos State begin with 24.");
+    const QString lga_code = parts.mid(0, 2).join(QLatin1Char('/'));
+    const QList<UnitHit> lga = find_units(m_index, lga_code, 1);
+    if (lga.isEmpty() || lga[0].kind != QLatin1String("LGA"))
+        return text + QLatin1Char('\n') + tr("No LGA has the code %1.").arg(lga_code);
+    const QString ward_code = parts.mid(0, 3).join(QLatin1Char('/'));
+    const QList<UnitHit> ward = find_units(m_index, ward_code, 1);
+    if (ward.isEmpty() || ward[0].kind != QLatin1String("WARD"))
+        return text + QLatin1Char('\n') +
+               tr("The LGA %1 (%2) exists, but has no ward %3.").arg(lga_code, lga[0].lga, ward_code);
+    return text + QLatin1Char('\n') +
+           tr("The ward %1 (%2, %3) exists, but has no unit %4.").arg(ward_code, ward[0].ward, ward[0].lga, code);
+}
+
+void FindBar::choose_row(int row)
+{
+    if (row >= 0 && row < m_hits.size())
+        emit hit_chosen(m_hits[row]);
+}
+
+bool FindBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_field || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        if (!m_hits.isEmpty()) {
+            const int step = key->key() == Qt::Key_Down ? 1 : -1;
+            const int row = qBound(0, m_results->currentRow() + step, int(m_hits.size()) - 1);
+            m_results->setCurrentRow(row);
+            m_results->scrollToItem(m_results->item(row));
+        }
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        choose_row(qMax(0, m_results->currentRow()));
+        return true;
+    case Qt::Key_Escape:
+        if (m_field->text().isEmpty())
+            return false;
+        clear();
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "data/unit_index.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+// The registry's find bar: a field for a polling-unit code or words of a name, and under it, as the user types,
+// the units, wards and LGAs that match. Up and Down move through them, Enter or a click chooses one, Esc clears.
+class FindBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    FindBar(const UnitIndex& index, QWidget* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(FindBar)
+
+    QLineEdit* field() const { return m_field; }
+    QListWidget* results() const { return m_results; }
+
+    // Puts the keyboard in the field with its text selected, ready to be typed over.
+    void focus_field();
+    void clear();
+
+    // The list's line for a hit: the unit's name, then its ward, LGA and code.
+    static QString hit_line(const UnitHit& hit);
+
+signals:
+    void hit_chosen(const UnitHit& hit);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void update_results();
+    void choose_row(int row);
+    QString no_match_text(const QString& query) const;
+
+    const UnitIndex& m_index;
+    QLineEdit* m_field;
+    QListWidget* m_results;
+    QList<UnitHit> m_hits;
+};

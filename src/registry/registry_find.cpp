@@ -1,0 +1,100 @@
+#include "app/vantrel_app.h"
+
+#include "find/find_bar.h"
+#include "find/unit_strip.h"
+#include "registry/registry_tree_model.h"
+#include "registry/registry_tree_view.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Opens the row's LGA and ward, selects the row, scrolls to it and gives the tree the keyboard.
+bool reveal(VantrelApp* app, const QModelIndex& row)
+{
+    if (!row.isValid())
+        return false;
+    app->nb->setCurrentWidget(app->tab_reg);
+    QModelIndexList to_open;
+    for (QModelIndex parent = row.parent(); parent.isValid(); parent = parent.parent())
+        to_open.prepend(parent);
+    static_cast<RegistryTreeView*>(app->tree)->open_rows(to_open);
+    app->tree->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    app->tree->scrollTo(row, QAbstractItemView::PositionAtCenter);
+    app->tree->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+} // namespace
+
+void VantrelApp::build_find()
+{
+    auto* layout = static_cast<QVBoxLayout*>(tab_reg->layout());
+    find_bar = new FindBar(unit_index, tab_reg);
+    find_edit = find_bar->field();
+    layout->insertWidget(0, find_bar);
+    unit_strip = new UnitStrip(*tree_model, unit_index, tab_reg);
+    layout->addWidget(unit_strip);
+    connect(find_bar, &FindBar::hit_chosen, this, &VantrelApp::open_hit);
+
+    auto* find = new QShortcut(QKeySequence::Find, root);
+    connect(find, &QShortcut::activated, this, [this] {
+        nb->setCurrentWidget(tab_reg);
+        find_bar->focus_field();
+    });
+
+    // The strip follows the row the keyboard is on, or else the first selected one.
+    connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QItemSelectionModel* selection = tree->selectionModel();
+        const QModelIndex current = tree->currentIndex();
+        if (current.isValid() && selection->isSelected(current)) {
+            unit_strip->show_row(current);
+            return;
+        }
+        const QModelIndexList rows = selection->selectedRows();
+        unit_strip->show_row(rows.isEmpty() ? QModelIndex() : rows.first());
+    });
+
+    auto* copy = new QShortcut(QKeySequence::Copy, tree, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(copy, &QShortcut::activated, this, [this] {
+        const QString text = unit_strip->copy_text(tree->selectionModel()->selectedRows());
+        if (!text.isEmpty())
+            QGuiApplication::clipboard()->setText(text);
+    });
+}
+
+bool VantrelApp::open_hit(const UnitHit& hit)
+{
+    if (hit.kind == QLatin1String("PU") && !hit.code.isEmpty())
+        return open_unit(hit.code);
+    QModelIndex row;
+    if (hit.kind == QLatin1String("LGA")) {
+        row = tree_model->index_of(hit.lga);
+    } else if (hit.kind == QLatin1String("WARD")) {
+        row = tree_model->index_of(hit.lga, hit.ward);
+    } else {
+        // A unit without a code: the first of that name in its ward.
+        const QModelIndex ward = tree_model->index_of(hit.lga, hit.ward);
+        for (int i = 0; ward.isValid() && i < tree_model->rowCount(ward) && !row.isValid(); ++i) {
+            const QModelIndex unit = tree_model->index(i, 0, ward);
+            if (tree_model->display_text(unit) == RegistryTreeModel::PU_PREFIX + hit.unit)
+                row = unit;
+        }
+    }
+    return reveal(this, row);
+}
+
+bool VantrelApp::open_unit(const QString& code)
+{
+    const std::optional<UnitPlace> place = unit_of_code(unit_index, code);
+    if (!place)
+        return false;
+    return reveal(this, tree_model->index_of(place->lga, place->ward, place->unit_position));
+}
