@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QShortcut>
@@ -32,6 +33,35 @@ bool reveal(VantrelApp* app, const QModelIndex& row)
     return true;
 }
 
+// Ctrl+C on the tree copies the selected rows as a voter would paste them; the view's own copy takes only the
+// current row's display text, emoji and all.
+class CopyRows : public QObject
+{
+public:
+    explicit CopyRows(VantrelApp* app) : QObject(app), m_app(app) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->matches(QKeySequence::Copy))
+            return false;
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        const QString text = m_app->unit_strip->copy_text(m_app->tree->selectionModel()->selectedRows());
+        if (!text.isEmpty())
+            QGuiApplication::clipboard()->setText(text);
+        return true;
+    }
+
+private:
+    VantrelApp* m_app;
+};
+
 } // namespace
 
 void VantrelApp::build_find()
@@ -42,6 +72,8 @@ void VantrelApp::build_find()
     layout->insertWidget(0, find_bar);
     unit_strip = new UnitStrip(*tree_model, unit_index, tab_reg);
     layout->addWidget(unit_strip);
+    // The tree keeps every pixel the bar and the strip do not need.
+    layout->setStretchFactor(tree, 1);
     connect(find_bar, &FindBar::hit_chosen, this, &VantrelApp::open_hit);
 
     auto* find = new QShortcut(QKeySequence::Find, root);
@@ -62,12 +94,7 @@ void VantrelApp::build_find()
         unit_strip->show_row(rows.isEmpty() ? QModelIndex() : rows.first());
     });
 
-    auto* copy = new QShortcut(QKeySequence::Copy, tree, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(copy, &QShortcut::activated, this, [this] {
-        const QString text = unit_strip->copy_text(tree->selectionModel()->selectedRows());
-        if (!text.isEmpty())
-            QGuiApplication::clipboard()->setText(text);
-    });
+    tree->installEventFilter(new CopyRows(this));
 }
 
 bool VantrelApp::open_hit(const UnitHit& hit)

@@ -1,0 +1,211 @@
+#include "app/vantrel_app.h"
+#include "find/find_bar.h"
+#include "find/find_suggestion.h"
+#include "find/unit_strip.h"
+#include "support/app_fixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeView>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QByteArray shipped_database()
+{
+    QFile file(QStringLiteral(VANTREL_RESOURCES "/lagos_data.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no shipped database");
+    return file.readAll();
+}
+
+QString selected_path(const VantrelApp& app)
+{
+    const QModelIndexList rows = app.tree->selectionModel()->selectedRows();
+    if (rows.size() != 1)
+        return u"%1 rows selected"_s.arg(rows.size());
+    QStringList parts;
+    for (QModelIndex i = rows.first(); i.isValid(); i = i.parent())
+        parts.prepend(i.data().toString());
+    return parts.join(u" > "_s);
+}
+
+// Saves a picture of the window when VANTREL_SHOTS names a folder (for looking at, not for checking).
+void shot(QWidget* window, const char* name)
+{
+    const QByteArray folder = qgetenv("VANTREL_SHOTS");
+    if (!folder.isEmpty())
+        window->grab().save(QString::fromLocal8Bit(folder) + u'/' + QLatin1String(name) + u".png"_s);
+}
+
+} // namespace
+
+class TestFind : public QObject
+{
+    Q_OBJECT
+
+    QByteArray m_database = shipped_database();
+
+private slots:
+    void init() { QApplication::clipboard()->clear(); }
+
+    // Typed keys, as a voter would: the code on the card, Down to the second hit of a name, Enter, Esc.
+    void keys_find_and_open_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("card code") << u"24/01/01/001"_s << 0
+                                   << u"\U0001F4C2 Agege > \U0001F4CD ISALE/IDIMANGORO > \U0001F5F3\uFE0F ST. JOSEPH "
+                                      u"SECONDARY SCHOOL, MANGORO"_s;
+        QTest::newRow("name words") << u"st joseph mangoro"_s << 0
+                                    << u"\U0001F4C2 Agege > \U0001F4CD ISALE/IDIMANGORO > \U0001F5F3\uFE0F ST. JOSEPH "
+                                       u"SECONDARY SCHOOL, MANGORO"_s;
+        QTest::newRow("ward prefix, then its first unit")
+            << u"24 01 01"_s << 1
+            << u"\U0001F4C2 Agege > \U0001F4CD ISALE/IDIMANGORO > \U0001F5F3\uFE0F ST. JOSEPH SECONDARY SCHOOL, "
+               u"MANGORO"_s;
+        QTest::newRow("ward by name") << u"ojodu"_s << 0 << u"\U0001F4C2 Ikeja > \U0001F4CD OJODU/AGIDINGBI/OMOLE"_s;
+    }
+    void keys_find_and_open()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, downs);
+        QFETCH(QString, path);
+        AppFixture fx(m_database);
+        QVERIFY(fx.show());
+        fx.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fx.window));
+        fx.app->nb->setCurrentIndex(2);
+        QTest::keyClick(fx.app->root, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(fx.app->nb->currentWidget(), fx.app->tab_reg);
+        QVERIFY(fx.app->find_edit->hasFocus());
+        QTest::keyClicks(fx.app->find_edit, typed);
+        QVERIFY(fx.app->find_bar->results()->isVisible());
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(fx.app->find_edit, Qt::Key_Down);
+        shot(&fx.window, "find_typed");
+        QTest::keyClick(fx.app->find_edit, Qt::Key_Return);
+        QCOMPARE(selected_path(*fx.app), path);
+        QVERIFY(fx.app->tree->hasFocus());
+        QVERIFY(fx.app->tree->visualRect(fx.app->tree->currentIndex()).intersects(fx.app->tree->viewport()->rect()));
+        shot(&fx.window, "find_opened");
+
+        fx.app->find_bar->focus_field();
+        QTest::keyClick(fx.app->find_edit, Qt::Key_Escape);
+        QCOMPARE(fx.app->find_edit->text(), QString());
+        QVERIFY(!fx.app->find_bar->results()->isVisible());
+    }
+
+    void results_list_shows_hits_and_misses_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("a unit's line") << u"24-01-01-002"_s
+                                       << QStringList{u"15, SHOMIDE STREET \u2014 ISALE/IDIMANGORO, Agege \u2014 "
+                                                      u"24/01/01/002"_s};
+        QTest::newRow("unknown unit of a known ward")
+            << u"24/01/01/999"_s
+            << QStringList{u"No polling unit, ward or LGA matches \u201c24/01/01/999\u201d."_s,
+                           u"The ward 24/01/01 (ISALE/IDIMANGORO, Agege) exists, but has no unit 24/01/01/999."_s};
+        QTest::newRow("unknown ward of a known LGA")
+            << u"24/01/77"_s
+            << QStringList{u"No polling unit, ward or LGA matches \u201c24/01/77\u201d."_s,
+                           u"The LGA 24/01 (Agege) exists, but has no ward 24/01/77."_s};
+        QTest::newRow("another state") << u"25/01/01/001"_s
+                                       << QStringList{
+                                              u"No polling unit, ward or LGA matches \u201c25/01/01/001\u201d."_s,
+                                              u"Polling-unit codes of Lagos State begin with 24."_s};
+        QTest::newRow("no such name") << u"zzzq"_s
+                                      << QStringList{u"No polling unit, ward or LGA matches \u201czzzq\u201d."_s};
+    }
+    void results_list_shows_hits_and_misses()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, lines);
+        AppFixture fx(m_database);
+        fx.app->find_edit->setText(typed);
+        QStringList shown;
+        for (int i = 0; i < fx.app->find_bar->results()->count(); ++i)
+            shown << fx.app->find_bar->results()->item(i)->text();
+        QCOMPARE(shown, lines);
+    }
+
+    void many_hits_end_with_a_count()
+    {
+        AppFixture fx(m_database);
+        fx.app->find_edit->setText(u"school"_s);
+        QListWidget* list = fx.app->find_bar->results();
+        QCOMPARE(list->count(), 51);
+        QVERIFY(list->item(50)->text().startsWith(u"and "_s));
+        QVERIFY(!(list->item(50)->flags() & Qt::ItemIsSelectable));
+        // Down stops at the last hit, never on the count line.
+        fx.app->find_edit->setFocus();
+        for (int i = 0; i < 60; ++i)
+            QTest::keyClick(fx.app->find_edit, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 49);
+    }
+
+    void open_unit_works_before_any_event()
+    {
+        AppFixture fx(m_database);
+        QVERIFY(fx.app->open_unit(u"24.04.02.001"_s));
+        QCOMPARE(selected_path(*fx.app), u"\U0001F4C2 Amuwo-Odofin > \U0001F4CD FESTAC 1 > \U0001F5F3\uFE0F "
+                                         u"PROGRESSIVE PRY. SCH. 7TH AVENUE I"_s);
+        QVERIFY(!fx.app->open_unit(u"24/04/02/999"_s));
+        QCOMPARE(find_units(fx.app->unit_index, u"24/04/02/001"_s).size(), 1);
+    }
+
+    void strip_and_copy_name_the_selected_rows()
+    {
+        AppFixture fx(m_database);
+        QVERIFY(fx.app->open_unit(u"24/01/01/001"_s));
+        const QString strip = fx.app->unit_strip->text();
+        QVERIFY2(strip.contains(u"24/01/01/001"_s) && strip.contains(u"ISALE/IDIMANGORO"_s), qPrintable(strip));
+        QTest::keyClick(fx.app->tree, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 u"24/01/01/001  ST. JOSEPH SECONDARY SCHOOL, MANGORO, ISALE/IDIMANGORO, Agege"_s);
+
+        // An LGA row: its name and the counts the tooltip shows on hover.
+        fx.app->tree->selectionModel()->setCurrentIndex(fx.app->tree->model()->index(0, 0),
+                                                        QItemSelectionModel::ClearAndSelect);
+        QVERIFY2(fx.app->unit_strip->text().contains(u"Official INEC count: "_s),
+                 qPrintable(fx.app->unit_strip->text()));
+        QTest::keyClick(fx.app->tree, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), u"Agege"_s);
+    }
+
+    void search_tab_offers_a_named_ward()
+    {
+        AppFixture fx(m_database);
+        QVERIFY(fx.show());
+        fx.app->nb->setCurrentWidget(fx.app->tab_search);
+        fx.app->ent->setEditText(u"Ojodu"_s);
+        fx.app->run_query();
+        const QString report = fx.app->txt->toPlainText();
+        QVERIFY(fx.app->find_suggestion->isVisible());
+        QCOMPARE(fx.app->find_suggestion->accessibleName(),
+                 u"Looking for the ward OJODU/AGIDINGBI/OMOLE (Ikeja)? Open it in the registry"_s);
+        shot(&fx.window, "search_offer");
+        emit fx.app->find_suggestion->linkActivated(u"open"_s);
+        QCOMPARE(selected_path(*fx.app), u"\U0001F4C2 Ikeja > \U0001F4CD OJODU/AGIDINGBI/OMOLE"_s);
+        QCOMPARE(fx.app->txt->toPlainText(), report);
+
+        // An LGA's own name is the report's business: nothing is offered.
+        fx.app->ent->setEditText(u"Ikeja"_s);
+        fx.app->run_query();
+        QVERIFY(!fx.app->find_suggestion->isVisible());
+    }
+};
+
+QTEST_MAIN(TestFind)
+#include "tst_find.moc"
