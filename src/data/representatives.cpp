@@ -178,7 +178,7 @@ QString RowChecker::check(const QStringList& fields, WardRow& row)
     if (!role_of(FEDERAL, federal))
         return u"federal constituency %1 is not in the offices tables"_s.arg(quoted(federal));
     if (federal != row.lga && federal != row.lga + u" I"_s && federal != row.lga + u" II"_s)
-        return u"federal constituency %1 is not one of %2"_s.arg(quoted(federal), row.lga);
+        return u"federal constituency %1 is not a seat of %2"_s.arg(quoted(federal), row.lga);
     const QString& state = row.state_constituency;
     if (state != row.lga + u" I"_s && state != row.lga + u" II"_s)
         return u"state constituency %1 is neither %2 I nor %2 II"_s.arg(quoted(state), row.lga);
@@ -210,12 +210,13 @@ WardSeats load_ward_seats(const QString& path)
     QByteArray bytes;
     if (!file.open(QIODevice::ReadOnly)) {
         problem = u"%1: cannot be read (%2)"_s.arg(where, file.errorString());
-    } else if (file.size() > MAX_FILE_SIZE) {
-        problem = u"%1: %2 bytes, far too large for a ward table"_s.arg(where).arg(file.size());
     } else {
-        bytes = file.readAll();
+        // Read one byte past the limit rather than trust the size, which a device or pipe does not report.
+        bytes = file.read(MAX_FILE_SIZE + 1);
         if (file.error() != QFileDevice::NoError)
             problem = u"%1: cannot be read (%2)"_s.arg(where, file.errorString());
+        else if (bytes.size() > MAX_FILE_SIZE)
+            problem = u"%1: far too large for a ward table"_s.arg(where);
         else if (bytes.isEmpty())
             problem = at_line(1, u"the file is empty"_s);
     }
@@ -250,6 +251,8 @@ WardSeats load_ward_seats(const QString& path)
                 problem = at_line(line, u"a byte order mark before the header"_s);
             else if (text != HEADER)
                 problem = at_line(line, u"not the header of a ward table"_s);
+        } else if (text.isEmpty()) {
+            problem = at_line(line, u"an empty line"_s);
         } else if (const QStringList fields = text.split(u'\t'); fields.size() != COLUMNS) {
             problem = at_line(line, u"%1 columns instead of %2"_s.arg(fields.size()).arg(COLUMNS));
         } else {
