@@ -112,6 +112,7 @@ struct RowChecker
     QHash<QString, QString> number_of_lga;   // official LGA -> "LL"
     QHash<QString, QString> spelling_of_lga; // official LGA -> the database's spelling
     QSet<QString> wards;                     // lga + '\t' + ward name
+    QString last_spelling, last_lga;
 
     // Fills the row from its fields; what is wrong with it, or an empty text.
     QString check(const QStringList& fields, WardRow& row);
@@ -137,7 +138,10 @@ QString RowChecker::check(const QStringList& fields, WardRow& row)
                                              row.ward_code, previous_code);
     previous_code = row.ward_code;
 
-    row.lga = match_official_lga(row.lga_name);
+    // Rows of one LGA follow each other, so the last match mostly serves again.
+    row.lga = row.lga_name == last_spelling ? last_lga : match_official_lga(row.lga_name);
+    last_spelling = row.lga_name;
+    last_lga = row.lga;
     if (trim_white_space(row.lga_name).isEmpty() || row.lga == OTHER_LGAS)
         return u"LGA %1 is none of the 20 LGAs"_s.arg(quoted(row.lga_name));
     const QString number = row.ward_code.mid(3, 2);
