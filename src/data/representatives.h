@@ -50,7 +50,8 @@ public:
     WardSeats() = default;
 
     bool ok() const { return !m_rows.isEmpty(); }
-    // One line naming the file and the line at fault; empty when ok.
+    // Why it is not ok, in one line naming the file and the line at fault ("no ward table has been loaded" before
+    // any load); empty when ok.
     QString error() const;
     // Every ward, sorted by ward code.
     const QList<WardRow>& rows() const { return m_rows; }
