@@ -1,0 +1,380 @@
+#include "data/representatives.h"
+
+#include "data/database_loader.h"
+#include "data/reference_tables.h"
+#include "data/text_rules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <climits>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString HEADER = u"ward_code\tlga_name\tward_name\tpu_count\tofficial_ward\tsenatorial_district\t"
+                       "federal_constituency\tstate_constituency\tconfidence\tnote"_s;
+constexpr qsizetype COLUMNS = 10;
+// The shipped table is under 50 kB; a file far larger is no ward table, and reading it would only cost memory.
+constexpr qint64 MAX_FILE_SIZE = 4 * 1024 * 1024;
+
+enum Category { EXECUTIVE = 0, SENATE = 1, FEDERAL = 2, STATE = 3, LGA_CHAIRMAN = 4, LCDA = 5 };
+
+const OfficeRole* role_of(int category, const QString& office)
+{
+    for (const OfficeRole& role : ELECTIVE_HIERARCHY[category].roles)
+        if (role.Office == office)
+            return &role;
+    return nullptr;
+}
+
+// Position of an office in its category's table, for ordering; past every row when it has none.
+int table_position(int category, const QString& office)
+{
+    const QList<OfficeRole>& roles = ELECTIVE_HIERARCHY[category].roles;
+    for (qsizetype i = 0; i < roles.size(); ++i)
+        if (roles[i].Office == office)
+            return int(i);
+    return INT_MAX;
+}
+
+Seat seat_of(int category, const QString& office, const QString& confidence)
+{
+    const OfficeRole* role = role_of(category, office);
+    return {category, office, role ? role->Occupier : NOT_IN_OFFICES_TABLE, confidence};
+}
+
+void append_executive(QList<Seat>& out)
+{
+    // The whole state elects them: they represent every ward for certain.
+    for (const OfficeRole& role : ELECTIVE_HIERARCHY[EXECUTIVE].roles)
+        out.append({EXECUTIVE, role.Office, role.Occupier, SEAT_CONFIRMED});
+}
+
+// The LGA's chairman, then the LCDAs whose constituency text names the LGA as parent, "Parent: <LGA> (Wards: ...)".
+// The ward code fixes the LGA, so its chairman is certain whatever the table infers about constituencies; which LCDA
+// a ward lies in is known to no table we have, so each LCDA of the LGA is listed "by LGA".
+void append_councils(QList<Seat>& out, const QString& lga)
+{
+    out.append(seat_of(LGA_CHAIRMAN, lga + u" LGA"_s, SEAT_CONFIRMED));
+    const QString parent = u"Parent: "_s + lga + u" ("_s;
+    for (const OfficeRole& role : ELECTIVE_HIERARCHY[LCDA].roles)
+        if (role.Delimitation.startsWith(parent))
+            out.append({LCDA, role.Office, role.Occupier, SEAT_BY_LGA});
+}
+
+// A value from the file, quoted for an error line: control and line-breaking characters shown as U+FFFD so the
+// message stays one line, long values cut.
+QString quoted(const QString& value)
+{
+    QString shown = value.left(60);
+    for (QChar& c : shown)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QChar::ReplacementCharacter;
+    if (shown.size() < value.size())
+        shown += u"..."_s;
+    return u'"' + shown + u'"';
+}
+
+bool is_ascii_digits(QStringView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// "24/LL/WW": two ASCII digits each, neither part 00.
+bool is_ward_code(const QString& code)
+{
+    return code.size() == 8 && code.startsWith(u"24/"_s) && code[5] == u'/' &&
+           is_ascii_digits(QStringView(code).mid(3, 2)) && is_ascii_digits(QStringView(code).mid(6, 2)) &&
+           QStringView(code).mid(3, 2) != u"00" && QStringView(code).mid(6, 2) != u"00";
+}
+
+// The code that follows a ward code in the commission's numbering: the next ward of the LGA or the first of the
+// next LGA.
+bool follows(const QString& code, const QString& previous)
+{
+    const int lga = code.mid(3, 2).toInt(), ward = code.mid(6, 2).toInt();
+    if (previous.isEmpty())
+        return lga == 1 && ward == 1;
+    const int previous_lga = previous.mid(3, 2).toInt(), previous_ward = previous.mid(6, 2).toInt();
+    return (lga == previous_lga && ward == previous_ward + 1) || (lga == previous_lga + 1 && ward == 1);
+}
+
+// The checks that tie rows together: codes in sequence, one LGA for each LGA number, each ward once.
+struct RowChecker
+{
+    QString previous_code;
+    QHash<QString, QString> lga_of_number;   // "LL" -> official LGA
+    QHash<QString, QString> number_of_lga;   // official LGA -> "LL"
+    QHash<QString, QString> spelling_of_lga; // official LGA -> the database's spelling
+    QSet<QString> wards;                     // lga + '\t' + ward name
+    QString last_spelling, last_lga;
+
+    // Fills the row from its fields; what is wrong with it, or an empty text.
+    QString check(const QStringList& fields, WardRow& row);
+};
+
+QString RowChecker::check(const QStringList& fields, WardRow& row)
+{
+    row.ward_code = fields[0];
+    row.lga_name = fields[1];
+    row.ward_name = fields[2];
+    row.official_ward = fields[4];
+    row.senatorial_district = fields[5];
+    row.federal_constituency = fields[6];
+    row.state_constituency = fields[7];
+    row.confidence = fields[8];
+    row.note = fields[9];
+
+    if (!is_ward_code(row.ward_code))
+        return u"ward code %1 is not of the form 24/LL/WW"_s.arg(quoted(row.ward_code));
+    if (!follows(row.ward_code, previous_code))
+        return previous_code.isEmpty() ? u"the first ward code is %1, not 24/01/01"_s.arg(row.ward_code)
+                                       : u"ward code %1 after %2: a ward is missing, repeated or out of order"_s.arg(
+                                             row.ward_code, previous_code);
+    previous_code = row.ward_code;
+
+    // Rows of one LGA follow each other, so the last match mostly serves again.
+    row.lga = row.lga_name == last_spelling ? last_lga : match_official_lga(row.lga_name);
+    last_spelling = row.lga_name;
+    last_lga = row.lga;
+    if (trim_white_space(row.lga_name).isEmpty() || row.lga == OTHER_LGAS)
+        return u"LGA %1 is none of the 20 LGAs"_s.arg(quoted(row.lga_name));
+    const QString number = row.ward_code.mid(3, 2);
+    if (const auto known = lga_of_number.constFind(number); known != lga_of_number.cend()) {
+        if (*known != row.lga || spelling_of_lga.value(row.lga) != row.lga_name)
+            return u"LGA %1 under 24/%2, which is %3"_s.arg(quoted(row.lga_name), number,
+                                                            spelling_of_lga.value(*known));
+    } else if (number_of_lga.contains(row.lga)) {
+        return u"LGA %1 again under 24/%2, after 24/%3"_s.arg(quoted(row.lga_name), number,
+                                                              number_of_lga.value(row.lga));
+    } else {
+        lga_of_number.insert(number, row.lga);
+        number_of_lga.insert(row.lga, number);
+        spelling_of_lga.insert(row.lga, row.lga_name);
+    }
+
+    if (trim_white_space(row.ward_name).isEmpty())
+        return u"no ward name"_s;
+    const QString key = row.lga + u'\t' + row.ward_name;
+    if (wards.contains(key))
+        return u"ward %1 of %2 a second time"_s.arg(quoted(row.ward_name), row.lga);
+    wards.insert(key);
+
+    const QString& count = fields[3];
+    if (!is_ascii_digits(count) || count.size() > 6 || count.toInt() <= 0)
+        return u"unit count %1 is not a positive whole number"_s.arg(quoted(count));
+    row.pu_count = count.toInt();
+
+    if (!row.official_ward.isEmpty() && !OFFICIAL_WARDS.find(row.lga)->contains(row.official_ward))
+        return u"official ward %1 is not a ward of %2"_s.arg(quoted(row.official_ward), row.lga);
+
+    // Seat names are spelled as the offices tables spell their `Office` texts. The three senatorial districts and
+    // the federal constituencies all have rows there; a state constituency may not (the tables hold 38 of the 40),
+    // so for it only the form "<LGA> I" or "<LGA> II" is required.
+    if (!role_of(SENATE, row.senatorial_district))
+        return u"senatorial district %1 is not in the offices tables"_s.arg(quoted(row.senatorial_district));
+    const QString& federal = row.federal_constituency;
+    if (!role_of(FEDERAL, federal))
+        return u"federal constituency %1 is not in the offices tables"_s.arg(quoted(federal));
+    if (federal != row.lga && federal != row.lga + u" I"_s && federal != row.lga + u" II"_s)
+        return u"federal constituency %1 is not a seat of %2"_s.arg(quoted(federal), row.lga);
+    const QString& state = row.state_constituency;
+    if (state != row.lga + u" I"_s && state != row.lga + u" II"_s)
+        return u"state constituency %1 is neither %2 I nor %2 II"_s.arg(quoted(state), row.lga);
+
+    if (row.confidence != SEAT_CONFIRMED && row.confidence != SEAT_INFERRED && row.confidence != SEAT_UNKNOWN)
+        return u"confidence %1 is not confirmed, inferred or unknown"_s.arg(quoted(row.confidence));
+    return {};
+}
+
+} // namespace
+
+QString WardSeats::error() const
+{
+    if (!m_error.isEmpty())
+        return m_error;
+    return m_rows.isEmpty() ? u"no ward table has been loaded"_s : QString();
+}
+
+WardSeats load_ward_seats(const QString& path)
+{
+    const QString where = QDir::toNativeSeparators(path);
+    const auto at_line = [&where](qsizetype line, const QString& what) {
+        return u"%1, line %2: %3"_s.arg(where).arg(line).arg(what);
+    };
+    QString problem;
+    WardSeats result;
+
+    QFile file(path);
+    QByteArray bytes;
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = u"%1: cannot be read (%2)"_s.arg(where, file.errorString());
+    } else {
+        // Read one byte past the limit rather than trust the size, which a device or pipe does not report.
+        bytes = file.read(MAX_FILE_SIZE + 1);
+        if (file.error() != QFileDevice::NoError)
+            problem = u"%1: cannot be read (%2)"_s.arg(where, file.errorString());
+        else if (bytes.size() > MAX_FILE_SIZE)
+            problem = u"%1: far too large for a ward table"_s.arg(where);
+        else if (bytes.isEmpty())
+            problem = at_line(1, u"the file is empty"_s);
+    }
+
+    QList<QByteArray> lines;
+    if (problem.isEmpty()) {
+        lines = bytes.split('\n');
+        // Every line ends with LF, so splitting leaves an empty piece after the last; anything there is a line cut
+        // short, as when a copy or download stops early.
+        if (!lines.last().isEmpty())
+            problem = at_line(lines.size(), u"the last line is cut short (no line end)"_s);
+        lines.removeLast();
+    }
+
+    RowChecker checker;
+    for (qsizetype i = 0; problem.isEmpty() && i < lines.size(); ++i) {
+        const qsizetype line = i + 1;
+        // Stateless: a sequence cut at the line's end is an error too. The byte order mark is kept, so that a file
+        // starting with one fails on its header like any other stray character.
+        QStringDecoder decode(QStringDecoder::Utf8,
+                              QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        const QString text = decode(lines[i]);
+        if (decode.hasError()) {
+            problem = at_line(line, u"not valid UTF-8"_s);
+        } else if (text.contains(u'\r')) {
+            problem = at_line(line, u"a carriage return (the table has LF line ends)"_s);
+        } else if (std::any_of(text.begin(), text.end(),
+                               [](QChar c) { return c != u'\t' && c.category() == QChar::Other_Control; })) {
+            problem = at_line(line, u"a control character"_s);
+        } else if (line == 1) {
+            if (text.startsWith(QChar::ByteOrderMark))
+                problem = at_line(line, u"a byte order mark before the header"_s);
+            else if (text != HEADER)
+                problem = at_line(line, u"not the header of a ward table"_s);
+        } else if (text.isEmpty()) {
+            problem = at_line(line, u"an empty line"_s);
+        } else if (const QStringList fields = text.split(u'\t'); fields.size() != COLUMNS) {
+            problem = at_line(line, u"%1 columns instead of %2"_s.arg(fields.size()).arg(COLUMNS));
+        } else {
+            WardRow row;
+            if (const QString wrong = checker.check(fields, row); !wrong.isEmpty())
+                problem = at_line(line, wrong);
+            else
+                result.m_rows.append(std::move(row));
+        }
+    }
+    if (problem.isEmpty() && result.m_rows.isEmpty())
+        problem = at_line(lines.size() + 1, u"no ward rows after the header"_s);
+    for (auto it = OFFICIAL_LGA_STATS.begin(); problem.isEmpty() && it != OFFICIAL_LGA_STATS.end(); ++it)
+        if (!checker.number_of_lga.contains(it->first))
+            problem = at_line(lines.size() + 1, u"no ward of %1, so the table is incomplete"_s.arg(it->first));
+
+    if (!problem.isEmpty()) {
+        WardSeats failed;
+        failed.m_error = problem;
+        return failed;
+    }
+    for (qsizetype i = 0; i < result.m_rows.size(); ++i) {
+        const WardRow& row = result.m_rows[i];
+        result.m_by_code.insert(row.ward_code, i);
+        result.m_by_lga_ward.insert(row.lga + u'\t' + row.ward_name, i);
+        if (row.official_ward.isEmpty())
+            continue;
+        // An official name given to two database wards of different names could mean either: it mends nothing.
+        const QString key = row.official_ward.toLower();
+        if (const auto known = result.m_counterparts.constFind(key); known == result.m_counterparts.cend())
+            result.m_counterparts.insert(key, row.ward_name);
+        else if (*known != row.ward_name)
+            result.m_counterparts.insert(key, QString());
+    }
+    return result;
+}
+
+const WardRow* ward_row(const WardSeats& seats, const QString& ward_code)
+{
+    const auto it = seats.m_by_code.constFind(ward_code);
+    return it == seats.m_by_code.cend() ? nullptr : &seats.m_rows[*it];
+}
+
+QString ward_code_of(const WardSeats& seats, const QString& lga, const QString& ward_name)
+{
+    const auto it = seats.m_by_lga_ward.constFind(lga + u'\t' + ward_name);
+    return it == seats.m_by_lga_ward.cend() ? QString() : seats.m_rows[*it].ward_code;
+}
+
+QList<Seat> representatives_for(const WardSeats& seats, const QString& ward_code)
+{
+    const WardRow* row = ward_row(seats, ward_code);
+    if (!row)
+        return {};
+    QList<Seat> out;
+    append_executive(out);
+    // The table's confidence is the row's: it does not say which of the three seats it is unsure of.
+    out.append(seat_of(SENATE, row->senatorial_district, row->confidence));
+    out.append(seat_of(FEDERAL, row->federal_constituency, row->confidence));
+    out.append(seat_of(STATE, row->state_constituency, row->confidence));
+    append_councils(out, row->lga);
+    return out;
+}
+
+QList<Seat> representatives_for_lga(const WardSeats& seats, const QString& lga)
+{
+    if (!seats.ok() || !OFFICIAL_LGA_STATS.contains(lga))
+        return {};
+    QList<Seat> out;
+    for (const int category : {SENATE, FEDERAL, STATE}) {
+        QStringList offices;
+        for (const WardRow& row : seats.rows()) {
+            if (row.lga != lga)
+                continue;
+            const QString& office = category == SENATE    ? row.senatorial_district
+                                    : category == FEDERAL ? row.federal_constituency
+                                                          : row.state_constituency;
+            if (!offices.contains(office))
+                offices << office;
+        }
+        std::sort(offices.begin(), offices.end(), [category](const QString& a, const QString& b) {
+            const int pa = table_position(category, a), pb = table_position(category, b);
+            return pa != pb ? pa < pb : a < b;
+        });
+        // That these seats cover the LGA is certain even where the table infers which of them a ward lies in: the
+        // federal and state seats bear the LGA's name, and the senatorial LGA lists agree with the commission's
+        // grouping of its units.
+        for (const QString& office : std::as_const(offices))
+            out.append(seat_of(category, office, SEAT_CONFIRMED));
+    }
+    append_councils(out, lga);
+    return out;
+}
+
+QString official_ward_counterpart(const WardSeats& seats, const QString& official_ward)
+{
+    // The registry jump matches the link's text with its white space trimmed and case ignored; the same text keys
+    // this lookup, whole, so only an official name (not a part of one) finds its ward.
+    return seats.m_counterparts.value(trim_white_space(official_ward).toLower());
+}
+
+QString check_against_registry(const WardSeats& seats, const RegistryModel& raw_data)
+{
+    if (!seats.ok())
+        return seats.error();
+    for (const WardRow& row : seats.rows()) {
+        const auto* wards = raw_data.find(row.lga);
+        const QStringList* units = wards ? wards->find(row.ward_name) : nullptr;
+        if (!units)
+            return u"%1 %2 of %3 is not in the database"_s.arg(row.ward_code, quoted(row.ward_name), row.lga);
+        if (units->size() != row.pu_count)
+            return u"%1 %2 has %3 units in the database, not %4"_s.arg(row.ward_code, quoted(row.ward_name))
+                .arg(units->size())
+                .arg(row.pu_count);
+    }
+    for (const auto& [lga, wards] : raw_data)
+        for (const auto& entry : wards)
+            if (ward_code_of(seats, lga, entry.first).isEmpty())
+                return u"the database ward %1 of %2 has no row in the ward table"_s.arg(quoted(entry.first), lga);
+    return {};
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "data/registry_model.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+// Who represents a ward: the elected seats of every tier over each ward of the database, read from wards.tsv in the
+// resource folder, with the holders' texts taken from the offices tables.
+
+// One elected seat as the offices tab shows it: its category index in ELECTIVE_HIERARCHY, the role's `Office` and
+// `Occupier` texts, and how sure the ward table is that the seat covers the ward.
+struct Seat
+{
+    int category;
+    QString office;
+    QString occupier;
+    QString confidence;
+};
+
+inline const QString SEAT_CONFIRMED = QStringLiteral("confirmed");
+inline const QString SEAT_INFERRED = QStringLiteral("inferred");
+inline const QString SEAT_UNKNOWN = QStringLiteral("unknown");
+inline const QString SEAT_BY_LGA = QStringLiteral("by LGA");
+// The occupier of a seat that the ward table names but the offices tables have no row for.
+inline const QString NOT_IN_OFFICES_TABLE = QStringLiteral("Not in the offices table");
+
+// One row of wards.tsv.
+struct WardRow
+{
+    QString ward_code;            // 24/LL/WW, the first three parts of its units' codes
+    QString lga_name;             // as the database spells it
+    QString ward_name;            // as the database spells it: the registry's ward row
+    int pu_count = 0;             // its units in the database
+    QString official_ward;        // its name in OFFICIAL_WARDS, empty when none matches
+    QString senatorial_district;  // `Office` of category 1
+    QString federal_constituency; // `Office` of category 2
+    QString state_constituency;   // `Office` of category 3 (may have no row there)
+    QString confidence;           // confirmed, inferred or unknown
+    QString note;                 // why, when not confirmed
+    QString lga;                  // the official LGA it is filed under: the registry's LGA row
+};
+
+// The loaded ward table. Empty (not ok) until load_ward_seats fills it; a file that fails any check leaves it
+// empty too, with the reason in error().
+class WardSeats
+{
+public:
+    WardSeats() = default;
+
+    bool ok() const { return !m_rows.isEmpty(); }
+    // Why it is not ok, in one line naming the file and the line at fault ("no ward table has been loaded" before
+    // any load); empty when ok.
+    QString error() const;
+    // Every ward, sorted by ward code.
+    const QList<WardRow>& rows() const { return m_rows; }
+
+private:
+    friend WardSeats load_ward_seats(const QString& path);
+    friend const WardRow* ward_row(const WardSeats& seats, const QString& ward_code);
+    friend QString ward_code_of(const WardSeats& seats, const QString& lga, const QString& ward_name);
+    friend QString official_ward_counterpart(const WardSeats& seats, const QString& official_ward);
+
+    QList<WardRow> m_rows;
+    QHash<QString, qsizetype> m_by_code;
+    QHash<QString, qsizetype> m_by_lga_ward; // lga + '\t' + ward_name
+    QHash<QString, QString> m_counterparts;  // lower-case official ward -> database ward, empty when ambiguous
+    QString m_error;
+};
+
+// Reads wards.tsv strictly: the exact header, ten tab-separated columns a row, LF line ends, rows sorted by ward code
+// with no ward missing, every official LGA present, seat names of the right tier and LGA. Never partial.
+WardSeats load_ward_seats(const QString& path);
+
+// The seats over a ward, top down: Governor and Deputy Governor (0), the senatorial district (1), the federal (2) and
+// state (3) constituencies, the LGA chairman (4), then the LCDAs of its LGA (5, "by LGA"). Takes the ward code
+// exactly as "24/LL/WW"; empty for a ward the table does not hold or a table that is not ok.
+QList<Seat> representatives_for(const WardSeats& seats, const QString& ward_code);
+
+// The seats over an official LGA (a key of OFFICIAL_LGA_STATS), top down: its senatorial district, the federal and
+// state constituencies that cover its wards, its chairman and its LCDAs. Empty for an unknown LGA or a table that is
+// not ok.
+QList<Seat> representatives_for_lga(const WardSeats& seats, const QString& lga);
+
+// The database ward name of an official ward name as a link of the offices tab hands it over, or empty when the
+// table knows none. Matched like the registry jump matches: white space trimmed, case ignored, but on the whole name.
+QString official_ward_counterpart(const WardSeats& seats, const QString& official_ward);
+
+// The row of a ward code, or nullptr.
+const WardRow* ward_row(const WardSeats& seats, const QString& ward_code);
+
+// The ward code of a registry ward row (official LGA, database ward name), or empty.
+QString ward_code_of(const WardSeats& seats, const QString& lga, const QString& ward_name);
+
+// Empty when the table describes exactly the wards of a loaded registry (each once, with its number of units);
+// otherwise one line saying what differs. A file cut at a line end inside the last LGA passes load_ward_seats but
+// not this.
+QString check_against_registry(const WardSeats& seats, const RegistryModel& raw_data);
