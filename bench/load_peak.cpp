@@ -29,18 +29,13 @@ double status_mb(const char* field)
 }
 
 #ifdef VANTREL_HAVE_SIMDJSON
-// What simdjson holds to parse the file: a padded copy of it and an index of its structural characters.
+// What simdjson holds to parse the file: the file in a padded buffer and an index of its structural characters.
 qsizetype simdjson_records(const char* path)
 {
-    QFile file(QString::fromLocal8Bit(path));
-    if (!file.open(QIODevice::ReadOnly))
+    // Read straight into the padded buffer: as resident as the mapped file would be, with no second copy.
+    simdjson::padded_string json;
+    if (simdjson::padded_string::load(path).get(json))
         return -1;
-    const qint64 size = file.size();
-    const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
-    if (!mapped)
-        return -1;
-    const simdjson::padded_string json(reinterpret_cast<const char*>(mapped), size_t(size));
-    file.unmap(const_cast<uchar*>(mapped));
     simdjson::ondemand::parser parser;
     simdjson::ondemand::document doc;
     simdjson::ondemand::array records;
