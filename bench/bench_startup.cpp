@@ -14,6 +14,10 @@
 
 #include <map>
 
+#ifdef VANTREL_HAVE_SIMDJSON
+#include <simdjson.h>
+#endif
+
 QString synthetic_database(int units)
 {
     static std::map<int, QString> written;
@@ -107,5 +111,51 @@ void BM_LoadMillionUnits(benchmark::State& state)
     state.counters["peak_MB"] = peak_memory_mb();
 }
 BENCHMARK(BM_LoadMillionUnits)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+#ifdef VANTREL_HAVE_SIMDJSON
+// simdjson beside the loader: the time its On-Demand parser takes to reach the four members of every record,
+// without the model, the escape decoding or the check of the members it skips. It is less than any loader on
+// simdjson would spend; the loader's own figure above holds the model, which costs the most.
+void simdjson_walk(benchmark::State& state, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    const QByteArray bytes = file.readAll();
+    const simdjson::padded_string json(bytes.constData(), size_t(bytes.size()));
+    simdjson::ondemand::parser parser;
+    for (auto _ : state) {
+        size_t reached = 0;
+        simdjson::ondemand::document doc;
+        simdjson::ondemand::array records;
+        if (parser.iterate(json).get(doc) || doc.get_array().get(records))
+            qFatal("simdjson cannot read %s", qPrintable(path));
+        for (auto record : records) {
+            simdjson::ondemand::object object;
+            if (record.get_object().get(object))
+                qFatal("not an object");
+            for (auto field : object) {
+                const simdjson::ondemand::raw_json_string key = field.key();
+                if (key.unsafe_is_equal("lga_name") || key.unsafe_is_equal("ward_name") ||
+                    key.unsafe_is_equal("pu_name") || key.unsafe_is_equal("pu_code"))
+                    reached += field.value().raw_json_token().value_unsafe().size();
+            }
+        }
+        benchmark::DoNotOptimize(reached);
+    }
+}
+
+void BM_SimdjsonWalkShippedDatabase(benchmark::State& state)
+{
+    simdjson_walk(state, resource_path(QStringLiteral("lagos_data.json")));
+}
+BENCHMARK(BM_SimdjsonWalkShippedDatabase)->Unit(benchmark::kMillisecond);
+
+void BM_SimdjsonWalkMillionUnits(benchmark::State& state)
+{
+    simdjson_walk(state, synthetic_database(1000000));
+}
+BENCHMARK(BM_SimdjsonWalkMillionUnits)->Unit(benchmark::kMillisecond)->Iterations(3);
+#endif
 
 } // namespace

@@ -180,6 +180,12 @@ private slots:
                                                                  "\"ward_name\":\"A\\\"B\\u00e9\","
                                                                  R"("pu_name":"\ud83d\uddf3 X"}])")
                                                    << QStringList{u"Epe|A\"B\u00e9|\U0001F5F3 X"_s};
+        QTest::newRow("lone surrogate escapes kept as single units")
+            << QByteArray(R"([{"lga_name":"Epe","ward_name":"\udc00W","pu_name":"X\ud800"}])")
+            << QStringList{u"Epe|"_s + QChar(0xDC00) + u"W|X"_s + QChar(0xD800)};
+        QTest::newRow("numbers beyond a double are valid JSON")
+            << QByteArray(R"([{"lga_name":"Epe","ward_name":1e400,"pu_name":123456789012345678901234567890}])")
+            << QStringList{u"Epe|1e400|123456789012345678901234567890"_s};
         QTest::newRow("scalar ward and unit names are kept as written")
             << QByteArray(R"([{"lga_name":"Epe","ward_name":12,"pu_name":true},
                               {"lga_name":"Epe","ward_name":null,"pu_name":null},
@@ -236,6 +242,11 @@ private slots:
         QTest::newRow("bad escape") << QByteArray(R"([{"lga_name":"\x41"}])");
         QTest::newRow("leading zero") << QByteArray(R"([{"lga_name":"Epe","pu_name":01}])");
         QTest::newRow("NaN") << QByteArray(R"([{"lga_name":"Epe","pu_name":NaN}])");
+        // Members the loader does not keep are checked all the same.
+        QTest::newRow("NaN in an ignored member") << QByteArray(R"([{"x":NaN,"lga_name":"Epe"}])");
+        QTest::newRow("bad escape in an ignored member") << QByteArray(R"([{"x":"\q","lga_name":"Epe"}])");
+        QTest::newRow("leading zero in an ignored member") << QByteArray(R"([{"x":[01],"lga_name":"Epe"}])");
+        QTest::newRow("bad literal in an ignored key's value") << QByteArray(R"([{"lga_name":"Epe","x":{"y":tru}}])");
         QTest::newRow("empty file") << QByteArray();
         QTest::newRow("unclosed deep nesting") << QByteArray(100000, '[');
     }

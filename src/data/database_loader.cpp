@@ -49,6 +49,18 @@ QString match_official_lga(const QString& raw_lga_name)
     return OTHER_LGAS;
 }
 
+// The database is read with a JSON scanner of our own rather than a library parser. simdjson (3.0, On-Demand)
+// was measured beside it and does not pay for itself here:
+// - Time: the scan is a small share of a load; the strings and lists of the model cost the most. simdjson's
+//   parse of a million units is a few hundred milliseconds quicker, which leaves the load well above its goal.
+// - Memory: simdjson needs its input padded (a copy of the file, since the file is mapped) and an index of
+//   four bytes per structural character, so a load's peak grows instead of shrinking.
+// - Rules: On-Demand checks only the values it is asked for, so NaN, a bad escape or a leading zero in a
+//   member we ignore, or anything after a record that stops the load, would pass unless every value were
+//   walked by hand; it refuses lone surrogate escapes, which we keep, and numbers beyond a double, which are
+//   valid JSON; it has no depth limit, and its DOM, which has one, holds about twice the file in memory.
+// The figures are in bench/bench_startup.cpp's simdjson benchmarks and bench/load_peak.cpp.
+
 namespace {
 
 // Length of the strict UTF-8 sequence (no overlong forms, no encoded surrogates, nothing above U+10FFFF) that
