@@ -1218,6 +1218,59 @@ private slots:
             w->close();
     }
 
+    void settings_actions_ask_in_front_of_the_settings_window_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("password");
+        QTest::addColumn<bool>("notes");
+        const QString set = u"\U0001F511 Set/Change Global Notes Password"_s;
+        const QString export_all = u"\U0001F4C4 Export All Notes"_s;
+        const QString import = u"\U0001F4E5 Import Notes from File"_s;
+        const QString recover = u"\U0001F513 Disable Forgotten Password (Recovery)"_s;
+        QTest::newRow("set a password") << set << false << false;
+        QTest::newRow("change the password") << set << true << false;
+        QTest::newRow("export without notes") << export_all << false << false;
+        QTest::newRow("export behind the password") << export_all << true << true;
+        QTest::newRow("import behind the password") << import << true << false;
+        QTest::newRow("recovery without a password") << recover << false << false;
+    }
+    void settings_actions_ask_in_front_of_the_settings_window()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, password);
+        QFETCH(bool, notes);
+        AppFixture fx(DATABASE);
+        QVERIFY(fx.show());
+        if (password) {
+            fx.app->global_password = u"Ab3"_s;
+            fx.app->locker_encrypted_sequence = make_recovery_sequence(u"Ab3"_s, generate_device_id(), TEST_KEY);
+        }
+        if (notes)
+            fx.app->user_notes = make_store({LGA, u"l"_s});
+        QTemporaryDir dir;
+        QVERIFY(write_all(dir.filePath(u"n.txt"_s), "1. \xF0\x9F\x93\x82 Epe\nx\n"));
+        fx.dialogs->file_answers = {dir.filePath(u"n.txt"_s)};
+        fx.dialogs->password_answers = {u"Ab3"_s, u"Qq1"_s};
+
+        fx.app->open_settings();
+        QWidget* settings = only_window(u"App Settings & Security"_s);
+        QVERIFY(settings);
+        QTest::mouseClick(button_in(settings, button), Qt::LeftButton);
+
+        QList<QWidget*> parents;
+        for (const auto& prompt : fx.dialogs->prompts)
+            parents << prompt.parent;
+        for (const auto& box : fx.dialogs->boxes)
+            parents << box.parent;
+        for (const auto& parent : fx.dialogs->file_dialog_parents)
+            parents << parent;
+        QVERIFY(!parents.isEmpty());
+        QCOMPARE(parents, QList<QWidget*>(parents.size(), settings));
+        for (QWidget* w : open_windows(u"Exported Notes Collection"_s))
+            w->close();
+        settings->close();
+    }
+
     void set_password_answers_data()
     {
         QTest::addColumn<bool>("cancel");

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -82,10 +83,14 @@ std::unique_ptr<QInputDialog> make_password_prompt(QWidget* parent, const QStrin
     dialog->setLabelText(message);
     dialog->setInputMode(QInputDialog::TextInput);
     dialog->setTextEchoMode(QLineEdit::Password);
-    // Every typed character shows as "*", whatever the platform style's own mask character.
-    if (auto* field = dialog->findChild<QLineEdit*>())
+    if (auto* field = dialog->findChild<QLineEdit*>()) {
+        // Every typed character shows as "*", whatever the platform style's own mask character.
         field->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-    dialog->setMinimumWidth(title_bar_width(title));
+        // The dialog's layout fixes the dialog's own minimum size from its contents, so the field carries the
+        // width that the title needs.
+        const QMargins margins = dialog->layout() ? dialog->layout()->contentsMargins() : QMargins();
+        field->setMinimumWidth(title_bar_width(title) - margins.left() - margins.right());
+    }
     return dialog;
 }
 
