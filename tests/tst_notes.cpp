@@ -717,9 +717,11 @@ private slots:
 
         fx.dialogs->choices = {answer};
         if (by_keys) {
-            auto* quit = fx.window.findChild<QShortcut*>();
+            QShortcut* quit = nullptr;
+            for (QShortcut* shortcut : fx.window.findChildren<QShortcut*>(Qt::FindDirectChildrenOnly))
+                if (shortcut->key() == QKeySequence(QKeySequence::Quit))
+                    quit = shortcut;
             QVERIFY(quit);
-            QCOMPARE(quit->key(), QKeySequence(QKeySequence::Quit));
             if (quit->key().isEmpty()) { // a platform without quit keys (offscreen) still has the shortcut
                 emit quit->activated();
             } else {

@@ -105,6 +105,11 @@ VantrelApp::~VantrelApp()
 {
     // The window may outlive this object and repaint meanwhile: its tree reads raw_data through the model, and its
     // tabs' widgets call back into this object. They go with it, while what they read is still there.
+    if (!m_contents)
+        return;
+    // Nor may this object's handlers see the widgets' events while they are taken down.
+    if (tree)
+        tree->viewport()->removeEventFilter(this);
     delete m_contents.data();
 }
 
