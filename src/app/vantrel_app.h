@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPersistentModelIndex>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -109,6 +110,9 @@ public:
     // The most recently started long-press timer, until the next release of button 1 or 3.
     QTimer* _long_press_timer = nullptr;
     QPushButton* settings_btn = nullptr;
+    // The notes as the last successful export wrote them (none before the first); closing the main window warns
+    // about every note added, changed or deleted since.
+    NotesStore last_exported_notes;
 
     bool verify_password();
     void on_mouse_down(QMouseEvent* event);
@@ -122,10 +126,15 @@ public:
     void open_settings();
     void set_password();
     void recover_password();
+    // Asked when the main window is about to close: closes the note editors (each asks about its own changes),
+    // then warns about notes not exported. True when the window may close.
+    bool confirm_quit();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::unique_ptr<ToolTip> m_tooltip;
+    // The main window's contents built by create_ui: their handlers reach into this object, so they go with it.
+    QPointer<QWidget> m_contents;
 };
