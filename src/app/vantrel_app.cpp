@@ -1,6 +1,7 @@
 #include "app/vantrel_app.h"
 
 #include "app/appearance.h"
+#include "app/startup_probe.h"
 #include "data/database_loader.h"
 #include "notes/recovery.h"
 #include "widgets/context_menu.h"
@@ -85,6 +86,7 @@ VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         install_edit_context_menu(app);
     raw_data = sanitize_lagos_data();
+    startup_probe::mark("loaded");
     m_tooltip = std::make_unique<ToolTip>(root);
     tooltip = m_tooltip.get();
     SECRET_CIPHER_KEY = load_secret_cipher_key();
