@@ -1,6 +1,7 @@
 #include "app/vantrel_app.h"
 
 #include "app/appearance.h"
+#include "app/startup_probe.h"
 #include "data/database_loader.h"
 #include "notes/notes_windows.h"
 #include "notes/recovery.h"
@@ -89,6 +90,7 @@ VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
     raw_data = sanitize_lagos_data(&pu_codes);
     // The index shares the model's lists; its search tables are made on first need, after the window shows.
     unit_index = UnitIndex(raw_data, std::move(pu_codes));
+    startup_probe::mark("loaded");
     m_tooltip = std::make_unique<ToolTip>(root);
     tooltip = m_tooltip.get();
     SECRET_CIPHER_KEY = load_secret_cipher_key();
