@@ -270,6 +270,7 @@ private slots:
         QVERIFY2(tree_before > 2 * panel_before, qPrintable(u"%1 %2"_s.arg(tree_before).arg(panel_before)));
         QVERIFY(w.panel()->isVisible());
         w.select_unit(u"24/09/11/009"_s); // the longest names of the database
+        QApplication::processEvents();
         shot(&w.window, "representatives_1366");
         w.window.resize(1600, 900);
         QTest::qWait(50);

@@ -43,9 +43,14 @@ QString UnitCardPage::html() const
         out +=
             u"<p style=\"margin: 6pt 0 2pt 0; font-weight: bold;\">%1</p>"_s.arg(tr("Representatives").toHtmlEscaped());
         out += u"<table cellspacing=\"0\" cellpadding=\"1\" width=\"100%\">"_s;
-        for (const Seat& seat : c.seats)
-            out += u"<tr><td style=\"color: #555;\">%1</td><td>%2</td></tr>"_s.arg(
-                seat_tier(seat.category).toHtmlEscaped(), seat_line(seat).toHtmlEscaped());
+        int category = -1;
+        for (const Seat& seat : c.seats) {
+            // A tier is named on its first seat only, so the two executive rows read as one group.
+            const QString tier = seat.category == category ? QString() : seat_tier(seat.category);
+            category = seat.category;
+            out += u"<tr><td style=\"color: #555; padding-right: 6px;\">%1</td><td>%2</td></tr>"_s.arg(
+                tier.toHtmlEscaped(), seat_line(seat).toHtmlEscaped());
+        }
         out += u"</table>"_s;
     }
     out += u"<p style=\"margin-top: 6pt; color: #555; font-size: small;\">%1<br/>%2</p>"_s.arg(
