@@ -90,6 +90,7 @@ VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
     raw_data = sanitize_lagos_data(&pu_codes);
     // The index shares the model's lists; its search tables are made on first need, after the window shows.
     unit_index = UnitIndex(raw_data, std::move(pu_codes));
+    ward_seats = load_ward_seats(resource_path(QStringLiteral("wards.tsv")));
     startup_probe::mark("loaded");
     m_tooltip = std::make_unique<ToolTip>(root);
     tooltip = m_tooltip.get();

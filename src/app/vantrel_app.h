@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "data/registry_model.h"
+#include "data/representatives.h"
 #include "data/unit_index.h"
 
 #include <QList>
@@ -31,6 +32,7 @@ class QTimer;
 class QTreeView;
 class QWidget;
 class RegistryTreeModel;
+class RepresentativesPanel;
 class ScrollableFrame;
 class ToolTip;
 class UnitStrip;
@@ -80,6 +82,15 @@ public:
     // Brings a unit forward in the tree, selected, with the keyboard on it; false when no unit has the code.
     bool open_unit(const QString& code);
     bool open_hit(const UnitHit& hit);
+
+    // --- who represents a place (find/; wired in registry/registry_representatives.cpp) ---
+    // The ward table from the resource folder, as loaded: not ok when missing or damaged.
+    WardSeats ward_seats;
+    RepresentativesPanel* representatives_panel = nullptr;
+
+    // The unit card of the unit with this code in any writing, in full or in the short form for a text message;
+    // empty for a code no unit has.
+    QString unit_card_text(const QString& code, bool short_form) const;
 
     // --- offices (offices/) ---
     std::map<int, QWidget*> office_frames;

@@ -167,6 +167,8 @@ QWidget* VantrelApp::build_category_frame(int index)
     const QFont occupier_font = app_font(QStringLiteral("Arial"), 10, true);
     for (const OfficeRole& role : category.roles) {
         auto* row = new QFrame(frame);
+        // What office_row looks for when another tab links to this office.
+        row->setProperty("office", role.Office);
         row->setFrameStyle(QFrame::Box | QFrame::Plain);
         row->setLineWidth(1);
         fill_background(row, Qt::white);
