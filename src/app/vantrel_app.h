@@ -106,9 +106,6 @@ public:
     void set_password();
     void recover_password();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     std::unique_ptr<ToolTip> m_tooltip;
 };

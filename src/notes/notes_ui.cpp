@@ -81,41 +81,6 @@ bool VantrelApp::verify_password()
     return false;
 }
 
-void VantrelApp::on_mouse_down(QMouseEvent* event)
-{
-    if (!tree)
-        return;
-    const QModelIndex index = tree->indexAt(event->position().toPoint());
-    if (!index.isValid())
-        return;
-    // A stored timer that has already fired is no longer needed; one still running is left to fire on schedule
-    // and removes itself then.
-    if (_long_press_timer && !_long_press_timer->isActive())
-        _long_press_timer->deleteLater();
-
-    const QPersistentModelIndex row(index.siblingAtColumn(0));
-    const QPoint press = event->globalPosition().toPoint();
-    auto* timer = new QTimer(this);
-    timer->setSingleShot(true);
-    timer->setInterval(600);
-    connect(timer, &QTimer::timeout, this, [this, timer, row, press] {
-        trigger_note_menu(row, press.x(), press.y());
-        if (_long_press_timer != timer)
-            timer->deleteLater();
-    });
-    _long_press_timer = timer;
-    timer->start();
-}
-
-void VantrelApp::on_mouse_up(QMouseEvent*)
-{
-    if (!_long_press_timer)
-        return;
-    _long_press_timer->stop();
-    _long_press_timer->deleteLater();
-    _long_press_timer = nullptr;
-}
-
 void VantrelApp::trigger_note_menu(const QModelIndex& item_id, int x, int y)
 {
     if (!item_id.isValid() || !tree)

@@ -63,7 +63,7 @@ void VantrelApp::build_offices()
     auto* buttons = new QHBoxLayout(bar);
     buttons->setContentsMargins(4, 5 + 2, 4, 5 + 2);
     buttons->setSpacing(8);
-    const QFont button_font = app_font(QStringLiteral("Arial"), 9, true);
+    const QFont button_font = arial(9, true);
     for (const OfficeCategory& category : ELECTIVE_HIERARCHY) {
         auto* button = new QPushButton(category.btn_label, bar);
         button->setFont(button_font);
@@ -87,7 +87,7 @@ void VantrelApp::build_offices()
 
     placeholder = new QLabel(QStringLiteral("Please select an Elective Office Category from the menu above."),
                              scroll_container->scrollable_frame);
-    placeholder->setFont(app_font(QStringLiteral("Arial"), 12, false, true));
+    placeholder->setFont(arial(12, false, true));
     fill_background(placeholder, Qt::white);
     set_text_colour(placeholder, QColor(QStringLiteral("#666")));
     // The hint's padding is the inner frame's margin (a label's own contents margins do not survive its
@@ -135,7 +135,7 @@ QWidget* VantrelApp::build_category_frame(int index)
 
     auto* title = new QLabel(category.category_title, frame);
     title->setTextFormat(Qt::PlainText);
-    title->setFont(app_font(QStringLiteral("Arial"), 14, true));
+    title->setFont(arial(14, true));
     set_text_colour(title, QColor(QStringLiteral("#004d00")));
     table->addWidget(title);
     table->addSpacing(10);
@@ -144,7 +144,7 @@ QWidget* VantrelApp::build_category_frame(int index)
     fill_background(header, QColor(QStringLiteral("#333")));
     set_text_colour(header, Qt::white);
     QHBoxLayout* header_cells = cell_row(header);
-    const QFont header_font = app_font(QStringLiteral("Arial"), 10, true);
+    const QFont header_font = arial(10, true);
     header_cells->addWidget(cell_label(QStringLiteral("Office"), header_font, OfficeChars, header));
     header_cells->addWidget(cell_label(QStringLiteral("Occupier"), header_font, OccupierChars, header));
     header_cells->addWidget(
@@ -153,8 +153,8 @@ QWidget* VantrelApp::build_category_frame(int index)
     table->addWidget(header);
     table->addSpacing(2);
 
-    const QFont office_font = app_font(QStringLiteral("Arial"), 10);
-    const QFont occupier_font = app_font(QStringLiteral("Arial"), 10, true);
+    const QFont office_font = arial(10);
+    const QFont occupier_font = arial(10, true);
     for (const OfficeRole& role : category.roles) {
         auto* row = new QFrame(frame);
         row->setFrameStyle(QFrame::Box | QFrame::Plain);

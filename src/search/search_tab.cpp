@@ -43,7 +43,7 @@ public:
 QPushButton* make_clear_button(QWidget* parent)
 {
     auto* button = new QPushButton(u"✖"_s, parent);
-    button->setFont(app_font(u"Arial"_s, 10, true));
+    button->setFont(arial(10, true));
     button->setCursor(Qt::PointingHandCursor);
     button->setFlat(true);
     // As narrow as its mark with a little padding, not the style's minimum push-button width.
@@ -72,7 +72,7 @@ void VantrelApp::build_search()
     column->setSpacing(0);
 
     auto* title = new QLabel(u"LAGOS SMART SEARCH ENGINE"_s, frame);
-    title->setFont(app_font(u"Arial"_s, 14, true));
+    title->setFont(arial(14, true));
     column->addSpacing(20);
     column->addWidget(title, 0, Qt::AlignHCenter);
     column->addSpacing(20);
@@ -83,7 +83,7 @@ void VantrelApp::build_search()
     input_layout->setSpacing(5);
     ent = new QComboBox(input_row);
     ent->setEditable(true);
-    ent->setFont(app_font(u"Arial"_s, 12));
+    ent->setFont(arial(12));
     // The drop-down holds exactly the history: Return must not add the text, and no inline completion may
     // change what was typed (its case-insensitive match would turn "ikeja" into "Ikeja").
     ent->setInsertPolicy(QComboBox::NoInsert);
@@ -110,7 +110,7 @@ void VantrelApp::build_search()
     button_layout->setContentsMargins(0, 0, 0, 0);
     button_layout->setSpacing(5);
     auto* run = new QPushButton(u"Run Analytical Query"_s, button_row);
-    run->setFont(app_font(u"Arial"_s, 10, true));
+    run->setFont(arial(10, true));
     {
         QPalette palette = run->palette();
         palette.setColor(QPalette::Button, QColor(HEADER_BG));
