@@ -120,7 +120,7 @@ void VantrelApp::open_note_editor(const QModelIndex& item_id)
     column->setSpacing(0);
 
     auto* path_label = new QLabel(key, window);
-    path_label->setFont(app_font(QStringLiteral("Arial"), 10, true));
+    path_label->setFont(arial(10, true));
     path_label->setStyleSheet(QStringLiteral("QLabel { color: #004d00; }"));
     path_label->setTextFormat(Qt::PlainText);
     path_label->setWordWrap(true);
@@ -128,7 +128,7 @@ void VantrelApp::open_note_editor(const QModelIndex& item_id)
     add_padded(column, path_label, 0, 10, 10);
 
     auto* text_area = new QPlainTextEdit(window);
-    text_area->setFont(app_font(QStringLiteral("Arial"), 11));
+    text_area->setFont(arial(11));
     text_area->setWordWrapMode(QTextOption::WordWrap);
     text_area->setPlainText(note ? *note : QString());
     text_area->setMinimumHeight(text_area->fontMetrics().lineSpacing() * 4);
@@ -136,7 +136,7 @@ void VantrelApp::open_note_editor(const QModelIndex& item_id)
 
     auto* save = make_coloured_button(QStringLiteral("💾 Save Note"), QStringLiteral("#004d00"), QStringLiteral("white"),
                                       1, window);
-    save->setFont(app_font(QStringLiteral("Arial"), 10, true));
+    save->setFont(arial(10, true));
     add_padded(column, save, 0, 10, 10, 0, Qt::AlignHCenter);
 
     connect(save, &QPushButton::clicked, window, [this, window, text_area, key] {
@@ -170,7 +170,7 @@ void VantrelApp::export_notes()
     bar->setContentsMargins(0, 10, 0, 10);
     bar->setSpacing(0);
     auto* hint = new QLabel(QStringLiteral("Highlight and copy text below, or save to file."), window);
-    hint->setFont(app_font(QStringLiteral("Arial"), 10, false, true));
+    hint->setFont(arial(10, false, true));
     // Padding through the layout: a label's own contents margins do not survive its polishing.
     bar->addSpacing(10);
     bar->addWidget(hint);
@@ -178,21 +178,21 @@ void VantrelApp::export_notes()
     bar->addStretch(1);
     auto* save = make_coloured_button(QStringLiteral("💾 Save to .txt File"), QStringLiteral("#004d00"),
                                       QStringLiteral("white"), 1, window);
-    save->setFont(app_font(QStringLiteral("Arial"), 10, true));
+    save->setFont(arial(10, true));
     bar->addWidget(save);
     bar->addSpacing(10);
     column->addLayout(bar);
 
     auto* view = new QTextEdit(window);
-    view->setFont(app_font(QStringLiteral("Arial"), 11));
+    view->setFont(arial(11));
     view->setWordWrapMode(QTextOption::WordWrap);
     view->setAcceptRichText(false);
     add_padded(column, view, 10, 5, 5, 1);
 
     QTextCharFormat normal;
-    normal.setFont(app_font(QStringLiteral("Arial"), 11));
+    normal.setFont(arial(11));
     QTextCharFormat bold_title;
-    bold_title.setFont(app_font(QStringLiteral("Arial"), 11, true));
+    bold_title.setFont(arial(11, true));
 
     QTextCursor cursor(view->document());
     int number = 0;
