@@ -224,311 +224,311 @@ private slots:
         QCOMPARE(QDir(dialog->directory()).canonicalPath(),
                  QDir(documents_exist ? home.filePath(u"Documents"_s) : home.path()).canonicalPath());
         QCOMPARE(dialog->acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        // An "&" in a menu entry or a tab is a character: shown, read out and matched as one, and no keyboard shortcut.
-        void ampersands_are_characters_not_shortcuts()
-        {
-            QMainWindow window;
-            VantrelApp app(&window, std::make_shared<FakeDialogs>());
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            QAction* credits = window.menuBar()->actions()[0]->menu()->actions()[1];
-            QCOMPARE(accessible_names(window.menuBar()->actions()[0]->menu()).value(1), u"Credits & Copyright"_s);
-            QVERIFY(QKeySequence::mnemonic(credits->text()).isEmpty());
-            QCOMPARE(accessible_names(app.nb->tabBar()).value(1), u" Elective Offices & Constituencies "_s);
-            QVERIFY(QKeySequence::mnemonic(app.nb->tabText(1)).isEmpty());
-            // The character after a mnemonic "&" is a space: Alt+Space would bring the offices tab forward.
-            QTest::keyClick(&window, Qt::Key_Space, Qt::AltModifier);
-            QCOMPARE(app.nb->currentWidget(), app.tab_reg);
-        }
+    }
 
-        void main_window_geometry_data()
-        {
-            QTest::addColumn<QRect>("available");
-            QTest::addColumn<QMargins>("frame");
-            QTest::addColumn<QRect>("geometry");
-            const QMargins none;
-            const QMargins title_bar(1, 30, 1, 1);
-            QTest::newRow("large screen") << QRect(0, 0, 1600, 1200) << none << QRect(250, 175, 1100, 850);
-            QTest::newRow("large screen, framed") << QRect(0, 0, 1600, 1200) << title_bar << QRect(250, 189, 1100, 850);
-            QTest::newRow("exactly the size") << QRect(0, 0, 1100, 850) << none << QRect(0, 0, 1100, 850);
-            QTest::newRow("1366 x 768 laptop") << QRect(0, 0, 1366, 768) << none << QRect(133, 0, 1100, 768);
-            QTest::newRow("1366 x 768 laptop, framed")
-                << QRect(0, 0, 1366, 768) << title_bar << QRect(133, 30, 1100, 737);
-            QTest::newRow("laptop under a top panel") << QRect(0, 27, 1366, 741) << none << QRect(133, 27, 1100, 741);
-            QTest::newRow("second screen on the right")
-                << QRect(1920, 0, 1280, 1024) << none << QRect(2010, 87, 1100, 850);
-            QTest::newRow("small and narrow") << QRect(0, 0, 1024, 600) << none << QRect(0, 0, 1024, 600);
-        }
-        void main_window_geometry()
-        {
-            QFETCH(QRect, available);
-            QFETCH(QMargins, frame);
-            QFETCH(QRect, geometry);
-            QCOMPARE(initial_main_geometry(available, frame), geometry);
-        }
+    // An "&" in a menu entry or a tab is a character: shown, read out and matched as one, and no keyboard shortcut.
+    void ampersands_are_characters_not_shortcuts()
+    {
+        QMainWindow window;
+        VantrelApp app(&window, std::make_shared<FakeDialogs>());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QAction* credits = window.menuBar()->actions()[0]->menu()->actions()[1];
+        QCOMPARE(accessible_names(window.menuBar()->actions()[0]->menu()).value(1), u"Credits & Copyright"_s);
+        QVERIFY(QKeySequence::mnemonic(credits->text()).isEmpty());
+        QCOMPARE(accessible_names(app.nb->tabBar()).value(1), u" Elective Offices & Constituencies "_s);
+        QVERIFY(QKeySequence::mnemonic(app.nb->tabText(1)).isEmpty());
+        // The character after a mnemonic "&" is a space: Alt+Space would bring the offices tab forward.
+        QTest::keyClick(&window, Qt::Key_Space, Qt::AltModifier);
+        QCOMPARE(app.nb->currentWidget(), app.tab_reg);
+    }
 
-        // Run on a large screen and on a 1366 x 768 one: the window opens whole, centred in the available area.
-        void main_window_fits_the_screen()
-        {
-            QMainWindow window;
-            VantrelApp app(&window, std::make_shared<FakeDialogs>());
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            const QRect available = window.screen()->availableGeometry();
-            const QRect framed = window.frameGeometry();
-            const QString where =
-                u"%1 x %2 at %3, %4"_s.arg(framed.width()).arg(framed.height()).arg(framed.x()).arg(framed.y());
-            QVERIFY2(available.contains(framed), qPrintable(where));
-            const QSize frame = framed.size() - window.size();
-            QCOMPARE(window.width(), std::min(1100, available.width() - frame.width()));
-            QCOMPARE(window.height(), std::min(850, available.height() - frame.height()));
-            QVERIFY2(std::abs(framed.center().x() - available.center().x()) <= 1, qPrintable(where));
-            QVERIFY2(std::abs(framed.center().y() - available.center().y()) <= 1, qPrintable(where));
+    void main_window_geometry_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("geometry");
+        const QMargins none;
+        const QMargins title_bar(1, 30, 1, 1);
+        QTest::newRow("large screen") << QRect(0, 0, 1600, 1200) << none << QRect(250, 175, 1100, 850);
+        QTest::newRow("large screen, framed") << QRect(0, 0, 1600, 1200) << title_bar << QRect(250, 189, 1100, 850);
+        QTest::newRow("exactly the size") << QRect(0, 0, 1100, 850) << none << QRect(0, 0, 1100, 850);
+        QTest::newRow("1366 x 768 laptop") << QRect(0, 0, 1366, 768) << none << QRect(133, 0, 1100, 768);
+        QTest::newRow("1366 x 768 laptop, framed") << QRect(0, 0, 1366, 768) << title_bar << QRect(133, 30, 1100, 737);
+        QTest::newRow("laptop under a top panel") << QRect(0, 27, 1366, 741) << none << QRect(133, 27, 1100, 741);
+        QTest::newRow("second screen on the right") << QRect(1920, 0, 1280, 1024) << none << QRect(2010, 87, 1100, 850);
+        QTest::newRow("small and narrow") << QRect(0, 0, 1024, 600) << none << QRect(0, 0, 1024, 600);
+    }
+    void main_window_geometry()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, geometry);
+        QCOMPARE(initial_main_geometry(available, frame), geometry);
+    }
+
+    // Run on a large screen and on a 1366 x 768 one: the window opens whole, centred in the available area.
+    void main_window_fits_the_screen()
+    {
+        QMainWindow window;
+        VantrelApp app(&window, std::make_shared<FakeDialogs>());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect available = window.screen()->availableGeometry();
+        const QRect framed = window.frameGeometry();
+        const QString where =
+            u"%1 x %2 at %3, %4"_s.arg(framed.width()).arg(framed.height()).arg(framed.x()).arg(framed.y());
+        QVERIFY2(available.contains(framed), qPrintable(where));
+        const QSize frame = framed.size() - window.size();
+        QCOMPARE(window.width(), std::min(1100, available.width() - frame.width()));
+        QCOMPARE(window.height(), std::min(850, available.height() - frame.height()));
+        QVERIFY2(std::abs(framed.center().x() - available.center().x()) <= 1, qPrintable(where));
+        QVERIFY2(std::abs(framed.center().y() - available.center().y()) <= 1, qPrintable(where));
+    }
+
+    void secondary_windows_open_centred_on_the_main_window()
+    {
+        QMainWindow window;
+        VantrelApp app(&window, std::make_shared<FakeDialogs>());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.move(window.pos() + QPoint(-40, 30)); // not where a window would open by chance
+        app.open_settings();
+        QWidget* settings = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == u"App Settings & Security"_s)
+                settings = w;
+        QVERIFY(settings);
+        QVERIFY(QTest::qWaitForWindowExposed(settings));
+        QVERIFY(std::abs(settings->geometry().center().x() - window.geometry().center().x()) <= 1);
+        QVERIFY(std::abs(settings->geometry().center().y() - window.geometry().center().y()) <= 1);
+        settings->close();
+    }
+
+    void starts_without_a_database()
+    {
+        QTemporaryDir empty;
+        const QString here = QDir::currentPath();
+        QDir::setCurrent(empty.path());
+        QMainWindow window;
+        VantrelApp app(&window, std::make_shared<FakeDialogs>());
+        QDir::setCurrent(here);
+        QCOMPARE(app.raw_data.size(), 20);
+        for (const auto& entry : app.raw_data)
+            QVERIFY(entry.second.empty());
+        QCOMPARE(app.nb->count(), 3);
+        QVERIFY(app.SECRET_CIPHER_KEY.isEmpty());
+    }
+
+    void one_tip_window_at_a_time()
+    {
+        QWidget owner;
+        ToolTip tip(&owner);
+        tip.hide(); // nothing shown: nothing happens
+        QVERIFY(!tip.tipwindow);
+        tip.show(u"first"_s, 100, 100);
+        tip.show(u"line one\nline two"_s, 300, 200);
+        QCOMPARE(tip_windows(), 1);
+        QCOMPARE(tip.tipwindow->pos(), QPoint(315, 215));
+        QCOMPARE(tip.label->text(), u"line one\nline two"_s);
+        QCOMPARE(tip.text, u"line one\nline two"_s);
+        tip.hide();
+        QVERIFY(!tip.tipwindow && !tip.label);
+        QCOMPARE(tip_windows(), 0);
+    }
+
+    void edit_menu_offers_what_the_field_allows_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("read_only");
+        QTest::addColumn<QStringList>("entries");
+        const QStringList all{u"Cut"_s, u"Copy"_s, u"Paste"_s, u"--"_s, u"Select All"_s};
+        const QStringList read_only{u"Copy"_s, u"--"_s, u"Select All"_s};
+        QTest::newRow("text view") << u"text"_s << false << all;
+        QTest::newRow("read-only text view") << u"text"_s << true << read_only;
+        QTest::newRow("plain text view, read-only") << u"plain"_s << true << read_only;
+        QTest::newRow("entry") << u"line"_s << false << all;
+        QTest::newRow("combo box") << u"combo"_s << false << all;
+    }
+    void edit_menu_offers_what_the_field_allows()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, read_only);
+        QFETCH(QStringList, entries);
+
+        QMainWindow window; // the application object installs the menu application-wide
+        VantrelApp app(&window, std::make_shared<FakeDialogs>());
+        QWidget host;
+        QWidget* field = nullptr;
+        QWidget* click_target = nullptr;
+        if (kind == u"text"_s) {
+            auto* view = new QTextEdit(u"some text"_s, &host);
+            view->setReadOnly(read_only);
+            field = view;
+            click_target = view->viewport();
+        } else if (kind == u"plain"_s) {
+            auto* view = new QPlainTextEdit(u"some text"_s, &host);
+            view->setReadOnly(read_only);
+            field = view;
+            click_target = view->viewport();
+        } else if (kind == u"line"_s) {
+            field = click_target = new QLineEdit(u"some text"_s, &host);
+        } else {
+            auto* combo = new QComboBox(&host);
+            combo->setEditable(true);
+            field = combo;
+            click_target = combo->lineEdit();
         }
+        host.resize(300, 200);
+        field->resize(250, 150);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
 
-        void secondary_windows_open_centred_on_the_main_window()
-        {
-            QMainWindow window;
-            VantrelApp app(&window, std::make_shared<FakeDialogs>());
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            window.move(window.pos() + QPoint(-40, 30)); // not where a window would open by chance
-            app.open_settings();
-            QWidget* settings = nullptr;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible() && w->windowTitle() == u"App Settings & Security"_s)
-                    settings = w;
-            QVERIFY(settings);
-            QVERIFY(QTest::qWaitForWindowExposed(settings));
-            QVERIFY(std::abs(settings->geometry().center().x() - window.geometry().center().x()) <= 1);
-            QVERIFY(std::abs(settings->geometry().center().y() - window.geometry().center().y()) <= 1);
-            settings->close();
-        }
-
-        void starts_without_a_database()
-        {
-            QTemporaryDir empty;
-            const QString here = QDir::currentPath();
-            QDir::setCurrent(empty.path());
-            QMainWindow window;
-            VantrelApp app(&window, std::make_shared<FakeDialogs>());
-            QDir::setCurrent(here);
-            QCOMPARE(app.raw_data.size(), 20);
-            for (const auto& entry : app.raw_data)
-                QVERIFY(entry.second.empty());
-            QCOMPARE(app.nb->count(), 3);
-            QVERIFY(app.SECRET_CIPHER_KEY.isEmpty());
-        }
-
-        void one_tip_window_at_a_time()
-        {
-            QWidget owner;
-            ToolTip tip(&owner);
-            tip.hide(); // nothing shown: nothing happens
-            QVERIFY(!tip.tipwindow);
-            tip.show(u"first"_s, 100, 100);
-            tip.show(u"line one\nline two"_s, 300, 200);
-            QCOMPARE(tip_windows(), 1);
-            QCOMPARE(tip.tipwindow->pos(), QPoint(315, 215));
-            QCOMPARE(tip.label->text(), u"line one\nline two"_s);
-            QCOMPARE(tip.text, u"line one\nline two"_s);
-            tip.hide();
-            QVERIFY(!tip.tipwindow && !tip.label);
-            QCOMPARE(tip_windows(), 0);
-        }
-
-        void edit_menu_offers_what_the_field_allows_data()
-        {
-            QTest::addColumn<QString>("kind");
-            QTest::addColumn<bool>("read_only");
-            QTest::addColumn<QStringList>("entries");
-            const QStringList all{u"Cut"_s, u"Copy"_s, u"Paste"_s, u"--"_s, u"Select All"_s};
-            const QStringList read_only{u"Copy"_s, u"--"_s, u"Select All"_s};
-            QTest::newRow("text view") << u"text"_s << false << all;
-            QTest::newRow("read-only text view") << u"text"_s << true << read_only;
-            QTest::newRow("plain text view, read-only") << u"plain"_s << true << read_only;
-            QTest::newRow("entry") << u"line"_s << false << all;
-            QTest::newRow("combo box") << u"combo"_s << false << all;
-        }
-        void edit_menu_offers_what_the_field_allows()
-        {
-            QFETCH(QString, kind);
-            QFETCH(bool, read_only);
-            QFETCH(QStringList, entries);
-
-            QMainWindow window; // the application object installs the menu application-wide
-            VantrelApp app(&window, std::make_shared<FakeDialogs>());
-            QWidget host;
-            QWidget* field = nullptr;
-            QWidget* click_target = nullptr;
-            if (kind == u"text"_s) {
-                auto* view = new QTextEdit(u"some text"_s, &host);
-                view->setReadOnly(read_only);
-                field = view;
-                click_target = view->viewport();
-            } else if (kind == u"plain"_s) {
-                auto* view = new QPlainTextEdit(u"some text"_s, &host);
-                view->setReadOnly(read_only);
-                field = view;
-                click_target = view->viewport();
-            } else if (kind == u"line"_s) {
-                field = click_target = new QLineEdit(u"some text"_s, &host);
-            } else {
-                auto* combo = new QComboBox(&host);
-                combo->setEditable(true);
-                field = combo;
-                click_target = combo->lineEdit();
-            }
-            host.resize(300, 200);
-            field->resize(250, 150);
-            host.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&host));
-
-            for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
-                QTest::mousePress(click_target, button, {}, QPoint(5, 5));
-                auto* menu =
-                    click_target->findChild<QMenu*>() ? click_target->findChild<QMenu*>() : field->findChild<QMenu*>();
-                QVERIFY(menu);
-                QCOMPARE(action_texts(menu), entries);
-                QVERIFY(menu->isVisible());
-                menu->close();
-                QTest::mouseRelease(click_target, button, {}, QPoint(5, 5));
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            }
-        }
-
-        void select_all_in_a_text_view_puts_the_cursor_at_the_start()
-        {
-            QTextEdit view;
-            view.setPlainText(u"one\ntwo\nthree"_s);
-            view.setReadOnly(true);
-            QMenu* menu = make_context_menu(&view, QPoint(0, 0));
+        for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            QTest::mousePress(click_target, button, {}, QPoint(5, 5));
+            auto* menu =
+                click_target->findChild<QMenu*>() ? click_target->findChild<QMenu*>() : field->findChild<QMenu*>();
             QVERIFY(menu);
-            menu->actions().last()->trigger();
-            QCOMPARE(view.textCursor().selectedText(), u"one\u2029two\u2029three"_s);
-            QCOMPARE(view.textCursor().position(), 0);
+            QCOMPARE(action_texts(menu), entries);
+            QVERIFY(menu->isVisible());
             menu->close();
-
-            QLineEdit entry(u"abc"_s);
-            menu = make_context_menu(&entry, QPoint(0, 0));
-            menu->actions().last()->trigger();
-            QCOMPARE(entry.selectedText(), u"abc"_s);
-            QCOMPARE(entry.cursorPosition(), 3);
-            menu->close();
-
-            QLabel label(u"x"_s);
-            QVERIFY(!make_context_menu(&label, QPoint(0, 0)));
+            QTest::mouseRelease(click_target, button, {}, QPoint(5, 5));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+    }
 
-        void wheel_delta_to_units_data()
-        {
-            QTest::addColumn<int>("delta");
-            QTest::addColumn<int>("units");
-            QTest::newRow("two notches away") << 240 << -2;
-            QTest::newRow("one notch away") << 120 << -1;
-            QTest::newRow("one notch toward") << -120 << 1;
-            QTest::newRow("half notch") << -60 << 0;
-            QTest::newRow("one and a half notches") << 180 << -1;
-        }
-        void wheel_delta_to_units()
-        {
-            QFETCH(int, delta);
-            QFETCH(int, units);
-            QCOMPARE(wheel_scroll_units(delta), units);
-        }
+    void select_all_in_a_text_view_puts_the_cursor_at_the_start()
+    {
+        QTextEdit view;
+        view.setPlainText(u"one\ntwo\nthree"_s);
+        view.setReadOnly(true);
+        QMenu* menu = make_context_menu(&view, QPoint(0, 0));
+        QVERIFY(menu);
+        menu->actions().last()->trigger();
+        QCOMPARE(view.textCursor().selectedText(), u"one\u2029two\u2029three"_s);
+        QCOMPARE(view.textCursor().position(), 0);
+        menu->close();
 
-        void wheel_scrolls_a_bound_view_one_line_per_notch()
-        {
-            QPlainTextEdit view;
-            QStringList lines;
-            for (int i = 0; i < 200; ++i)
-                lines << QString::number(i);
-            view.setPlainText(lines.join(u'\n'));
-            view.resize(200, 100);
-            bind_mouse_scroll(&view);
-            view.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&view));
-            auto wheel = [&](int delta) {
-                QWheelEvent event(QPointF(10, 10), view.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
-                                  QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-                QApplication::sendEvent(view.viewport(), &event);
-            };
-            wheel(-120);
-            QCOMPARE(view.verticalScrollBar()->value(), 1);
-            wheel(-240);
-            QCOMPARE(view.verticalScrollBar()->value(), 3);
-            wheel(60);
-            QCOMPARE(view.verticalScrollBar()->value(), 3);
-            wheel(60); // two halves make a notch
-            QCOMPARE(view.verticalScrollBar()->value(), 2);
-        }
+        QLineEdit entry(u"abc"_s);
+        menu = make_context_menu(&entry, QPoint(0, 0));
+        menu->actions().last()->trigger();
+        QCOMPARE(entry.selectedText(), u"abc"_s);
+        QCOMPARE(entry.cursorPosition(), 3);
+        menu->close();
 
-        void scrollable_frame_scrolls_a_tenth_per_notch_from_anywhere()
-        {
-            QWidget window;
-            auto* frame = new ScrollableFrame(&window);
-            auto* content = new QWidget;
-            content->setFixedSize(300, 2000);
-            frame->scrollable_frame->layout()->addWidget(content);
-            frame->resize(320, 400);
-            auto* elsewhere = new QLineEdit(&window);
-            elsewhere->move(0, 410);
-            window.resize(340, 450);
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            QCOMPARE(frame->scrollable_frame->size(), QSize(300, 2000)); // natural size, not stretched
-            QScrollBar* bar = frame->canvas->verticalScrollBar();
-            QCOMPARE(bar->value(), 0);
-            QWheelEvent event(QPointF(5, 5), elsewhere->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+        QLabel label(u"x"_s);
+        QVERIFY(!make_context_menu(&label, QPoint(0, 0)));
+    }
+
+    void wheel_delta_to_units_data()
+    {
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<int>("units");
+        QTest::newRow("two notches away") << 240 << -2;
+        QTest::newRow("one notch away") << 120 << -1;
+        QTest::newRow("one notch toward") << -120 << 1;
+        QTest::newRow("half notch") << -60 << 0;
+        QTest::newRow("one and a half notches") << 180 << -1;
+    }
+    void wheel_delta_to_units()
+    {
+        QFETCH(int, delta);
+        QFETCH(int, units);
+        QCOMPARE(wheel_scroll_units(delta), units);
+    }
+
+    void wheel_scrolls_a_bound_view_one_line_per_notch()
+    {
+        QPlainTextEdit view;
+        QStringList lines;
+        for (int i = 0; i < 200; ++i)
+            lines << QString::number(i);
+        view.setPlainText(lines.join(u'\n'));
+        view.resize(200, 100);
+        bind_mouse_scroll(&view);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto wheel = [&](int delta) {
+            QWheelEvent event(QPointF(10, 10), view.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                              QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view.viewport(), &event);
+        };
+        wheel(-120);
+        QCOMPARE(view.verticalScrollBar()->value(), 1);
+        wheel(-240);
+        QCOMPARE(view.verticalScrollBar()->value(), 3);
+        wheel(60);
+        QCOMPARE(view.verticalScrollBar()->value(), 3);
+        wheel(60); // two halves make a notch
+        QCOMPARE(view.verticalScrollBar()->value(), 2);
+    }
+
+    void scrollable_frame_scrolls_a_tenth_per_notch_from_anywhere()
+    {
+        QWidget window;
+        auto* frame = new ScrollableFrame(&window);
+        auto* content = new QWidget;
+        content->setFixedSize(300, 2000);
+        frame->scrollable_frame->layout()->addWidget(content);
+        frame->resize(320, 400);
+        auto* elsewhere = new QLineEdit(&window);
+        elsewhere->move(0, 410);
+        window.resize(340, 450);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(frame->scrollable_frame->size(), QSize(300, 2000)); // natural size, not stretched
+        QScrollBar* bar = frame->canvas->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        QWheelEvent event(QPointF(5, 5), elsewhere->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(elsewhere, &event);
+        QCOMPARE(bar->value(), frame->canvas->viewport()->height() / 10);
+    }
+
+    // Two notches with the same time stamp and delta are two notches, wherever they land; a notch that one widget
+    // passes to its parent, or a view to its scroll bar, is still one.
+    void scrollable_frame_counts_every_notch_once_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("entry, passed up to the window") << u"entry"_s;
+        QTest::newRow("label in a frame, passed up twice") << u"label"_s;
+        QTest::newRow("text view, handed to its scroll bar") << u"text view"_s;
+        QTest::newRow("the canvas itself") << u"canvas"_s;
+    }
+    void scrollable_frame_counts_every_notch_once()
+    {
+        QFETCH(QString, target);
+        QWidget window;
+        auto* frame = new ScrollableFrame(&window);
+        auto* content = new QWidget;
+        content->setFixedSize(300, 4000);
+        frame->scrollable_frame->layout()->addWidget(content);
+        frame->resize(320, 400);
+        auto* entry = new QLineEdit(&window);
+        entry->move(0, 410);
+        auto* box = new QFrame(&window);
+        box->setGeometry(0, 440, 100, 40);
+        auto* label = new QLabel(u"label"_s, box);
+        auto* view = new QPlainTextEdit(&window);
+        view->setGeometry(0, 490, 300, 80);
+        view->setPlainText(QString(u"line\n"_s).repeated(100));
+        window.resize(340, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget* receiver = target == u"entry"_s       ? static_cast<QWidget*>(entry)
+                            : target == u"label"_s     ? static_cast<QWidget*>(label)
+                            : target == u"text view"_s ? view->viewport()
+                                                       : frame->canvas->viewport();
+        QScrollBar* bar = frame->canvas->verticalScrollBar();
+        for (int notch = 0; notch < 2; ++notch) {
+            QWheelEvent event(QPointF(5, 5), receiver->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(elsewhere, &event);
-            QCOMPARE(bar->value(), frame->canvas->viewport()->height() / 10);
+            event.setTimestamp(1000);
+            QApplication::sendEvent(receiver, &event);
         }
+        QCOMPARE(bar->value(), 2 * (frame->canvas->viewport()->height() / 10));
+    }
+};
 
-        // Two notches with the same time stamp and delta are two notches, wherever they land; a notch that one widget
-        // passes to its parent, or a view to its scroll bar, is still one.
-        void scrollable_frame_counts_every_notch_once_data()
-        {
-            QTest::addColumn<QString>("target");
-            QTest::newRow("entry, passed up to the window") << u"entry"_s;
-            QTest::newRow("label in a frame, passed up twice") << u"label"_s;
-            QTest::newRow("text view, handed to its scroll bar") << u"text view"_s;
-            QTest::newRow("the canvas itself") << u"canvas"_s;
-        }
-        void scrollable_frame_counts_every_notch_once()
-        {
-            QFETCH(QString, target);
-            QWidget window;
-            auto* frame = new ScrollableFrame(&window);
-            auto* content = new QWidget;
-            content->setFixedSize(300, 4000);
-            frame->scrollable_frame->layout()->addWidget(content);
-            frame->resize(320, 400);
-            auto* entry = new QLineEdit(&window);
-            entry->move(0, 410);
-            auto* box = new QFrame(&window);
-            box->setGeometry(0, 440, 100, 40);
-            auto* label = new QLabel(u"label"_s, box);
-            auto* view = new QPlainTextEdit(&window);
-            view->setGeometry(0, 490, 300, 80);
-            view->setPlainText(QString(u"line\n"_s).repeated(100));
-            window.resize(340, 600);
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            QWidget* receiver = target == u"entry"_s       ? static_cast<QWidget*>(entry)
-                                : target == u"label"_s     ? static_cast<QWidget*>(label)
-                                : target == u"text view"_s ? view->viewport()
-                                                           : frame->canvas->viewport();
-            QScrollBar* bar = frame->canvas->verticalScrollBar();
-            for (int notch = 0; notch < 2; ++notch) {
-                QWheelEvent event(QPointF(5, 5), receiver->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
-                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-                event.setTimestamp(1000);
-                QApplication::sendEvent(receiver, &event);
-            }
-            QCOMPARE(bar->value(), 2 * (frame->canvas->viewport()->height() / 10));
-        }
-    };
-
-    QTEST_MAIN(TestShell)
+QTEST_MAIN(TestShell)
 #include "tst_shell.moc"
