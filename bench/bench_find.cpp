@@ -51,6 +51,19 @@ void find(benchmark::State& state, const QString& database, const QString& query
     state.counters["hits"] = double(total);
 }
 
+// What reading the codes adds to the start-up load (compare BM_LoadShippedDatabase), and the index's construction
+// in the window's constructor: both are on the path to the first paint; the tables are not.
+void BM_FindLoadWithCodesShipped(benchmark::State& state)
+{
+    for (auto _ : state) {
+        RegistryModel codes;
+        RegistryModel data = load_registry_file(shipped(), &codes);
+        UnitIndex index(data, std::move(codes));
+        benchmark::DoNotOptimize(index);
+    }
+}
+BENCHMARK(BM_FindLoadWithCodesShipped)->Unit(benchmark::kMillisecond);
+
 void BM_FindIndexBuildShipped(benchmark::State& state)
 {
     index_build(state, shipped());
