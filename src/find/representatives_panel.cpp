@@ -120,6 +120,7 @@ void RepresentativesPanel::show_problem_or_hint(const QString& text)
     line->setTextFormat(Qt::PlainText);
     line->setTextInteractionFlags(Qt::TextSelectableByMouse);
     line->setProperty("role", NOTE);
+    line->setPalette(palette()); // a label may have been a grey caption before
     line->setText(text);
     line->show();
 }
@@ -133,16 +134,19 @@ void RepresentativesPanel::show_seats(const QList<Seat>& seats)
         if (seat.category != category) {
             category = seat.category;
             QLabel* caption = label_at(m_lines_used++);
-            caption->setTextFormat(Qt::RichText);
+            // Plain text: a rich-text label costs a document layout of its own on every selection.
+            caption->setTextFormat(Qt::PlainText);
             caption->setTextInteractionFlags(Qt::NoTextInteraction);
             caption->setProperty("role", CAPTION);
-            caption->setText(u"<span style=\"color:#555;\">%1</span>"_s.arg(seat_tier(category).toHtmlEscaped()));
+            set_text_colour(caption, QColor(u"#555555"_s));
+            caption->setText(seat_tier(category));
             caption->show();
         }
         QLabel* link = label_at(m_lines_used++);
         link->setTextFormat(Qt::RichText);
         link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
         link->setProperty("role", LINK);
+        link->setPalette(palette()); // a label may have been a grey caption before
         const QString line = seat_line(seat);
         const QString main = seat.office + u" - "_s + seat.occupier;
         link->setText(u"<a href=\"seat:%1\" style=\"color:%2;\">%3</a>%4"_s.arg(
