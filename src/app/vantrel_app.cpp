@@ -1,5 +1,6 @@
 #include "app/vantrel_app.h"
 
+#include "access/keyboard_paths.h"
 #include "app/appearance.h"
 #include "data/database_loader.h"
 #include "notes/recovery.h"
@@ -93,6 +94,7 @@ VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
     SECRET_CIPHER_KEY = load_secret_cipher_key();
     create_menu();
     create_ui();
+    keyboard_paths = new KeyboardPaths(this);
     // Keyboard users start in the registry, the tab in front.
     tree->setFocus();
     // The platform's quit keys (Ctrl+Q, Cmd+Q) close the window like its close button.
@@ -106,7 +108,9 @@ void VantrelApp::create_menu()
 {
     QMenu* help = root->menuBar()->addMenu(QStringLiteral("Help"));
     help->setTearOffEnabled(false);
-    connect(help->addAction(QStringLiteral("About")), &QAction::triggered, this, &VantrelApp::show_about);
+    QAction* about = help->addAction(QStringLiteral("About"));
+    about->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(about, &QAction::triggered, this, &VantrelApp::show_about);
     connect(help->addAction(QStringLiteral("Credits & Copyright")), &QAction::triggered, this,
             &VantrelApp::show_credits);
 }

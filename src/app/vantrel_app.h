@@ -16,6 +16,7 @@
 #include <memory>
 
 class FindBar;
+class KeyboardPaths;
 class FindSuggestion;
 class QComboBox;
 class QLineEdit;
@@ -53,6 +54,8 @@ public:
     QWidget* tab_offices = nullptr;
     QWidget* tab_search = nullptr;
     QWidget* header = nullptr;
+    // Keys for what the pointer does, and their tooltips (access/).
+    KeyboardPaths* keyboard_paths = nullptr;
 
     void create_menu();
     void show_about();

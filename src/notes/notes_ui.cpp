@@ -167,11 +167,15 @@ void VantrelApp::open_note_editor(const QModelIndex& item_id)
     text_area->setWordWrapMode(QTextOption::WordWrap);
     text_area->setPlainText(note ? *note : QString());
     text_area->setMinimumHeight(text_area->fontMetrics().lineSpacing() * 4);
+    // Tab leaves the text for the button, so the keyboard is never caught in it.
+    text_area->setTabChangesFocus(true);
     add_padded(column, text_area, 10, 5, 5, 1);
 
     auto* save = make_coloured_button(QStringLiteral("💾 Save Note"), QStringLiteral("#004d00"), QStringLiteral("white"),
                                       1, window);
     save->setFont(app_font(QStringLiteral("Arial"), 10, true));
+    save->setShortcut(QKeySequence::Save);
+    save->setToolTip(QStringLiteral("Ctrl+S"));
     add_padded(column, save, 0, 10, 10, 0, Qt::AlignHCenter);
 
     connect(save, &QPushButton::clicked, window, [this, window, text_area, key] {
@@ -183,7 +187,7 @@ void VantrelApp::open_note_editor(const QModelIndex& item_id)
         window->close();
         dialogs->info(root, QStringLiteral("Saved"), QStringLiteral("Note saved successfully."));
     });
-    window->show();
+    show_secondary_window(window);
     text_area->setFocus(); // ready for typing
 }
 
@@ -214,6 +218,8 @@ void VantrelApp::export_notes()
     auto* save = make_coloured_button(QStringLiteral("💾 Save to .txt File"), QStringLiteral("#004d00"),
                                       QStringLiteral("white"), 1, window);
     save->setFont(app_font(QStringLiteral("Arial"), 10, true));
+    save->setShortcut(QKeySequence::Save);
+    save->setToolTip(QStringLiteral("Ctrl+S"));
     bar->addWidget(save);
     bar->addSpacing(10);
     column->addLayout(bar);
@@ -222,6 +228,7 @@ void VantrelApp::export_notes()
     view->setFont(app_font(QStringLiteral("Arial"), 11));
     view->setWordWrapMode(QTextOption::WordWrap);
     view->setAcceptRichText(false);
+    view->setTabChangesFocus(true);
     add_padded(column, view, 10, 5, 5, 1);
 
     QTextCharFormat normal;
@@ -251,7 +258,7 @@ void VantrelApp::export_notes()
         }
         dialogs->info(window, QStringLiteral("Success"), QStringLiteral("Notes successfully exported to file."));
     });
-    window->show();
+    show_secondary_window(window);
 }
 
 void VantrelApp::import_notes()

@@ -51,7 +51,7 @@ void VantrelApp::open_settings()
         add_padded(column, button, 0, action.pad_y, action.pad_y, 0, Qt::AlignHCenter);
     }
     column->addStretch(1);
-    window->show();
+    show_secondary_window(window);
 }
 
 void VantrelApp::set_password()
@@ -136,6 +136,7 @@ void VantrelApp::recover_password()
     remover->setFont(app_font(QStringLiteral("Arial"), 10, true));
     add_padded(column, remover, 0, 20, 20, 0, Qt::AlignHCenter);
     column->addStretch(1);
+    unlock_entry->setFocus(); // the one thing to type here
 
     // The code is checked against the password current at the press, not the one the window was opened for.
     connect(remover, &QPushButton::clicked, window, [this, window, unlock_entry] {
@@ -149,5 +150,5 @@ void VantrelApp::recover_password()
                       QStringLiteral("Security Override Accepted. The Notes Password has been universally disabled."));
         window->close();
     });
-    window->show();
+    show_secondary_window(window);
 }

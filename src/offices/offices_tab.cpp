@@ -1,3 +1,4 @@
+#include "access/focus_frame.h"
 #include "app/appearance.h"
 #include "app/vantrel_app.h"
 #include "data/reference_tables.h"
@@ -40,7 +41,9 @@ QString button_style(bool chosen)
 {
     // Inset and outset borders shade themselves from the button's own colour, as a sunken or raised relief.
     const QString& background = chosen ? BTN_ACTIVE_BG : BTN_NORMAL_BG;
-    return QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px %3 %1; padding: 2px 10px; }")
+    // The keyboard's place: the relief turns blue, keeping its width.
+    return QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px %3 %1; padding: 2px 10px; }"
+                          "QPushButton[keyboard_focus=\"true\"] { border: 2px solid #1a5fb4; }")
         .arg(background, chosen ? QStringLiteral("white") : QStringLiteral("black"),
              chosen ? QStringLiteral("inset") : QStringLiteral("outset"));
 }
@@ -69,7 +72,10 @@ void VantrelApp::build_offices()
         button->setFont(button_font);
         // Until the first choice the buttons keep the platform's own look; the padding matches the size they take
         // with their chosen and unchosen styles, so the bar does not shift on the first press.
-        button->setStyleSheet(QStringLiteral("QPushButton { padding: 3px 11px; }"));
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { padding: 3px 11px; }"
+                           "QPushButton[keyboard_focus=\"true\"] { border: 2px solid #1a5fb4; padding: 1px 9px; }"));
+        mark_keyboard_focus(button);
         const int index = category.id;
         connect(button, &QPushButton::clicked, this, [this, index] { load_office_view(index); });
         buttons->addWidget(button);
