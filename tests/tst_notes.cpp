@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -23,6 +24,14 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTreeView>
+
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -108,6 +117,18 @@ QPushButton* button_in(const QWidget* window, const QString& text)
     return nullptr;
 }
 
+// Exports the notes to `path` through the export window, as a user would.
+void export_to_file(AppFixture& fx, const QString& path)
+{
+    fx.app->export_notes();
+    QWidget* window = only_window(u"Exported Notes Collection"_s);
+    QVERIFY(window);
+    fx.dialogs->file_answers = {path};
+    QTest::mouseClick(button_in(window, u"\U0001F4BE Save to .txt File"_s), Qt::LeftButton);
+    QCOMPARE(fx.dialogs->boxes.last().title, u"Success"_s);
+    window->close();
+}
+
 QList<QMenu*> note_menus()
 {
     QList<QMenu*> found;
@@ -164,6 +185,36 @@ bool write_all(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+QStringList question_texts(const FakeDialogs& dialogs)
+{
+    QStringList out;
+    for (const auto& q : dialogs.questions)
+        out << q.title + u" | "_s + q.message + u" | "_s + q.buttons.join(u", "_s);
+    return out;
+}
+
+const QString SAVE_QUESTION = u"Note Editor | Save changes to this note? | Save, Discard, Cancel"_s;
+
+QString quit_question(int notes)
+{
+    return u"Notes Not Exported | "_s +
+           (notes == 1 ? u"1 note is not exported and will be lost when Vantrel closes."_s
+                       : QString::number(notes) + u" notes are not exported and will be lost when Vantrel closes."_s) +
+           u" | Export..., Quit Anyway, Cancel"_s;
+}
+
+// Types `keys` at the end of a text area; "\n" is the Return key.
+void type_at_end(QPlainTextEdit* area, const QString& keys)
+{
+    area->moveCursor(QTextCursor::End);
+    for (const QChar c : keys) {
+        if (c == u'\n')
+            QTest::keyClick(area, Qt::Key_Return);
+        else
+            QTest::keyClicks(area, QString(c));
+    }
+}
+
 QByteArray native_line_ends(QByteArray text)
 {
 #ifdef Q_OS_WIN
@@ -179,7 +230,12 @@ class TestNotes : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // Tests close the main window; the run must go on.
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
 
     void cleanup()
     {
@@ -504,6 +560,78 @@ private slots:
         QVERIFY(fx.dialogs->prompts.isEmpty());
     }
 
+    void note_editor_keeps_every_character_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("typed"); // at the end of the text; "\n" is Return
+        QTest::addColumn<QString>("saved");
+        const QString special = u"a\u00A0b\u2028c\u2029d\ne"_s;
+        QTest::newRow("no-break space, unedited") << u"a\u00A0b"_s << QString() << u"a\u00A0b"_s;
+        QTest::newRow("line separator, unedited") << u"a\u2028b"_s << QString() << u"a\u2028b"_s;
+        QTest::newRow("paragraph separator beside a line break, unedited") << special << QString() << special;
+        QTest::newRow("text typed after them") << special << u" more"_s << special + u" more"_s;
+        QTest::newRow("a typed line break is a line feed") << special << u"\nnext"_s << special + u"\nnext"_s;
+    }
+    void note_editor_keeps_every_character()
+    {
+        QFETCH(QString, note);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        AppFixture fx(DATABASE);
+        QVERIFY(fx.show());
+        fx.app->user_notes = make_store({KEY_A, note});
+        fx.app->open_note_editor(row_of(fx, {LGA, WARD, UNIT_A}));
+        QWidget* editor = only_window(u"Note Editor"_s);
+        QVERIFY(editor);
+        type_at_end(editor->findChild<QPlainTextEdit*>(), typed);
+        QTest::mouseClick(button_in(editor, u"\U0001F4BE Save Note"_s), Qt::LeftButton);
+        QCOMPARE(flat(fx.app->user_notes), (QStringList{KEY_A, saved}));
+    }
+
+    void closing_a_note_editor_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("answer"); // to the question, when there is one
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("unedited: no question") << QString() << -1 << false << true << u"old"_s;
+        QTest::newRow("white space alone changes nothing: no question") << u"  \n"_s << -1 << false << true << u"old"_s;
+        QTest::newRow("edited, Save") << u" new"_s << 0 << true << true << u"old new"_s;
+        QTest::newRow("edited, Discard") << u" new"_s << 1 << true << true << u"old"_s;
+        QTest::newRow("edited, Cancel") << u" new"_s << 2 << true << false << u"old"_s;
+        QTest::newRow("edited, the box closed without an answer") << u" new"_s << -1 << true << false << u"old"_s;
+    }
+    void closing_a_note_editor()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, closed);
+        QFETCH(QString, stored);
+        AppFixture fx(DATABASE);
+        QVERIFY(fx.show());
+        fx.app->user_notes = make_store({KEY_A, u"old"_s});
+        fx.app->open_note_editor(row_of(fx, {LGA, WARD, UNIT_A}));
+        QWidget* editor = only_window(u"Note Editor"_s);
+        QVERIFY(editor);
+        type_at_end(editor->findChild<QPlainTextEdit*>(), typed);
+
+        fx.dialogs->choices = {answer};
+        QCOMPARE(editor->close(), closed);
+        QCOMPARE(question_texts(*fx.dialogs), asked ? QStringList{SAVE_QUESTION} : QStringList{});
+        if (asked)
+            QCOMPARE(fx.dialogs->questions[0].parent, editor); // in front of the editor
+        QCOMPARE(editor->isVisible(), !closed);
+        QCOMPARE(flat(fx.app->user_notes), (QStringList{KEY_A, stored}));
+        QCOMPARE(boxes(*fx.dialogs),
+                 answer == 0 ? QStringList{u"info | Saved | Note saved successfully."_s} : QStringList{});
+        if (!closed) {
+            fx.dialogs->choices = {1};
+            QVERIFY(editor->close());
+        }
+    }
+
     void note_editor_typed_text_and_a_later_password()
     {
         AppFixture fx(DATABASE);
@@ -518,6 +646,135 @@ private slots:
         QTest::mouseClick(button_in(editor, u"\U0001F4BE Save Note"_s), Qt::LeftButton);
         QCOMPARE(flat(fx.app->user_notes), (QStringList{KEY_WARD, u"Ward office on the left"_s}));
         QVERIFY(fx.dialogs->prompts.isEmpty());
+    }
+
+    // --- closing the program with notes not exported ------------------------------------------------------------
+
+    void quit_counts_notes_not_exported_data()
+    {
+        QTest::addColumn<bool>("exported");
+        QTest::addColumn<QStringList>("at_export");
+        QTest::addColumn<QStringList>("at_quit");
+        QTest::addColumn<int>("unexported"); // 0: no question
+        QTest::newRow("no notes") << false << QStringList{} << QStringList{} << 0;
+        QTest::newRow("one note, no export") << false << QStringList{} << QStringList{KEY_A, u"a"_s} << 1;
+        QTest::newRow("three notes, no export")
+            << false << QStringList{} << QStringList{KEY_A, u"a"_s, LGA, u"l"_s, KEY_WARD, u""_s} << 3;
+        QTest::newRow("all exported") << true << QStringList{KEY_A, u"a"_s, LGA, u"l"_s}
+                                      << QStringList{KEY_A, u"a"_s, LGA, u"l"_s} << 0;
+        QTest::newRow("since the export: one changed, one deleted, one added")
+            << true << QStringList{KEY_A, u"a"_s, LGA, u"l"_s, KEY_WARD, u"w"_s}
+            << QStringList{KEY_A, u"a2"_s, KEY_WARD, u"w"_s, KEY_B, u"b"_s} << 3;
+        QTest::newRow("every exported note deleted")
+            << true << QStringList{KEY_A, u"a"_s, LGA, u"l"_s} << QStringList{} << 2;
+    }
+    void quit_counts_notes_not_exported()
+    {
+        QFETCH(bool, exported);
+        QFETCH(QStringList, at_export);
+        QFETCH(QStringList, at_quit);
+        QFETCH(int, unexported);
+        AppFixture fx(DATABASE);
+        QVERIFY(fx.show());
+        QTemporaryDir dir;
+        if (exported) {
+            fx.app->user_notes = make_store(at_export);
+            export_to_file(fx, dir.filePath(u"notes.txt"_s));
+        }
+        fx.app->user_notes = make_store(at_quit);
+        fx.dialogs->choices = {1}; // Quit Anyway
+        QVERIFY(fx.window.close());
+        QCOMPARE(question_texts(*fx.dialogs), unexported ? QStringList{quit_question(unexported)} : QStringList{});
+        if (unexported)
+            QCOMPARE(fx.dialogs->questions[0].parent, &fx.window);
+    }
+
+    void quit_answers_data()
+    {
+        QTest::addColumn<bool>("by_keys"); // the quit keys rather than the window's close button
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("Export...") << false << 0 << false;
+        QTest::newRow("Quit Anyway") << false << 1 << true;
+        QTest::newRow("Cancel") << false << 2 << false;
+        QTest::newRow("box closed without an answer") << false << -1 << false;
+        QTest::newRow("quit keys, Quit Anyway") << true << 1 << true;
+        QTest::newRow("quit keys, Cancel") << true << 2 << false;
+    }
+    void quit_answers()
+    {
+        QFETCH(bool, by_keys);
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        AppFixture fx(DATABASE);
+        QVERIFY(fx.show());
+        // A note saved in the editor since start.
+        fx.app->open_note_editor(row_of(fx, {LGA, WARD, UNIT_A}));
+        QWidget* editor = only_window(u"Note Editor"_s);
+        QVERIFY(editor);
+        QTest::keyClicks(editor->findChild<QPlainTextEdit*>(), u"queue"_s);
+        QTest::mouseClick(button_in(editor, u"\U0001F4BE Save Note"_s), Qt::LeftButton);
+
+        fx.dialogs->choices = {answer};
+        if (by_keys) {
+            QShortcut* quit = nullptr;
+            for (QShortcut* shortcut : fx.window.findChildren<QShortcut*>(Qt::FindDirectChildrenOnly))
+                if (shortcut->key() == QKeySequence(QKeySequence::Quit))
+                    quit = shortcut;
+            QVERIFY(quit);
+            if (quit->key().isEmpty()) { // a platform without quit keys (offscreen) still has the shortcut
+                emit quit->activated();
+            } else {
+                fx.window.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&fx.window));
+                QTest::keySequence(QApplication::focusWidget(), quit->key());
+            }
+        } else {
+            fx.window.close();
+        }
+        QCOMPARE(question_texts(*fx.dialogs), QStringList{quit_question(1)}); // asked once
+        QCOMPARE(fx.window.isVisible(), !closed);
+        QCOMPARE(open_windows(u"Exported Notes Collection"_s).size(), answer == 0 ? 1 : 0);
+        QCOMPARE(flat(fx.app->user_notes), (QStringList{KEY_A, u"queue"_s}));
+        for (QWidget* w : open_windows(u"Exported Notes Collection"_s))
+            w->close();
+    }
+
+    void quit_with_an_edited_note_editor_open_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QStringList>("notes");
+        QTest::newRow("Save, then Quit Anyway") << QList<int>{0, 1} << QStringList{SAVE_QUESTION, quit_question(1)}
+                                                << true << QStringList{KEY_A, u"typed"_s};
+        QTest::newRow("Discard: nothing left to export")
+            << QList<int>{1} << QStringList{SAVE_QUESTION} << true << QStringList{};
+        QTest::newRow("Cancel keeps the program and the editor open")
+            << QList<int>{2} << QStringList{SAVE_QUESTION} << false << QStringList{};
+    }
+    void quit_with_an_edited_note_editor_open()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, questions);
+        QFETCH(bool, closed);
+        QFETCH(QStringList, notes);
+        AppFixture fx(DATABASE);
+        QVERIFY(fx.show());
+        fx.app->open_note_editor(row_of(fx, {LGA, WARD, UNIT_A}));
+        QWidget* editor = only_window(u"Note Editor"_s);
+        QVERIFY(editor);
+        QTest::keyClicks(editor->findChild<QPlainTextEdit*>(), u"typed"_s);
+
+        fx.dialogs->choices = {answers.begin(), answers.end()};
+        QCOMPARE(fx.window.close(), closed);
+        QCOMPARE(question_texts(*fx.dialogs), questions);
+        QCOMPARE(flat(fx.app->user_notes), notes);
+        QCOMPARE(editor->isVisible(), !closed);
+        if (!closed) {
+            fx.dialogs->choices = {1};
+            editor->close();
+        }
     }
 
     // --- the long press -----------------------------------------------------------------------------------------
@@ -805,8 +1062,6 @@ private slots:
             << QStringList{LGA, u"kept"_s, u"\U0001F4C2 Epe"_s, u"y"_s} << false;
         QTest::newRow("CR LF file") << true << QByteArray("1. \xF0\x9F\x93\x82 Ikeja\r\nnew\r\n\r\n")
                                     << QStringList{LGA, u"new"_s} << false;
-        QTest::newRow("no title line: success all the same") << true << QByteArray("hello\n") << unchanged << false;
-        QTest::newRow("empty file") << true << QByteArray("") << unchanged << false;
     }
     void import_file()
     {
@@ -834,6 +1089,86 @@ private slots:
             QCOMPARE(box_text(box), u"info | Import Success | "_s + IMPORT_SUCCESS);
         }
     }
+
+    void import_of_a_file_without_notes_is_an_error_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("no title line") << QByteArray("hello\n");
+        QTest::newRow("empty file") << QByteArray("");
+        QTest::newRow("a title line without lines after it") << QByteArray("1. \xF0\x9F\x93\x82 Epe\n");
+        QTest::newRow("the only title hidden by a byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                                                  "1. \xF0\x9F\x93\x82 Epe\nx\n");
+    }
+    void import_of_a_file_without_notes_is_an_error()
+    {
+        QFETCH(QByteArray, bytes);
+        AppFixture fx(DATABASE);
+        fx.app->user_notes = make_store({LGA, u"kept"_s});
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"notes.txt"_s);
+        QVERIFY(write_all(path, bytes));
+        fx.dialogs->file_answers = {path};
+        fx.app->import_notes();
+        QCOMPARE(flat(fx.app->user_notes), (QStringList{LGA, u"kept"_s}));
+        QCOMPARE(boxes(*fx.dialogs), QStringList{u"error | Import Error | No notes were found in this file."_s});
+    }
+
+#ifdef Q_OS_UNIX
+    void import_reads_only_a_small_regular_file_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder") << u"folder"_s << u"This is a folder, not a file."_s;
+        QTest::newRow("a named pipe with a writer")
+            << u"pipe"_s << u"This is not a regular file (it is a device, a pipe or a socket)."_s;
+        QTest::newRow("a device") << u"device"_s
+                                  << u"This is not a regular file (it is a device, a pipe or a socket)."_s;
+        QTest::newRow("one byte over 64 MB") << u"large"_s << u"The file is larger than 64 MB."_s;
+    }
+    void import_reads_only_a_small_regular_file()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        AppFixture fx(DATABASE);
+        fx.app->user_notes = make_store({LGA, u"kept"_s});
+        QTemporaryDir dir;
+        QString path = dir.filePath(u"notes.txt"_s);
+        std::thread writer;
+        if (kind == u"folder"_s) {
+            QVERIFY(QDir(dir.path()).mkdir(u"notes.txt"_s));
+        } else if (kind == u"pipe"_s) {
+            // A writer with a note ready: reading the pipe would take it in (and without a writer, wait forever).
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            writer = std::thread([fifo = QFile::encodeName(path)] {
+                const int fd = ::open(fifo.constData(), O_WRONLY);
+                if (fd < 0)
+                    return;
+                const QByteArray note = "1. \xF0\x9F\x93\x82 Ikeja\nfrom the pipe\n";
+                [[maybe_unused]] const auto written = ::write(fd, note.constData(), size_t(note.size()));
+                ::close(fd);
+            });
+        } else if (kind == u"device"_s) {
+            path = u"/dev/null"_s;
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write("1. \xF0\x9F\x93\x82 Ikeja\nbig\n") > 0);
+            QVERIFY(file.resize(64 * 1024 * 1024 + 1)); // sparse: no disk space taken
+        }
+        fx.dialogs->file_answers = {path};
+        fx.app->import_notes();
+        if (writer.joinable()) {
+            // Releases the writer if nothing opened the pipe.
+            const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+            writer.join();
+            if (fd >= 0)
+                ::close(fd);
+        }
+        QCOMPARE(flat(fx.app->user_notes), (QStringList{LGA, u"kept"_s}));
+        QCOMPARE(boxes(*fx.dialogs),
+                 QStringList{u"error | Import Error | An error occurred while importing notes:\n"_s + reason});
+    }
+#endif
 
     void import_cancelled_does_nothing()
     {
@@ -883,6 +1218,59 @@ private slots:
         QCOMPARE(open_windows(u"Exported Notes Collection"_s).size(), 1);
         for (QWidget* w : windows)
             w->close();
+    }
+
+    void settings_actions_ask_in_front_of_the_settings_window_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("password");
+        QTest::addColumn<bool>("notes");
+        const QString set = u"\U0001F511 Set/Change Global Notes Password"_s;
+        const QString export_all = u"\U0001F4C4 Export All Notes"_s;
+        const QString import = u"\U0001F4E5 Import Notes from File"_s;
+        const QString recover = u"\U0001F513 Disable Forgotten Password (Recovery)"_s;
+        QTest::newRow("set a password") << set << false << false;
+        QTest::newRow("change the password") << set << true << false;
+        QTest::newRow("export without notes") << export_all << false << false;
+        QTest::newRow("export behind the password") << export_all << true << true;
+        QTest::newRow("import behind the password") << import << true << false;
+        QTest::newRow("recovery without a password") << recover << false << false;
+    }
+    void settings_actions_ask_in_front_of_the_settings_window()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, password);
+        QFETCH(bool, notes);
+        AppFixture fx(DATABASE);
+        QVERIFY(fx.show());
+        if (password) {
+            fx.app->global_password = u"Ab3"_s;
+            fx.app->locker_encrypted_sequence = make_recovery_sequence(u"Ab3"_s, generate_device_id(), TEST_KEY);
+        }
+        if (notes)
+            fx.app->user_notes = make_store({LGA, u"l"_s});
+        QTemporaryDir dir;
+        QVERIFY(write_all(dir.filePath(u"n.txt"_s), "1. \xF0\x9F\x93\x82 Epe\nx\n"));
+        fx.dialogs->file_answers = {dir.filePath(u"n.txt"_s)};
+        fx.dialogs->password_answers = {u"Ab3"_s, u"Qq1"_s};
+
+        fx.app->open_settings();
+        QWidget* settings = only_window(u"App Settings & Security"_s);
+        QVERIFY(settings);
+        QTest::mouseClick(button_in(settings, button), Qt::LeftButton);
+
+        QList<QWidget*> parents;
+        for (const auto& prompt : fx.dialogs->prompts)
+            parents << prompt.parent;
+        for (const auto& box : fx.dialogs->boxes)
+            parents << box.parent;
+        for (const auto& parent : fx.dialogs->file_dialog_parents)
+            parents << parent;
+        QVERIFY(!parents.isEmpty());
+        QCOMPARE(parents, QList<QWidget*>(parents.size(), settings));
+        for (QWidget* w : open_windows(u"Exported Notes Collection"_s))
+            w->close();
+        settings->close();
     }
 
     void set_password_answers_data()

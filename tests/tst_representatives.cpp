@@ -146,7 +146,7 @@ private slots:
             << QStringList{u"Odi-Olowo/Ojuwoye LCDA"_s};
         QTest::newRow("split federal LGA, second half, inferred")
             << u"24/16/08"_s
-            << QStringList{u"Lagos West Senatorial District | Sen. Idiat Oluranti Adebule (APC) | inferred"_s,
+            << QStringList{u"Lagos West Senatorial District | Sen. Idiat Oluranti Adebule (APC) | confirmed"_s,
                            u"Mushin II | Hon. Toyin Fayinka (APC) | inferred"_s,
                            u"Mushin II | To be confirmed | inferred"_s,
                            u"Mushin LGA | Hon. Haruna Olatunbosun Aruwe | confirmed"_s}
@@ -160,22 +160,22 @@ private slots:
             << QStringList{u"Coker-Aguda LCDA"_s, u"Itire-Ikate LCDA"_s};
         QTest::newRow("state constituency II of the same LGA, ward without official name")
             << u"24/20/12"_s
-            << QStringList{u"Lagos Central Senatorial District | Sen. Wasiu Eshinlokun-Sanni (APC) | inferred"_s,
+            << QStringList{u"Lagos Central Senatorial District | Sen. Wasiu Eshinlokun-Sanni (APC) | confirmed"_s,
                            u"Surulere II | Hon. Lanre Okunlola (APC) | inferred"_s,
                            u"Surulere II | Hon. Mosunmola Sangodara | inferred"_s,
                            u"Surulere LGA | Hon. Sulaimon Yusuf | confirmed"_s}
             << QStringList{u"Coker-Aguda LCDA"_s, u"Itire-Ikate LCDA"_s};
         QTest::newRow("Ajeromi/Ifelodun I, no occupier row")
             << u"24/02/02"_s
-            << QStringList{u"Lagos West Senatorial District | Sen. Idiat Oluranti Adebule (APC) | inferred"_s,
-                           u"Ajeromi/Ifelodun | Hon. Kalejaiye Adeboye (APC) | inferred"_s,
+            << QStringList{u"Lagos West Senatorial District | Sen. Idiat Oluranti Adebule (APC) | confirmed"_s,
+                           u"Ajeromi/Ifelodun | Hon. Kalejaiye Adeboye (APC) | confirmed"_s,
                            u"Ajeromi/Ifelodun I | Not in the offices table | inferred"_s,
                            u"Ajeromi/Ifelodun LGA | Hon. Olamilekan Akindipe | confirmed"_s}
             << QStringList{u"Ifelodun LCDA"_s};
         QTest::newRow("Ajeromi/Ifelodun II, no occupier row")
             << u"24/02/11"_s
-            << QStringList{u"Lagos West Senatorial District | Sen. Idiat Oluranti Adebule (APC) | inferred"_s,
-                           u"Ajeromi/Ifelodun | Hon. Kalejaiye Adeboye (APC) | inferred"_s,
+            << QStringList{u"Lagos West Senatorial District | Sen. Idiat Oluranti Adebule (APC) | confirmed"_s,
+                           u"Ajeromi/Ifelodun | Hon. Kalejaiye Adeboye (APC) | confirmed"_s,
                            u"Ajeromi/Ifelodun II | Not in the offices table | inferred"_s,
                            u"Ajeromi/Ifelodun LGA | Hon. Olamilekan Akindipe | confirmed"_s}
             << QStringList{u"Ifelodun LCDA"_s};
@@ -188,8 +188,8 @@ private slots:
             << QStringList{u"Eti-Osa East LCDA"_s, u"Iru-Victoria Island LCDA"_s, u"Ikoyi-Obalende LCDA"_s};
         QTest::newRow("last ward, Lagos East, inferred from the numbering")
             << u"24/19/12"_s
-            << QStringList{u"Lagos East Senatorial District | Sen. Tokunbo Abiru (APC) | inferred"_s,
-                           u"Somolu | Hon. Ademorin Kuye (APC) | inferred"_s,
+            << QStringList{u"Lagos East Senatorial District | Sen. Tokunbo Abiru (APC) | confirmed"_s,
+                           u"Somolu | Hon. Ademorin Kuye (APC) | confirmed"_s,
                            u"Somolu II | Hon. Samuel Apata | inferred"_s,
                            u"Somolu LGA | Hon. Lateef Ashimi | confirmed"_s}
             << QStringList{u"Bariga LCDA"_s};
@@ -272,6 +272,16 @@ private slots:
                 QVERIFY(
                     QStringList({u"confirmed"_s, u"inferred"_s, u"unknown"_s, u"by LGA"_s}).contains(seat.confidence));
             }
+            // The row's doubt is about the state seat and, where the LGA has two, the federal one; the senatorial
+            // district is a set of whole LGAs and never in doubt.
+            const auto confidence_of = [&seats](int category) {
+                return std::find_if(seats.begin(), seats.end(),
+                                    [category](const Seat& s) { return s.category == category; })
+                    ->confidence;
+            };
+            QCOMPARE(confidence_of(1), u"confirmed"_s);
+            QCOMPARE(confidence_of(2), row.federal_constituency == row.lga ? u"confirmed"_s : row.confidence);
+            QCOMPARE(confidence_of(3), row.confidence);
             // The senatorial district is the one whose LGA list names the ward's LGA.
             const QString senate = offices_of(seats, 1).constFirst();
             QVERIFY2(role_of(1, senate)->Delimitation.split(u": "_s).last().split(u", "_s).contains(row.lga),

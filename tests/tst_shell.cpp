@@ -1,3 +1,4 @@
+#include "app/dialogs.h"
 #include "app/vantrel_app.h"
 #include "support/fake_dialogs.h"
 #include "widgets/context_menu.h"
@@ -7,13 +8,17 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -21,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTreeView>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -87,6 +93,120 @@ private slots:
         QVERIFY(title);
         QCOMPARE(title->text(), u"Vantrel"_s);
         QVERIFY(title->font().bold());
+    }
+
+    void the_window_outlives_the_application_object()
+    {
+        QMainWindow window;
+        auto* app = new VantrelApp(&window, std::make_shared<FakeDialogs>());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        app->tree->expandAll();
+        delete app;
+        // Nothing left in the window may read what the application object owned: the tree repaints from its model.
+        window.repaint();
+        QCoreApplication::processEvents();
+        QVERIFY(!window.findChild<QTreeView*>());
+        QVERIFY(!window.findChild<QTabWidget*>());
+    }
+
+    void message_boxes_show_their_whole_title_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("error") << u"error"_s << u"Access Denied"_s << u"Incorrect password."_s;
+        QTest::newRow("information") << u"info"_s << u"Global Unlock Success"_s << u"Done."_s;
+        QTest::newRow("question") << u"question"_s << u"Notes Not Exported"_s << u"1 note is not exported."_s;
+        QTest::newRow("password prompt") << u"prompt"_s << u"Password Required"_s << u"Enter global notes password:"_s;
+    }
+    void message_boxes_show_their_whole_title()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        std::unique_ptr<QDialog> box;
+        if (kind == u"prompt"_s)
+            box = make_password_prompt(nullptr, title, message);
+        else if (kind == u"question"_s)
+            box = make_message_box(nullptr, BoxKind::Question, title, message, {u"Yes"_s, u"No"_s});
+        else
+            box = make_message_box(nullptr, kind == u"error"_s ? BoxKind::Error : BoxKind::Info, title, message);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QCOMPARE(box->windowTitle(), title);
+        // The title bar holds the title, in a bold face a little larger than the program's, beside the window's
+        // icon and three buttons of about 32 pixels each.
+        QFont title_font = QApplication::font();
+        title_font.setBold(true);
+        title_font.setPointSizeF(title_font.pointSizeF() + 1);
+        const int needed = QFontMetrics(title_font).horizontalAdvance(title) + 4 * 32;
+        QVERIFY2(box->width() >= needed, qPrintable(u"%1 < %2"_s.arg(box->width()).arg(needed)));
+        box->close();
+    }
+
+    void question_box_answers_with_the_button_index_data()
+    {
+        QTest::addColumn<int>("press"); // -1: close the box; -2: the Escape key
+        QTest::addColumn<int>("answer");
+        QTest::newRow("first") << 0 << 0;
+        QTest::newRow("second") << 1 << 1;
+        QTest::newRow("third, named Cancel") << 2 << 2;
+        QTest::newRow("closed") << -1 << -1;
+        QTest::newRow("Escape") << -2 << -1;
+    }
+    void question_box_answers_with_the_button_index()
+    {
+        QFETCH(int, press);
+        QFETCH(int, answer);
+        const QStringList buttons{u"Export..."_s, u"Quit Anyway"_s, u"Cancel"_s};
+        const auto box = make_message_box(nullptr, BoxKind::Question, u"Notes Not Exported"_s, u"2 notes"_s, buttons);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QStringList shown;
+        QList<QPushButton*> visible;
+        for (QPushButton* b : box->findChildren<QPushButton*>())
+            if (b->isVisible())
+                visible << b;
+        std::sort(visible.begin(), visible.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+        for (const QPushButton* b : visible)
+            shown << b->text();
+        QCOMPARE(shown, buttons); // in order, and nothing else to press
+        if (press >= 0)
+            QTest::mouseClick(visible[press], Qt::LeftButton);
+        else if (press == -1)
+            box->close();
+        else
+            QTest::keyClick(box.get(), Qt::Key_Escape);
+        QVERIFY(!box->isVisible());
+        QCOMPARE(chosen_button(*box), answer);
+    }
+
+    void file_dialogs_start_in_the_documents_folder_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<bool>("documents_exist");
+        QTest::newRow("save") << true << true;
+        QTest::newRow("open") << false << true;
+        QTest::newRow("no documents folder: home") << false << false;
+    }
+    void file_dialogs_start_in_the_documents_folder()
+    {
+        QFETCH(bool, save);
+        QFETCH(bool, documents_exist);
+        QTemporaryDir home;
+        const QByteArray old_home = qgetenv("HOME");
+        const QByteArray old_config = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u".config"_s)));
+        if (documents_exist)
+            QVERIFY(QDir(home.path()).mkdir(u"Documents"_s));
+        const auto dialog = make_file_dialog(nullptr, save, u"txt"_s, u"Text Documents (*.txt);;All Files (*.*)"_s);
+        qputenv("HOME", old_home);
+        qputenv("XDG_CONFIG_HOME", old_config);
+        QCOMPARE(QDir(dialog->directory()).canonicalPath(),
+                 QDir(documents_exist ? home.filePath(u"Documents"_s) : home.path()).canonicalPath());
+        QCOMPARE(dialog->acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     }
 
     void starts_without_a_database()

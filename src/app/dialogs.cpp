@@ -1,48 +1,151 @@
 #include "app/dialogs.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QStandardPaths>
+
+namespace {
+
+// Closing a question box "presses" this hidden button, so that closing it is told apart from every real button.
+const char* const CLOSED_BUTTON = "vantrel_closed_without_answer";
+
+} // namespace
+
+int title_bar_width(const QString& title)
+{
+    // Window managers draw titles in a font of their own, often bold and a little larger than the application's;
+    // the bold application font one point up stands in for it. Beside the title sit the window's icon and its
+    // three buttons, about 32 pixels each, and the bar's margins.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() + 1);
+    return QFontMetrics(font).horizontalAdvance(title) + 4 * 32 + 2 * 16;
+}
+
+std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, BoxKind kind, const QString& title,
+                                              const QString& message, const QStringList& buttons)
+{
+    const QMessageBox::Icon icon = kind == BoxKind::Error      ? QMessageBox::Critical
+                                   : kind == BoxKind::Question ? QMessageBox::Question
+                                                               : QMessageBox::Information;
+    auto box = std::make_unique<QMessageBox>(icon, title, message, QMessageBox::NoButton, parent);
+    box->setTextFormat(Qt::PlainText);
+    if (buttons.isEmpty()) {
+        box->setStandardButtons(QMessageBox::Ok);
+    } else {
+        for (const QString& text : buttons)
+            box->addButton(text, QMessageBox::ActionRole);
+        QAbstractButton* closed = box->addButton(QMessageBox::Cancel);
+        closed->setObjectName(QLatin1String(CLOSED_BUTTON));
+        closed->hide();
+        box->setEscapeButton(closed);
+    }
+    // A message box fixes its own size from its contents, ignoring a minimum width; a spacer across the bottom of
+    // its grid widens the contents themselves.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        grid->addItem(new QSpacerItem(title_bar_width(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    return box;
+}
+
+int chosen_button(const QMessageBox& box)
+{
+    QAbstractButton* clicked = box.clickedButton();
+    if (!clicked || clicked->objectName() == QLatin1String(CLOSED_BUTTON))
+        return -1;
+    qsizetype index = 0;
+    for (QAbstractButton* button : box.buttons()) {
+        if (button->objectName() == QLatin1String(CLOSED_BUTTON))
+            continue;
+        if (button == clicked)
+            return int(index);
+        ++index;
+    }
+    return -1;
+}
+
+std::unique_ptr<QInputDialog> make_password_prompt(QWidget* parent, const QString& title, const QString& message)
+{
+    auto dialog = std::make_unique<QInputDialog>(parent);
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(message);
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setTextEchoMode(QLineEdit::Password);
+    if (auto* field = dialog->findChild<QLineEdit*>()) {
+        // Every typed character shows as "*", whatever the platform style's own mask character.
+        field->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+        // The dialog's layout fixes the dialog's own minimum size from its contents, so the field carries the
+        // width that the title needs.
+        const QMargins margins = dialog->layout() ? dialog->layout()->contentsMargins() : QMargins();
+        field->setMinimumWidth(title_bar_width(title) - margins.left() - margins.right());
+    }
+    return dialog;
+}
+
+std::unique_ptr<QFileDialog> make_file_dialog(QWidget* parent, bool save, const QString& default_suffix,
+                                              const QString& filters)
+{
+    // Notes files are the user's documents, not the program's: start where those are kept.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    auto dialog = std::make_unique<QFileDialog>(parent, QString(), folder, filters);
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save)
+        dialog->setDefaultSuffix(default_suffix);
+    return dialog;
+}
 
 void QtDialogs::info(QWidget* parent, const QString& title, const QString& message)
 {
-    QMessageBox::information(parent, title, message);
+    make_message_box(parent, BoxKind::Info, title, message)->exec();
 }
 
 void QtDialogs::error(QWidget* parent, const QString& title, const QString& message)
 {
-    QMessageBox::critical(parent, title, message);
+    make_message_box(parent, BoxKind::Error, title, message)->exec();
 }
 
 std::optional<QString> QtDialogs::ask_password(QWidget* parent, const QString& title, const QString& message)
 {
-    QInputDialog dialog(parent);
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(message);
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setTextEchoMode(QLineEdit::Password);
-    // Every typed character shows as "*", whatever the platform style's own mask character.
-    if (auto* field = dialog.findChild<QLineEdit*>())
-        field->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-    if (dialog.exec() != QDialog::Accepted)
+    const auto dialog = make_password_prompt(parent, title, message);
+    if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.textValue();
+    return dialog->textValue();
 }
 
 QString QtDialogs::save_file_name(QWidget* parent, const QString& default_suffix, const QString& filters)
 {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(filters);
-    dialog.setDefaultSuffix(default_suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const auto dialog = make_file_dialog(parent, true, default_suffix, filters);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return dialog->selectedFiles().constFirst();
 }
 
 QString QtDialogs::open_file_name(QWidget* parent, const QString& filters)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), filters);
+    const auto dialog = make_file_dialog(parent, false, QString(), filters);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    return dialog->selectedFiles().constFirst();
+}
+
+int QtDialogs::choose(QWidget* parent, const QString& title, const QString& message, const QStringList& buttons)
+{
+    const auto box = make_message_box(parent, BoxKind::Question, title, message, buttons);
+    box->exec();
+    return chosen_button(*box);
 }

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include <memory>
 #include <optional>
 
+class QFileDialog;
+class QInputDialog;
+class QMessageBox;
 class QWidget;
 
 // Every modal box, prompt and file dialog of the program goes through this seam, so tests can answer them.
@@ -18,6 +23,8 @@ public:
     // Empty when cancelled.
     virtual QString save_file_name(QWidget* parent, const QString& default_suffix, const QString& filters) = 0;
     virtual QString open_file_name(QWidget* parent, const QString& filters) = 0;
+    // A question with buttons: the index of the pressed one, -1 when the box was closed without one.
+    virtual int choose(QWidget* parent, const QString& title, const QString& message, const QStringList& buttons) = 0;
 };
 
 // The real, modal Qt dialogs.
@@ -29,4 +36,22 @@ public:
     std::optional<QString> ask_password(QWidget* parent, const QString& title, const QString& message) override;
     QString save_file_name(QWidget* parent, const QString& default_suffix, const QString& filters) override;
     QString open_file_name(QWidget* parent, const QString& filters) override;
+    int choose(QWidget* parent, const QString& title, const QString& message, const QStringList& buttons) override;
 };
+
+// The dialogs QtDialogs runs, built but not yet shown.
+
+// A message box wide enough for its whole title. With `buttons` empty it has the single button OK; otherwise one
+// button per text, in order, and closing it presses none (see chosen_button).
+enum class BoxKind { Info, Error, Question };
+std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, BoxKind kind, const QString& title,
+                                              const QString& message, const QStringList& buttons = {});
+// Index into the box's `buttons` of the one pressed, or -1 when the box was closed without one.
+int chosen_button(const QMessageBox& box);
+// The masked password prompt, wide enough for its whole title.
+std::unique_ptr<QInputDialog> make_password_prompt(QWidget* parent, const QString& title, const QString& message);
+// A file dialog for saving (with `default_suffix`) or opening, starting in the user's documents folder.
+std::unique_ptr<QFileDialog> make_file_dialog(QWidget* parent, bool save, const QString& default_suffix,
+                                              const QString& filters);
+// The width a window needs to show `title` whole in its title bar, with the bar's icon and buttons beside it.
+int title_bar_width(const QString& title);

@@ -2,7 +2,9 @@
 
 #include "access/keyboard_paths.h"
 #include "app/appearance.h"
+#include "app/startup_probe.h"
 #include "data/database_loader.h"
+#include "notes/notes_windows.h"
 #include "notes/recovery.h"
 #include "widgets/context_menu.h"
 #include "widgets/tool_tip.h"
@@ -89,20 +91,35 @@ VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
     raw_data = sanitize_lagos_data(&pu_codes);
     // The index shares the model's lists; its search tables are made on first need, after the window shows.
     unit_index = UnitIndex(raw_data, std::move(pu_codes));
+    ward_seats = load_ward_seats(resource_path(QStringLiteral("wards.tsv")));
+    startup_probe::mark("loaded");
     m_tooltip = std::make_unique<ToolTip>(root);
     tooltip = m_tooltip.get();
     SECRET_CIPHER_KEY = load_secret_cipher_key();
     create_menu();
     create_ui();
+    m_contents = root->centralWidget();
     keyboard_paths = new KeyboardPaths(this);
     // Keyboard users start in the registry, the tab in front.
     tree->setFocus();
     // The platform's quit keys (Ctrl+Q, Cmd+Q) close the window like its close button.
     auto* quit = new QShortcut(QKeySequence::Quit, root);
     connect(quit, &QShortcut::activated, root, &QWidget::close);
+    // However the window is closed, notes that would be lost are asked about first.
+    new CloseGuard(root, this, [this] { return confirm_quit(); });
 }
 
-VantrelApp::~VantrelApp() = default;
+VantrelApp::~VantrelApp()
+{
+    // The window may outlive this object and repaint meanwhile: its tree reads raw_data through the model, and its
+    // tabs' widgets call back into this object. They go with it, while what they read is still there.
+    if (!m_contents)
+        return;
+    // Nor may this object's handlers see the widgets' events while they are taken down.
+    if (tree)
+        tree->viewport()->removeEventFilter(this);
+    delete m_contents.data();
+}
 
 void VantrelApp::create_menu()
 {

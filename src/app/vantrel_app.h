@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "data/registry_model.h"
+#include "data/representatives.h"
 #include "data/unit_index.h"
 
 #include <QList>
@@ -9,6 +10,7 @@
 #include <QObject>
 #include <QPersistentModelIndex>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +33,7 @@ class QTimer;
 class QTreeView;
 class QWidget;
 class RegistryTreeModel;
+class RepresentativesPanel;
 class ScrollableFrame;
 class ToolTip;
 class UnitStrip;
@@ -83,6 +86,15 @@ public:
     bool open_unit(const QString& code);
     bool open_hit(const UnitHit& hit);
 
+    // --- who represents a place (find/; wired in registry/registry_representatives.cpp) ---
+    // The ward table from the resource folder, as loaded: not ok when missing or damaged.
+    WardSeats ward_seats;
+    RepresentativesPanel* representatives_panel = nullptr;
+
+    // The unit card of the unit with this code in any writing, in full or in the short form for a text message;
+    // empty for a code no unit has.
+    QString unit_card_text(const QString& code, bool short_form) const;
+
     // --- offices (offices/) ---
     std::map<int, QWidget*> office_frames;
     QList<QPushButton*> office_btns;
@@ -112,6 +124,9 @@ public:
     // The most recently started long-press timer, until the next release of button 1 or 3.
     QTimer* _long_press_timer = nullptr;
     QPushButton* settings_btn = nullptr;
+    // The notes as the last successful export wrote them (none before the first); closing the main window warns
+    // about every note added, changed or deleted since.
+    NotesStore last_exported_notes;
 
     bool verify_password();
     void on_mouse_down(QMouseEvent* event);
@@ -125,10 +140,15 @@ public:
     void open_settings();
     void set_password();
     void recover_password();
+    // Asked when the main window is about to close: closes the note editors (each asks about its own changes),
+    // then warns about notes not exported. True when the window may close.
+    bool confirm_quit();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::unique_ptr<ToolTip> m_tooltip;
+    // The main window's contents built by create_ui: their handlers reach into this object, so they go with it.
+    QPointer<QWidget> m_contents;
 };

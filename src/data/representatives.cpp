@@ -313,9 +313,14 @@ QList<Seat> representatives_for(const WardSeats& seats, const QString& ward_code
         return {};
     QList<Seat> out;
     append_executive(out);
-    // The table's confidence is the row's: it does not say which of the three seats it is unsure of.
-    out.append(seat_of(SENATE, row->senatorial_district, row->confidence));
-    out.append(seat_of(FEDERAL, row->federal_constituency, row->confidence));
+    // The row's confidence says the table is unsure of some seat, not which; only what cannot be in doubt is raised
+    // above it. Each senatorial district is a set of whole LGAs that matches the commission's grouping of the units
+    // exactly, and the ward code fixes the LGA. A federal seat named after the LGA itself is its only one (only
+    // Lagos Island, Mushin, Oshodi/Isolo and Surulere are split into I and II), so it covers every ward there.
+    // Which state seat, I or II, is the row's own doubt.
+    out.append(seat_of(SENATE, row->senatorial_district, SEAT_CONFIRMED));
+    out.append(seat_of(FEDERAL, row->federal_constituency,
+                       row->federal_constituency == row->lga ? SEAT_CONFIRMED : row->confidence));
     out.append(seat_of(STATE, row->state_constituency, row->confidence));
     append_councils(out, row->lga);
     return out;

@@ -75,7 +75,9 @@ WardSeats load_ward_seats(const QString& path);
 
 // The seats over a ward, top down: Governor and Deputy Governor (0), the senatorial district (1), the federal (2) and
 // state (3) constituencies, the LGA chairman (4), then the LCDAs of its LGA (5, "by LGA"). Takes the ward code
-// exactly as "24/LL/WW"; empty for a ward the table does not hold or a table that is not ok.
+// exactly as "24/LL/WW"; empty for a ward the table does not hold or a table that is not ok. The executive, the
+// senatorial district, an LGA's only federal seat and the chairman are "confirmed"; a split federal seat and the
+// state seat carry the row's confidence.
 QList<Seat> representatives_for(const WardSeats& seats, const QString& ward_code);
 
 // The seats over an official LGA (a key of OFFICIAL_LGA_STATS), top down: its senatorial district, the federal and

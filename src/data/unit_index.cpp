@@ -102,15 +102,23 @@ QString fold(const QString& text)
     return out.toCaseFolded();
 }
 
+bool is_word_char(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z');
+    return c.isLetterOrNumber() || c.isSurrogate();
+}
+
 template <class F> void for_each_word(const QString& folded, F&& f)
 {
     const qsizetype n = folded.size();
     qsizetype i = 0;
     while (i < n) {
-        while (i < n && !folded.at(i).isLetterOrNumber() && !folded.at(i).isSurrogate())
+        while (i < n && !is_word_char(folded.at(i)))
             ++i;
         qsizetype j = i;
-        while (j < n && (folded.at(j).isLetterOrNumber() || folded.at(j).isSurrogate()))
+        while (j < n && is_word_char(folded.at(j)))
             ++j;
         if (j > i)
             f(QStringView(folded).mid(i, j - i));
@@ -134,6 +142,24 @@ struct CodeParts
 // 1-2, 1-3), or 4, 6 or 9 digits written together.
 std::optional<CodeParts> parse_code(const QString& text)
 {
+    // The database's own writing, "24/01/01/001", is read without the general path's copies.
+    if (text.size() == 12 && text[2] == u'/' && text[5] == u'/' && text[8] == u'/') {
+        const auto digits = [&text](qsizetype from, qsizetype count, int* out) {
+            int value = 0;
+            for (qsizetype i = from; i < from + count; ++i) {
+                if (text[i] < u'0' || text[i] > u'9')
+                    return false;
+                value = value * 10 + (text[i].unicode() - u'0');
+            }
+            *out = value;
+            return true;
+        };
+        CodeParts code;
+        code.parts = 4;
+        if (digits(0, 2, &code.state) && digits(3, 2, &code.lga) && digits(6, 2, &code.ward) &&
+            digits(9, 3, &code.unit))
+            return code;
+    }
     const QString trimmed = trim_white_space(text);
     if (trimmed.isEmpty() || trimmed.size() > 40)
         return std::nullopt;
@@ -266,8 +292,11 @@ struct UnitIndex::Tables
     QHash<QString, quint32> lga_ids;
     std::vector<Ward> wards;
     std::vector<Unit> units;
-    std::vector<quint32> unit_words; // units[i]'s words are [units[i].words_begin, units[i + 1].words_begin)
-    std::vector<quint32> by_code;    // coded units in code order
+    std::vector<quint32> unit_words;   // units[i]'s words are [units[i].words_begin, units[i + 1].words_begin)
+    std::vector<quint32> by_code;      // coded units in code order
+    std::vector<quint32> sorted_words; // the vocabulary in text order, for prefix ranges
+    std::vector<std::vector<quint32>> group_words{ABBREVIATIONS.size()};
+    std::vector<std::vector<quint32>> numeral_words{40};
 
     quint32 intern(QStringView word)
     {
@@ -350,6 +379,19 @@ void UnitIndex::Tables::build(const RegistryModel& data, const RegistryModel& co
     }
     std::stable_sort(by_code.begin(), by_code.end(),
                      [&](quint32 a, quint32 b) { return units[a].code < units[b].code; });
+
+    sorted_words.resize(vocabulary.size());
+    for (quint32 v = 0; v < vocabulary.size(); ++v) {
+        sorted_words[v] = v;
+        if (vocabulary[v].group >= 0)
+            group_words[size_t(vocabulary[v].group)].push_back(v);
+        if (vocabulary[v].numeral)
+            numeral_words[size_t(vocabulary[v].numeral)].push_back(v);
+    }
+    std::sort(sorted_words.begin(), sorted_words.end(),
+              [&](quint32 a, quint32 b) { return vocabulary[a].text < vocabulary[b].text; });
+    // Interning is over; the lookup table would only hold memory.
+    word_ids = {};
 }
 
 UnitIndex::UnitIndex() = default;
@@ -527,30 +569,42 @@ QList<UnitHit> find_units(const UnitIndex& index, const QString& query, int limi
     // Which query words each word of the vocabulary matches (at its start), and which of them as a whole word.
     std::vector<quint64> any(t.vocabulary.size(), 0), whole(t.vocabulary.size(), 0);
     quint64 seen = 0;
-    for (size_t v = 0; v < t.vocabulary.size(); ++v) {
-        const auto& word = t.vocabulary[v];
-        for (size_t k = 0; k < q.size(); ++k) {
-            const quint64 bit = quint64(1) << k;
-            bool is_whole = word.text == q[k].text || (word.group >= 0 && word.group == q[k].group) ||
-                            (word.numeral && word.numeral == q[k].numeral);
-            bool is_prefix = is_whole || word.text.startsWith(q[k].text);
-            if (!is_prefix && word.group >= 0) {
-                for (const char16_t* f : ABBREVIATIONS[word.group]) {
-                    const QString form = QString::fromUtf16(f);
-                    for (const QString& g : query_forms[k])
-                        is_prefix = is_prefix || form.startsWith(g);
-                }
-            }
-            if (!is_prefix && q[k].group >= 0) {
-                for (const QString& g : query_forms[k])
-                    is_prefix = is_prefix || word.text.startsWith(g);
-            }
-            if (is_prefix)
-                any[v] |= bit;
-            if (is_whole)
-                whole[v] |= bit;
+    const auto mark = [&](quint32 v, quint64 bit, bool is_whole) {
+        any[v] |= bit;
+        if (is_whole)
+            whole[v] |= bit;
+        seen |= bit;
+    };
+    for (size_t k = 0; k < q.size(); ++k) {
+        const quint64 bit = quint64(1) << k;
+        // Words that begin with the query word or with one of its long or short forms.
+        for (const QString& g : query_forms[k]) {
+            auto it = std::lower_bound(t.sorted_words.begin(), t.sorted_words.end(), g,
+                                       [&](quint32 v, const QString& text) { return t.vocabulary[v].text < text; });
+            for (; it != t.sorted_words.end() && t.vocabulary[*it].text.startsWith(g); ++it)
+                mark(*it, bit, t.vocabulary[*it].text == q[k].text);
         }
-        seen |= any[v];
+        if (q[k].group >= 0) {
+            for (quint32 v : t.group_words[size_t(q[k].group)])
+                mark(v, bit, true);
+        }
+        // Abbreviations whose long form the query word begins ("prim" finds PRY).
+        for (size_t g = 0; g < ABBREVIATIONS.size(); ++g) {
+            bool begins = false;
+            for (const char16_t* f : ABBREVIATIONS[g]) {
+                const QString form = QString::fromUtf16(f);
+                for (const QString& qf : query_forms[k])
+                    begins = begins || form.startsWith(qf);
+            }
+            if (begins) {
+                for (quint32 v : t.group_words[g])
+                    mark(v, bit, false);
+            }
+        }
+        if (q[k].numeral) {
+            for (quint32 v : t.numeral_words[size_t(q[k].numeral)])
+                mark(v, bit, true);
+        }
     }
     const quint64 all = q.size() == 64 ? ~quint64(0) : (quint64(1) << q.size()) - 1;
     if (seen != all)

@@ -81,15 +81,16 @@ QString format_notes_export(const NotesStore& notes)
     return text;
 }
 
-void merge_notes_import(NotesStore& notes, const QString& file_text)
+NotesStore read_notes_import(const QString& file_text)
 {
+    NotesStore records;
     std::optional<QString> current_path;
     QStringList gathered;
 
     const auto store_record = [&] {
         if (!current_path || gathered.isEmpty())
             return;
-        notes[*current_path] = trim_white_space(gathered.join(u'\n'));
+        records[*current_path] = trim_white_space(gathered.join(u'\n'));
     };
 
     for (const QStringView line : split_lines(file_text)) {
@@ -102,4 +103,26 @@ void merge_notes_import(NotesStore& notes, const QString& file_text)
         }
     }
     store_record();
+    return records;
+}
+
+void merge_notes_import(NotesStore& notes, const QString& file_text)
+{
+    // A key new to `notes` goes last in the order of its first record; an existing one keeps its place.
+    for (const auto& [key, note] : read_notes_import(file_text))
+        notes[key] = note;
+}
+
+qsizetype count_changed_notes(const NotesStore& now, const NotesStore& before)
+{
+    qsizetype changed = 0;
+    for (const auto& [key, note] : now) {
+        const QString* earlier = before.find(key);
+        if (!earlier || *earlier != note)
+            ++changed;
+    }
+    for (const auto& [key, note] : before)
+        if (!now.contains(key))
+            ++changed;
+    return changed;
 }

@@ -12,3 +12,10 @@ QString format_notes_export(const NotesStore& notes);
 // character, the folder symbol and more) starts a record keyed by the text from the folder symbol on; the lines up
 // to the next title line are its note. Records without lines are skipped. Line breaks may be LF, CR LF or CR.
 void merge_notes_import(NotesStore& notes, const QString& file_text);
+
+// The records of an export text as merge_notes_import reads them: each key once, in the order of its first record,
+// with the note of its last. Empty when the text holds no note at all.
+NotesStore read_notes_import(const QString& file_text);
+
+// How many notes differ between two states of the store: keys added, keys removed and notes changed.
+qsizetype count_changed_notes(const NotesStore& now, const NotesStore& before);

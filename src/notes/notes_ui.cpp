@@ -2,20 +2,24 @@
 
 #include "app/appearance.h"
 #include "data/text_rules.h"
+#include "notes/notes_actions.h"
 #include "notes/notes_format.h"
 #include "notes/notes_windows.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
@@ -46,16 +50,32 @@ QString write_export_file(const QString& file_name, const QString& text)
     return {};
 }
 
-// The whole file decoded as UTF-8 into `text`; a byte-order mark is kept as a character. Returns the reason for a
-// failure, or an empty text.
+// Larger files are refused: no notes collection comes near it, and reading one would take all memory.
+constexpr qint64 IMPORT_SIZE_LIMIT = 64 * 1024 * 1024;
+
+// The whole file decoded as UTF-8 into `text`; a byte-order mark is kept as a character. Only a regular file of at
+// most IMPORT_SIZE_LIMIT bytes is read; its type is checked before it is opened, since opening a pipe would wait for
+// a writer. Returns the reason for a failure, or an empty text.
 QString read_import_file(const QString& file_name, QString* text)
 {
+    const QFileInfo info(file_name);
+    if (info.exists()) { // a missing file is reported by the opening below
+        if (info.isDir())
+            return QStringLiteral("This is a folder, not a file.");
+        if (!info.isFile())
+            return QStringLiteral("This is not a regular file (it is a device, a pipe or a socket).");
+        if (info.size() > IMPORT_SIZE_LIMIT)
+            return QStringLiteral("The file is larger than 64 MB.");
+    }
     QFile file(file_name);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
-    const QByteArray bytes = file.readAll();
+    // Read one byte past the limit: a file that grew since it was looked at is refused all the same.
+    const QByteArray bytes = file.read(IMPORT_SIZE_LIMIT + 1);
     if (file.error() != QFileDevice::NoError)
         return file.errorString();
+    if (bytes.size() > IMPORT_SIZE_LIMIT)
+        return QStringLiteral("The file is larger than 64 MB.");
     QStringDecoder decoder(QStringConverter::Utf8,
                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString decoded = decoder.decode(bytes);
@@ -65,20 +85,76 @@ QString read_import_file(const QString& file_name, QString* text)
     return {};
 }
 
+// The text of a note editor character for character: the note it opened with, with the user's edits applied. The
+// widget's own plain text would turn no-break spaces into spaces and line and paragraph separators into line
+// breaks; its raw text keeps them but shows every line break as a paragraph separator, whether it was one in the
+// note or not. So the note is kept here and each change of the document is replayed on it, a typed or pasted line
+// break read as "\n".
+class EditorText : public QObject
+{
+public:
+    EditorText(QPlainTextEdit* area, const QString& note)
+        : QObject(area), m_document(area->document()), m_text(note + u'\n') // the document's final separator
+    {
+        connect(m_document, &QTextDocument::contentsChange, this, &EditorText::replay);
+    }
+    Q_DISABLE_COPY_MOVE(EditorText)
+
+    QString text() const
+    {
+        if (m_text.size() == m_document->characterCount())
+            return m_text.chopped(1);
+        // Out of step (the widget split the note differently than expected): the raw text, breaks as "\n".
+        QString raw = m_document->toRawText();
+        raw.replace(QChar::ParagraphSeparator, u'\n');
+        return raw;
+    }
+
+private:
+    static QChar as_raw(QChar c) { return c == u'\n' ? QChar(QChar::ParagraphSeparator) : c; }
+
+    void replay(int position, int removed, int added)
+    {
+        if (position < 0 || removed < 0 || added < 0 || position + removed > m_text.size()) {
+            m_text.clear(); // out of step for good
+            return;
+        }
+        QString inserted;
+        inserted.reserve(added);
+        bool same = removed == added;
+        for (int i = 0; i < added; ++i) {
+            const QChar c = m_document->characterAt(position + i);
+            same = same && as_raw(m_text[position + i]) == c;
+            inserted += c == QChar::ParagraphSeparator ? QChar(u'\n') : c;
+        }
+        if (same) // a change of format alone: the note's own characters stay
+            return;
+        m_text.replace(position, removed, inserted);
+    }
+
+    const QTextDocument* m_document;
+    QString m_text;
+};
+
 } // namespace
+
+bool verify_password_from(VantrelApp& app, QWidget* owner)
+{
+    if (app.global_password.isEmpty())
+        return true;
+    const std::optional<QString> answer = app.dialogs->ask_password(owner, QStringLiteral("Password Required"),
+                                                                    QStringLiteral("Enter global notes password:"));
+    if (!answer)
+        return false;
+    if (*answer == app.global_password)
+        return true;
+    app.dialogs->error(owner, QStringLiteral("Access Denied"), QStringLiteral("Incorrect password."));
+    return false;
+}
 
 bool VantrelApp::verify_password()
 {
-    if (global_password.isEmpty())
-        return true;
-    const std::optional<QString> answer = dialogs->ask_password(root, QStringLiteral("Password Required"),
-                                                                QStringLiteral("Enter global notes password:"));
-    if (!answer)
-        return false;
-    if (*answer == global_password)
-        return true;
-    dialogs->error(root, QStringLiteral("Access Denied"), QStringLiteral("Incorrect password."));
-    return false;
+    return verify_password_from(*this, root);
 }
 
 void VantrelApp::on_mouse_down(QMouseEvent* event)
@@ -170,6 +246,7 @@ void VantrelApp::open_note_editor(const QModelIndex& item_id)
     // Tab leaves the text for the button, so the keyboard is never caught in it.
     text_area->setTabChangesFocus(true);
     add_padded(column, text_area, 10, 5, 5, 1);
+    const auto* text = new EditorText(text_area, note ? *note : QString());
 
     auto* save = make_coloured_button(QStringLiteral("💾 Save Note"), QStringLiteral("#004d00"), QStringLiteral("white"),
                                       1, window);
@@ -178,29 +255,62 @@ void VantrelApp::open_note_editor(const QModelIndex& item_id)
     save->setToolTip(QStringLiteral("Ctrl+S"));
     add_padded(column, save, 0, 10, 10, 0, Qt::AlignHCenter);
 
-    connect(save, &QPushButton::clicked, window, [this, window, text_area, key] {
-        const QString text = trim_white_space(text_area->toPlainText());
-        if (!text.isEmpty())
-            user_notes[key] = text;
+    // What Save stores: the text without white space at either end; an empty text removes the note.
+    const auto saved_text = [text] { return trim_white_space(text->text()); };
+    const auto store = [this, key, saved_text] {
+        const QString note_text = saved_text();
+        if (!note_text.isEmpty())
+            user_notes[key] = note_text;
         else
             user_notes.remove(key);
+    };
+    const auto unsaved = [this, key, saved_text] {
+        const QString* stored = user_notes.find(key);
+        return saved_text() != (stored ? *stored : QString());
+    };
+
+    connect(save, &QPushButton::clicked, this, [this, window, store] {
+        store();
         window->close();
         dialogs->info(root, QStringLiteral("Saved"), QStringLiteral("Note saved successfully."));
     });
+    // Closed any other way, an editor whose text differs from the stored note asks first.
+    new CloseGuard(window, window, [app = QPointer<VantrelApp>(this), window, store, unsaved] {
+        if (!app || !unsaved())
+            return true;
+        switch (app->dialogs->choose(window, QStringLiteral("Note Editor"),
+                                     QStringLiteral("Save changes to this note?"),
+                                     {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")})) {
+        case 0:
+            store();
+            app->dialogs->info(app->root, QStringLiteral("Saved"), QStringLiteral("Note saved successfully."));
+            return true;
+        case 1:
+            return true;
+        default: // Cancel, or the box closed without an answer
+            return false;
+        }
+    });
+    window->setObjectName(QStringLiteral("note_editor"));
     show_secondary_window(window);
     text_area->setFocus(); // ready for typing
 }
 
 void VantrelApp::export_notes()
 {
-    if (user_notes.empty()) {
-        dialogs->info(root, QStringLiteral("Export"), QStringLiteral("You have no notes to export."));
+    export_notes_from(*this, root);
+}
+
+void export_notes_from(VantrelApp& app, QWidget* owner)
+{
+    if (app.user_notes.empty()) {
+        app.dialogs->info(owner, QStringLiteral("Export"), QStringLiteral("You have no notes to export."));
         return;
     }
-    if (!verify_password())
+    if (!verify_password_from(app, owner))
         return;
 
-    QWidget* window = make_secondary_window(root, QStringLiteral("Exported Notes Collection"), 700, 600);
+    QWidget* window = make_secondary_window(app.root, QStringLiteral("Exported Notes Collection"), 700, 600);
     auto* column = new QVBoxLayout(window);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -238,44 +348,83 @@ void VantrelApp::export_notes()
 
     QTextCursor cursor(view->document());
     int number = 0;
-    for (const auto& [key, note] : user_notes) {
+    for (const auto& [key, note] : app.user_notes) {
         cursor.insertText(QString::number(++number) + QStringLiteral(". ") + key + u'\n', bold_title);
         cursor.insertText(note + QStringLiteral("\n\n"), normal);
     }
     view->moveCursor(QTextCursor::Start);
 
     // The file gets the notes as they are now, whatever is later typed into the view or changed in the store.
-    const QString export_text = format_notes_export(user_notes);
-    connect(save, &QPushButton::clicked, window, [this, window, export_text] {
-        const QString file_name = dialogs->save_file_name(window, QStringLiteral("txt"), NOTES_FILE_TYPES);
+    const NotesStore exported = app.user_notes;
+    const QString export_text = format_notes_export(exported);
+    QObject::connect(save, &QPushButton::clicked, &app, [&app, window, exported, export_text] {
+        const QString file_name = app.dialogs->save_file_name(window, QStringLiteral("txt"), NOTES_FILE_TYPES);
         if (file_name.isEmpty())
             return;
         const QString failure = write_export_file(file_name, export_text);
         if (!failure.isEmpty()) {
-            dialogs->error(window, QStringLiteral("Export Error"),
-                           QStringLiteral("The notes could not be saved to the file:\n") + failure);
+            app.dialogs->error(window, QStringLiteral("Export Error"),
+                               QStringLiteral("The notes could not be saved to the file:\n") + failure);
             return;
         }
-        dialogs->info(window, QStringLiteral("Success"), QStringLiteral("Notes successfully exported to file."));
+        app.last_exported_notes = exported; // these are safe now; later changes are not
+        app.dialogs->info(window, QStringLiteral("Success"), QStringLiteral("Notes successfully exported to file."));
     });
     show_secondary_window(window);
 }
 
 void VantrelApp::import_notes()
 {
-    if (!verify_password())
+    import_notes_from(*this, root);
+}
+
+void import_notes_from(VantrelApp& app, QWidget* owner)
+{
+    if (!verify_password_from(app, owner))
         return;
-    const QString file_name = dialogs->open_file_name(root, NOTES_FILE_TYPES);
+    const QString file_name = app.dialogs->open_file_name(owner, NOTES_FILE_TYPES);
     if (file_name.isEmpty())
         return;
     QString text;
     const QString failure = read_import_file(file_name, &text);
     if (!failure.isEmpty()) {
-        dialogs->error(root, QStringLiteral("Import Error"),
-                       QStringLiteral("An error occurred while importing notes:\n") + failure);
+        app.dialogs->error(owner, QStringLiteral("Import Error"),
+                           QStringLiteral("An error occurred while importing notes:\n") + failure);
         return;
     }
-    merge_notes_import(user_notes, text);
-    dialogs->info(root, QStringLiteral("Import Success"),
-                  QStringLiteral("Your notes have been successfully imported and mapped back to the Registry."));
+    const NotesStore found = read_notes_import(text);
+    if (found.empty()) { // nothing was imported, which is no success
+        app.dialogs->error(owner, QStringLiteral("Import Error"), QStringLiteral("No notes were found in this file."));
+        return;
+    }
+    for (const auto& [key, note] : found)
+        app.user_notes[key] = note;
+    app.dialogs->info(owner, QStringLiteral("Import Success"),
+                      QStringLiteral("Your notes have been successfully imported and mapped back to the Registry."));
+}
+
+bool VantrelApp::confirm_quit()
+{
+    // Open editors first: a change saved there counts among the notes asked about next.
+    for (QWidget* editor : root->findChildren<QWidget*>(QStringLiteral("note_editor"), Qt::FindDirectChildrenOnly))
+        if (editor->isVisible() && !editor->close())
+            return false;
+
+    const qsizetype unexported = count_changed_notes(user_notes, last_exported_notes);
+    if (unexported == 0)
+        return true;
+    const QString message =
+        unexported == 1
+            ? QStringLiteral("1 note is not exported and will be lost when Vantrel closes.")
+            : QStringLiteral("%1 notes are not exported and will be lost when Vantrel closes.").arg(unexported);
+    switch (dialogs->choose(root, QStringLiteral("Notes Not Exported"), message,
+                            {QStringLiteral("Export..."), QStringLiteral("Quit Anyway"), QStringLiteral("Cancel")})) {
+    case 0:
+        export_notes(); // the program stays open for the export
+        return false;
+    case 1:
+        return true;
+    default: // Cancel, or the box closed without an answer
+        return false;
+    }
 }

@@ -4,12 +4,16 @@
 #include "app/appearance.h"
 
 #include <QBoxLayout>
+#include <QCloseEvent>
+#include <QObject>
 #include <QPushButton>
 #include <QShortcut>
 #include <QString>
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 // Building blocks of the notes subsystem's secondary windows.
 
@@ -63,3 +67,29 @@ inline QPushButton* make_coloured_button(const QString& text, const QString& bac
     mark_keyboard_focus(button);
     return button;
 }
+
+// Asks `may_close` whenever `window` is about to close; the window stays open when it answers false. The guard
+// lives as long as `owner`; without its owner the window closes unasked.
+class CloseGuard : public QObject
+{
+public:
+    CloseGuard(QWidget* window, QObject* owner, std::function<bool()> may_close)
+        : QObject(owner), m_window(window), m_may_close(std::move(may_close))
+    {
+        window->installEventFilter(this);
+    }
+    Q_DISABLE_COPY_MOVE(CloseGuard)
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_window || event->type() != QEvent::Close || m_may_close())
+            return false;
+        event->ignore(); // a close event is accepted unless told otherwise
+        return true;
+    }
+
+private:
+    const QObject* m_window;
+    std::function<bool()> m_may_close;
+};

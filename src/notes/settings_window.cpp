@@ -2,6 +2,7 @@
 
 #include "app/appearance.h"
 #include "data/text_rules.h"
+#include "notes/notes_actions.h"
 #include "notes/notes_windows.h"
 #include "notes/recovery.h"
 
@@ -29,14 +30,14 @@ void VantrelApp::open_settings()
         QString text;
         QString background; // empty: the toolkit's own look
         int pad_y;
-        void (VantrelApp::*run)();
+        void (*run)(VantrelApp&, QWidget*);
     };
     const Action actions[] = {
-        {QStringLiteral("🔑 Set/Change Global Notes Password"), {}, 5, &VantrelApp::set_password},
-        {QStringLiteral("📄 Export All Notes"), QStringLiteral("#004d00"), 5, &VantrelApp::export_notes},
-        {QStringLiteral("📥 Import Notes from File"), QStringLiteral("#004d00"), 5, &VantrelApp::import_notes},
+        {QStringLiteral("🔑 Set/Change Global Notes Password"), {}, 5, &set_password_from},
+        {QStringLiteral("📄 Export All Notes"), QStringLiteral("#004d00"), 5, &export_notes_from},
+        {QStringLiteral("📥 Import Notes from File"), QStringLiteral("#004d00"), 5, &import_notes_from},
         {QStringLiteral("🔓 Disable Forgotten Password (Recovery)"), QStringLiteral("#8b0000"), 15,
-         &VantrelApp::recover_password},
+         &recover_password_from},
     };
     for (const Action& action : actions) {
         QPushButton* button = nullptr;
@@ -47,7 +48,8 @@ void VantrelApp::open_settings()
             button = make_coloured_button(action.text, action.background, QStringLiteral("white"), 5, window);
         }
         button->setFixedWidth(char_width(button, 35));
-        connect(button, &QPushButton::clicked, this, action.run);
+        // Their prompts and boxes stay in front of this window.
+        connect(button, &QPushButton::clicked, this, [this, window, run = action.run] { run(*this, window); });
         add_padded(column, button, 0, action.pad_y, action.pad_y, 0, Qt::AlignHCenter);
     }
     column->addStretch(1);
@@ -56,48 +58,60 @@ void VantrelApp::open_settings()
 
 void VantrelApp::set_password()
 {
+    set_password_from(*this, root);
+}
+
+void set_password_from(VantrelApp& app, QWidget* owner)
+{
     // Without the installation's key no recovery sequence can be made, and a password without one could never be
     // removed once forgotten.
-    if (SECRET_CIPHER_KEY.isEmpty()) {
-        dialogs->error(root, QStringLiteral("Security"),
-                       QStringLiteral("No recovery key is configured for this installation, so a notes password "
-                                      "cannot be set."));
+    if (app.SECRET_CIPHER_KEY.isEmpty()) {
+        app.dialogs->error(owner, QStringLiteral("Security"),
+                           QStringLiteral("No recovery key is configured for this installation, so a notes password "
+                                          "cannot be set."));
         return;
     }
-    if (!global_password.isEmpty() && !verify_password())
+    if (!app.global_password.isEmpty() && !verify_password_from(app, owner))
         return;
     const std::optional<QString> answer =
-        dialogs->ask_password(root, QStringLiteral("Set Password"),
-                              QStringLiteral("Enter new global password:\n\nRULES:\n- Maximum 6 characters\n"
-                                             "- Only numbers and letters (no symbols or spaces)"));
+        app.dialogs->ask_password(owner, QStringLiteral("Set Password"),
+                                  QStringLiteral("Enter new global password:\n\nRULES:\n- Maximum 6 characters\n"
+                                                 "- Only numbers and letters (no symbols or spaces)"));
     if (!answer)
         return;
     if (answer->isEmpty()) {
-        global_password.clear();
-        locker_encrypted_sequence.clear();
-        dialogs->info(root, QStringLiteral("Security"), QStringLiteral("Global password removed."));
+        app.global_password.clear();
+        app.locker_encrypted_sequence.clear();
+        app.dialogs->info(owner, QStringLiteral("Security"), QStringLiteral("Global password removed."));
         return;
     }
     if (!is_valid_password(*answer)) {
-        dialogs->error(root, QStringLiteral("Invalid Password"),
-                       QStringLiteral("Password MUST be 1 to 6 characters long and contain ONLY letters and numbers."));
+        app.dialogs->error(
+            owner, QStringLiteral("Invalid Password"),
+            QStringLiteral("Password MUST be 1 to 6 characters long and contain ONLY letters and numbers."));
         return;
     }
-    global_password = *answer;
-    locker_encrypted_sequence = make_recovery_sequence(global_password, generate_device_id(), SECRET_CIPHER_KEY);
-    dialogs->info(root, QStringLiteral("Security"),
-                  QStringLiteral("Password successfully updated and securely locked to this device's hardware "
-                                 "signature."));
+    app.global_password = *answer;
+    app.locker_encrypted_sequence =
+        make_recovery_sequence(app.global_password, generate_device_id(), app.SECRET_CIPHER_KEY);
+    app.dialogs->info(owner, QStringLiteral("Security"),
+                      QStringLiteral("Password successfully updated and securely locked to this device's hardware "
+                                     "signature."));
 }
 
 void VantrelApp::recover_password()
 {
-    if (locker_encrypted_sequence.isEmpty()) {
-        dialogs->info(root, QStringLiteral("Recovery"),
-                      QStringLiteral("There is no password currently active on this device."));
+    recover_password_from(*this, root);
+}
+
+void recover_password_from(VantrelApp& app, QWidget* owner)
+{
+    if (app.locker_encrypted_sequence.isEmpty()) {
+        app.dialogs->info(owner, QStringLiteral("Recovery"),
+                          QStringLiteral("There is no password currently active on this device."));
         return;
     }
-    QWidget* window = make_secondary_window(root, QStringLiteral("Password Recovery Center"), 500, 350);
+    QWidget* window = make_secondary_window(app.root, QStringLiteral("Password Recovery Center"), 500, 350);
     auto* column = new QVBoxLayout(window);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -112,7 +126,7 @@ void VantrelApp::recover_password()
     sequence_view->setWordWrapMode(QTextOption::WrapAnywhere);
     sequence_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sequence_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sequence_view->setPlainText(locker_encrypted_sequence);
+    sequence_view->setPlainText(app.locker_encrypted_sequence);
     sequence_view->setReadOnly(true);
     sequence_view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     const int frame = 2 * (sequence_view->frameWidth() + int(sequence_view->document()->documentMargin()));
@@ -139,15 +153,16 @@ void VantrelApp::recover_password()
     unlock_entry->setFocus(); // the one thing to type here
 
     // The code is checked against the password current at the press, not the one the window was opened for.
-    connect(remover, &QPushButton::clicked, window, [this, window, unlock_entry] {
-        if (trim_white_space(unlock_entry->text()) != QStringLiteral("UNLOCK-") + global_password) {
-            dialogs->error(window, QStringLiteral("Access Denied"), QStringLiteral("Invalid Global Unlock Code."));
+    QObject::connect(remover, &QPushButton::clicked, &app, [&app, window, unlock_entry] {
+        if (trim_white_space(unlock_entry->text()) != QStringLiteral("UNLOCK-") + app.global_password) {
+            app.dialogs->error(window, QStringLiteral("Access Denied"), QStringLiteral("Invalid Global Unlock Code."));
             return;
         }
-        global_password.clear();
-        locker_encrypted_sequence.clear();
-        dialogs->info(window, QStringLiteral("Global Unlock Success"),
-                      QStringLiteral("Security Override Accepted. The Notes Password has been universally disabled."));
+        app.global_password.clear();
+        app.locker_encrypted_sequence.clear();
+        app.dialogs->info(
+            window, QStringLiteral("Global Unlock Success"),
+            QStringLiteral("Security Override Accepted. The Notes Password has been universally disabled."));
         window->close();
     });
     show_secondary_window(window);

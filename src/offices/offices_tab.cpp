@@ -1,5 +1,6 @@
 #include "access/focus_frame.h"
 #include "app/appearance.h"
+#include "app/deferred_contents.h"
 #include "app/vantrel_app.h"
 #include "data/reference_tables.h"
 #include "widgets/scrollable_frame.h"
@@ -10,6 +11,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -66,15 +68,8 @@ void VantrelApp::build_offices()
     auto* buttons = new QHBoxLayout(bar);
     buttons->setContentsMargins(4, 5 + 2, 4, 5 + 2);
     buttons->setSpacing(8);
-    const QFont button_font = app_font(QStringLiteral("Arial"), 9, true);
     for (const OfficeCategory& category : ELECTIVE_HIERARCHY) {
         auto* button = new QPushButton(category.btn_label, bar);
-        button->setFont(button_font);
-        // Until the first choice the buttons keep the platform's own look; the padding matches the size they take
-        // with their chosen and unchosen styles, so the bar does not shift on the first press.
-        button->setStyleSheet(
-            QStringLiteral("QPushButton { padding: 3px 11px; }"
-                           "QPushButton[keyboard_focus=\"true\"] { border: 2px solid #1a5fb4; padding: 1px 9px; }"));
         mark_keyboard_focus(button);
         const int index = category.id;
         connect(button, &QPushButton::clicked, this, [this, index] { load_office_view(index); });
@@ -93,19 +88,34 @@ void VantrelApp::build_offices()
 
     placeholder = new QLabel(QStringLiteral("Please select an Elective Office Category from the menu above."),
                              scroll_container->scrollable_frame);
-    placeholder->setFont(app_font(QStringLiteral("Arial"), 12, false, true));
     fill_background(placeholder, Qt::white);
     set_text_colour(placeholder, QColor(QStringLiteral("#666")));
     // The hint's padding is the inner frame's margin (a label's own contents margins do not survive its
     // polishing); it goes with the hint.
     scroll_container->scrollable_frame->layout()->setContentsMargins(0, 50, 0, 50);
     scroll_container->scrollable_frame->layout()->addWidget(placeholder);
+
+    // The fonts and the buttons' style sheet wait until the tab is first needed (see DeferredContents).
+    new DeferredContents(tab_offices, root, [this] {
+        const QFont button_font = app_font(QStringLiteral("Arial"), 9, true);
+        for (QPushButton* button : std::as_const(office_btns)) {
+            button->setFont(button_font);
+            // Until the first choice the buttons keep the platform's own look; the padding matches the size they
+            // take with their chosen and unchosen styles, so the bar does not shift on the first press.
+            button->setStyleSheet(
+                QStringLiteral("QPushButton { padding: 3px 11px; }"
+                               "QPushButton[keyboard_focus=\"true\"] { border: 2px solid #1a5fb4; padding: 1px 9px; }"));
+        }
+        if (placeholder)
+            placeholder->setFont(app_font(QStringLiteral("Arial"), 12, false, true));
+    });
 }
 
 void VantrelApp::load_office_view(int category_index)
 {
     if (category_index < 0 || category_index >= ELECTIVE_HIERARCHY.size())
         return;
+    DeferredContents::build_now(tab_offices);
     if (placeholder) {
         delete placeholder;
         placeholder = nullptr;
@@ -163,6 +173,8 @@ QWidget* VantrelApp::build_category_frame(int index)
     const QFont occupier_font = app_font(QStringLiteral("Arial"), 10, true);
     for (const OfficeRole& role : category.roles) {
         auto* row = new QFrame(frame);
+        // What office_row looks for when another tab links to this office.
+        row->setProperty("office", role.Office);
         row->setFrameStyle(QFrame::Box | QFrame::Plain);
         row->setLineWidth(1);
         fill_background(row, Qt::white);

@@ -1,17 +1,22 @@
 #include "app/vantrel_app.h"
 
+#include "data/unit_card.h"
 #include "find/find_bar.h"
+#include "find/representatives_panel.h"
 #include "find/unit_strip.h"
+#include "offices/office_rows.h"
 #include "registry/registry_tree_model.h"
 #include "registry/registry_tree_view.h"
 
 #include <QClipboard>
+#include <QDate>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -72,9 +77,28 @@ void VantrelApp::build_find()
     layout->insertWidget(0, find_bar);
     unit_strip = new UnitStrip(*tree_model, unit_index, tab_reg);
     layout->addWidget(unit_strip);
+
+    // The representatives sit beside the tree, which keeps all the width the panel does not take and all the
+    // growth of the window; the user may drag the divider.
+    auto* splitter = new QSplitter(Qt::Horizontal, tab_reg);
+    splitter->setObjectName(QStringLiteral("registry_splitter"));
+    splitter->setChildrenCollapsible(false);
+    layout->replaceWidget(tree, splitter);
+    splitter->addWidget(tree);
+    // The check against the database reads every ward; it waits for the first row shown.
+    representatives_panel = new RepresentativesPanel(
+        *tree_model, unit_index, ward_seats, [this] { return check_against_registry(ward_seats, raw_data); }, dialogs,
+        splitter);
+    representatives_panel->setMinimumWidth(220);
+    splitter->addWidget(representatives_panel);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setSizes({700, 320});
     // The tree keeps every pixel the bar and the strip do not need.
-    layout->setStretchFactor(tree, 1);
+    layout->setStretchFactor(splitter, 1);
     connect(find_bar, &FindBar::hit_chosen, this, &VantrelApp::open_hit);
+    connect(representatives_panel, &RepresentativesPanel::seat_chosen, this,
+            [this](int category, const QString& office) { show_office_row(*this, category, office); });
 
     auto* find = new QShortcut(QKeySequence::Find, root);
     connect(find, &QShortcut::activated, this, [this] {
@@ -82,16 +106,17 @@ void VantrelApp::build_find()
         find_bar->focus_field();
     });
 
-    // The strip follows the row the keyboard is on, or else the first selected one.
+    // The strip and the representatives follow the row the keyboard is on, or else the first selected one.
     connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QItemSelectionModel* selection = tree->selectionModel();
         const QModelIndex current = tree->currentIndex();
-        if (current.isValid() && selection->isSelected(current)) {
-            unit_strip->show_row(current);
-            return;
+        QModelIndex row = current;
+        if (!current.isValid() || !selection->isSelected(current)) {
+            const QModelIndexList rows = selection->selectedRows();
+            row = rows.isEmpty() ? QModelIndex() : rows.first();
         }
-        const QModelIndexList rows = selection->selectedRows();
-        unit_strip->show_row(rows.isEmpty() ? QModelIndex() : rows.first());
+        unit_strip->show_row(row);
+        representatives_panel->show_row(row);
     });
 
     tree->installEventFilter(new CopyRows(this));
@@ -124,4 +149,13 @@ bool VantrelApp::open_unit(const QString& code)
     if (!place)
         return false;
     return reveal(this, tree_model->index_of(place->lga, place->ward, place->unit_position));
+}
+
+QString VantrelApp::unit_card_text(const QString& code, bool short_form) const
+{
+    const auto card =
+        unit_card_for(unit_index, ward_seats, code, QDate::currentDate(), check_against_registry(ward_seats, raw_data));
+    if (!card)
+        return {};
+    return short_form ? unit_card_short_text(*card) : ::unit_card_text(*card);
 }

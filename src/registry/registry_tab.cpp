@@ -2,12 +2,14 @@
 
 #include "data/reference_tables.h"
 #include "data/text_rules.h"
+#include "find/unit_strip.h"
 #include "registry/registry_row_delegate.h"
 #include "registry/registry_tree_model.h"
 #include "registry/registry_tree_view.h"
 #include "widgets/mouse_scroll.h"
 #include "widgets/tool_tip.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QItemSelection>
@@ -129,11 +131,35 @@ void VantrelApp::jump_to_registry(const QString& target_name)
         if (open_lga)
             to_open << lga;
     }
+    // Departure from plain containment, only where it selects nothing: an official ward name that the database
+    // spells otherwise ("Ipaja/North" for IPAJA NORTH) selects the ward the ward table pairs it with, so that no
+    // ward link of the offices tab lands on nothing.
+    if (collected.isEmpty()) {
+        const QString counterpart = official_ward_counterpart(ward_seats, target_name);
+        for (const WardRow& row : ward_seats.rows()) {
+            if (counterpart.isEmpty())
+                break;
+            if (row.ward_name != counterpart || trim_white_space(row.official_ward).toLower() != target)
+                continue;
+            const QModelIndex ward = tree_model->index_of(row.lga, row.ward_name);
+            if (ward.isValid()) {
+                collected << ward;
+                to_open << ward.parent() << ward;
+            }
+        }
+    }
+
     // Rows are only ever opened here, never closed. build_registry made the view.
     static_cast<RegistryTreeView*>(tree)->open_rows(to_open);
 
     if (collected.isEmpty()) {
         tree->selectionModel()->clearSelection();
+        // Said in the strip under the tree rather than left to an empty selection.
+        if (unit_strip)
+            unit_strip->show_message(
+                QCoreApplication::translate("VantrelApp",
+                                            "No registry row matches %1; the database has no ward of that name")
+                    .arg(trim_white_space(target_name)));
         return;
     }
     QItemSelection selection;

@@ -1,4 +1,5 @@
 #include "app/appearance.h"
+#include "app/deferred_contents.h"
 #include "app/vantrel_app.h"
 
 #include "data/text_rules.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -45,11 +47,8 @@ public:
 QPushButton* make_clear_button(QWidget* parent)
 {
     auto* button = new QPushButton(u"✖"_s, parent);
-    button->setFont(app_font(u"Arial"_s, 10, true));
     button->setCursor(Qt::PointingHandCursor);
     button->setFlat(true);
-    // As narrow as its mark with a little padding, not the style's minimum push-button width.
-    button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 24);
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, QColor(u"#e0e0e0"_s));
     palette.setColor(QPalette::Window, QColor(u"#e0e0e0"_s));
@@ -57,6 +56,26 @@ QPushButton* make_clear_button(QWidget* parent)
     // A flat button paints no panel of its own; the grey comes from its filled background.
     button->setAutoFillBackground(true);
     return button;
+}
+
+// The clear button's font, and its width: as narrow as its mark with a little padding, not the style's minimum
+// push-button width.
+void fit_clear_button(QPushButton* button)
+{
+    button->setFont(app_font(u"Arial"_s, 10, true));
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 24);
+}
+
+// The entry's font, and its width: 50 characters of that font in the combo box's frame.
+void fit_entry(QComboBox* ent)
+{
+    ent->setFont(app_font(u"Arial"_s, 12));
+    QStyleOptionComboBox option;
+    option.initFrom(ent);
+    option.editable = true;
+    option.frame = true;
+    const QSize text_area(char_width(ent, 50), ent->fontMetrics().height());
+    ent->setFixedWidth(ent->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text_area, ent).width());
 }
 
 } // namespace
@@ -74,7 +93,6 @@ void VantrelApp::build_search()
     column->setSpacing(0);
 
     auto* title = new QLabel(u"LAGOS SMART SEARCH ENGINE"_s, frame);
-    title->setFont(app_font(u"Arial"_s, 14, true));
     column->addSpacing(20);
     column->addWidget(title, 0, Qt::AlignHCenter);
     column->addSpacing(20);
@@ -85,19 +103,10 @@ void VantrelApp::build_search()
     input_layout->setSpacing(5);
     ent = new QComboBox(input_row);
     ent->setEditable(true);
-    ent->setFont(app_font(u"Arial"_s, 12));
     // The drop-down holds exactly the history: Return must not add the text, and no inline completion may
     // change what was typed (its case-insensitive match would turn "ikeja" into "Ikeja").
     ent->setInsertPolicy(QComboBox::NoInsert);
     ent->setCompleter(nullptr);
-    {
-        QStyleOptionComboBox option;
-        option.initFrom(ent);
-        option.editable = true;
-        option.frame = true;
-        const QSize text_area(char_width(ent, 50), ent->fontMetrics().height());
-        ent->setFixedWidth(ent->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text_area, ent).width());
-    }
     connect(ent->lineEdit(), &QLineEdit::returnPressed, this, [this] { run_query(false); });
     input_layout->addWidget(ent);
     auto* clear_input = make_clear_button(input_row);
@@ -112,7 +121,6 @@ void VantrelApp::build_search()
     button_layout->setContentsMargins(0, 0, 0, 0);
     button_layout->setSpacing(5);
     auto* run = new QPushButton(u"Run Analytical Query"_s, button_row);
-    run->setFont(app_font(u"Arial"_s, 10, true));
     {
         QPalette palette = run->palette();
         palette.setColor(QPalette::Button, QColor(HEADER_BG));
@@ -134,7 +142,6 @@ void VantrelApp::build_search()
     auto* results_layout = new QHBoxLayout(results);
     results_layout->setContentsMargins(0, 0, 0, 0);
     txt = new ResultsView(results);
-    txt->setFont(app_font(u"Courier"_s, 11));
     txt->setReadOnly(true);
     txt->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txt->setWordWrapMode(QTextOption::WrapAnywhere);
@@ -148,6 +155,16 @@ void VantrelApp::build_search()
     connect(find_suggestion, &FindSuggestion::hit_chosen, this, &VantrelApp::open_hit);
     results_margin->addWidget(find_suggestion);
     column->addLayout(results_margin, 1);
+
+    // The fonts, and the widths measured in them, wait until the tab is first needed (see DeferredContents).
+    new DeferredContents(tab_search, root, [this, title, clear_input, run, clear_buttons] {
+        title->setFont(app_font(u"Arial"_s, 14, true));
+        fit_entry(ent);
+        fit_clear_button(clear_input);
+        run->setFont(app_font(u"Arial"_s, 10, true));
+        fit_clear_button(clear_buttons);
+        txt->setFont(app_font(u"Courier"_s, 11));
+    });
 }
 
 void VantrelApp::run_query(bool deep_analysis)

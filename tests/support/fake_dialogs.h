@@ -3,8 +3,10 @@
 #include "app/dialogs.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <deque>
 #include <optional>
@@ -18,45 +20,68 @@ public:
         QString kind; // "info" or "error"
         QString title;
         QString message;
+        QPointer<QWidget> parent = {};
     };
     struct Prompt
     {
         QString title;
         QString message;
+        QPointer<QWidget> parent = {};
+    };
+    struct Question
+    {
+        QString title;
+        QString message;
+        QStringList buttons;
+        QPointer<QWidget> parent = {};
     };
 
     QList<Box> boxes;
     QList<Prompt> prompts;
+    QList<Question> questions;
     std::deque<std::optional<QString>> password_answers; // std::nullopt cancels
     std::deque<QString> file_answers;                    // empty cancels
+    std::deque<int> choices;                             // a button's index; -1 (also when empty) closes the box
+    QList<QPointer<QWidget>> file_dialog_parents;
 
-    void info(QWidget*, const QString& title, const QString& message) override
+    void info(QWidget* parent, const QString& title, const QString& message) override
     {
-        boxes.append({QStringLiteral("info"), title, message});
+        boxes.append({QStringLiteral("info"), title, message, parent});
     }
-    void error(QWidget*, const QString& title, const QString& message) override
+    void error(QWidget* parent, const QString& title, const QString& message) override
     {
-        boxes.append({QStringLiteral("error"), title, message});
+        boxes.append({QStringLiteral("error"), title, message, parent});
     }
-    std::optional<QString> ask_password(QWidget*, const QString& title, const QString& message) override
+    std::optional<QString> ask_password(QWidget* parent, const QString& title, const QString& message) override
     {
-        prompts.append({title, message});
+        prompts.append({title, message, parent});
         if (password_answers.empty())
             return std::nullopt;
         auto answer = password_answers.front();
         password_answers.pop_front();
         return answer;
     }
-    QString save_file_name(QWidget*, const QString& suffix, const QString& filters) override
+    QString save_file_name(QWidget* parent, const QString& suffix, const QString& filters) override
     {
+        file_dialog_parents.append(parent);
         last_suffix = suffix;
         last_filters = filters;
         return next_file();
     }
-    QString open_file_name(QWidget*, const QString& filters) override
+    QString open_file_name(QWidget* parent, const QString& filters) override
     {
+        file_dialog_parents.append(parent);
         last_filters = filters;
         return next_file();
+    }
+    int choose(QWidget* parent, const QString& title, const QString& message, const QStringList& buttons) override
+    {
+        questions.append({title, message, buttons, parent});
+        if (choices.empty())
+            return -1;
+        const int answer = choices.front();
+        choices.pop_front();
+        return answer;
     }
 
     QString last_suffix;

@@ -1,0 +1,110 @@
+#include "bench_support.h"
+
+#include "data/database_loader.h"
+#include "data/unit_index.h"
+#include "find/find_bar.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString shipped()
+{
+    return QStringLiteral("lagos_data.json");
+}
+
+// The search tables alone, from a loaded registry and its codes (what the window does after its first paint).
+void index_build(benchmark::State& state, const QString& database)
+{
+    RegistryModel codes;
+    const RegistryModel data = load_registry_file(database, &codes);
+    for (auto _ : state) {
+        UnitIndex index(data, codes);
+        index.prepare();
+        benchmark::DoNotOptimize(index.unit_count());
+    }
+}
+
+// One keystroke's query.
+void find(benchmark::State& state, const QString& database, const QString& query)
+{
+    UnitIndex index = build_unit_index(database);
+    index.prepare();
+    qsizetype total = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(find_units(index, query, 50, &total));
+    state.counters["hits"] = double(total);
+}
+
+void BM_FindIndexBuildShipped(benchmark::State& state)
+{
+    index_build(state, shipped());
+}
+BENCHMARK(BM_FindIndexBuildShipped)->Unit(benchmark::kMillisecond);
+
+void BM_FindNameShipped(benchmark::State& state)
+{
+    find(state, shipped(), QStringLiteral("st joseph mangoro"));
+}
+BENCHMARK(BM_FindNameShipped)->Unit(benchmark::kMillisecond);
+
+// A one-letter first keystroke matches the most.
+void BM_FindFirstLetterShipped(benchmark::State& state)
+{
+    find(state, shipped(), QStringLiteral("s"));
+}
+BENCHMARK(BM_FindFirstLetterShipped)->Unit(benchmark::kMillisecond);
+
+void BM_FindCodeShipped(benchmark::State& state)
+{
+    find(state, shipped(), QStringLiteral("24/01/01/001"));
+}
+BENCHMARK(BM_FindCodeShipped)->Unit(benchmark::kMicrosecond);
+
+// From a key in the field to the results list laid out and painted.
+void BM_FindKeyToListShipped(benchmark::State& state)
+{
+    UnitIndex index = build_unit_index(shipped());
+    index.prepare();
+    FindBar bar(index);
+    bar.resize(1000, 300);
+    bar.show();
+    QApplication::processEvents();
+    const QString queries[] = {QStringLiteral("st joseph"), QStringLiteral("st joseph m")};
+    int i = 0;
+    for (auto _ : state) {
+        bar.field()->setText(queries[i++ % 2]);
+        bar.results()->repaint();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_FindKeyToListShipped)->Unit(benchmark::kMillisecond);
+
+void BM_FindIndexBuildMillion(benchmark::State& state)
+{
+    const QString database = synthetic_database(1000000);
+    const double before = peak_memory_mb();
+    RegistryModel codes;
+    const RegistryModel data = load_registry_file(database, &codes);
+    const double loaded = peak_memory_mb();
+    for (auto _ : state) {
+        UnitIndex index(data, codes);
+        index.prepare();
+        state.counters["index_extra_MB"] = peak_memory_mb() - loaded;
+        benchmark::DoNotOptimize(index.unit_count());
+    }
+    state.counters["load_MB"] = loaded - before;
+}
+BENCHMARK(BM_FindIndexBuildMillion)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_FindNameMillion(benchmark::State& state)
+{
+    find(state, synthetic_database(1000000), QStringLiteral("ward 1"));
+}
+BENCHMARK(BM_FindNameMillion)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace

@@ -1,0 +1,71 @@
+#pragma once
+
+// Start-up timing of the whole process, for bench/startup_ratio; silent and inert unless asked for.
+//   VANTREL_STARTUP_TIMES=1           each mark prints the milliseconds since main began, on stderr
+//   VANTREL_EXIT_AFTER_FIRST_PAINT=1  the process ends as soon as its first frame has been painted, without
+//                                     tearing anything down: its run is exec to first frame
+// The bare-window peer in bench/ uses the same marks, so both processes are timed alike.
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace startup_probe {
+
+inline QElapsedTimer& clock()
+{
+    static QElapsedTimer timer;
+    return timer;
+}
+
+inline void mark(const char* what)
+{
+    static const bool printing = qEnvironmentVariableIsSet("VANTREL_STARTUP_TIMES");
+    if (printing)
+        std::fprintf(stderr, "startup %-14s %8.2f ms\n", what, double(clock().nsecsElapsed()) / 1e6);
+}
+
+inline void start()
+{
+    clock().start();
+    mark("main");
+}
+
+// Sees the window's first paint event. The window is painted before its children, all in one pass that ends
+// with the frame handed to the platform; a zero timer started there runs once that pass is over.
+class FirstPaint : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [] {
+                mark("first paint");
+                if (qEnvironmentVariableIsSet("VANTREL_EXIT_AFTER_FIRST_PAINT")) {
+                    std::fflush(stderr);
+                    std::_Exit(0);
+                }
+            });
+        }
+        return false;
+    }
+};
+
+inline void watch_first_paint(QWidget* window)
+{
+    if (!qEnvironmentVariableIsSet("VANTREL_STARTUP_TIMES") &&
+        !qEnvironmentVariableIsSet("VANTREL_EXIT_AFTER_FIRST_PAINT"))
+        return;
+    window->installEventFilter(new FirstPaint(window));
+}
+
+} // namespace startup_probe

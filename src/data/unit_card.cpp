@@ -1,0 +1,130 @@
+#include "data/unit_card.h"
+
+#include "data/unit_index.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("UnitCard", text);
+}
+
+// `text` in at most `size` characters, cut at the end with an ellipsis.
+QString elided(const QString& text, qsizetype size)
+{
+    if (text.size() <= size)
+        return text;
+    if (size <= 0)
+        return {};
+    return text.left(size - 1).trimmed() + QChar(0x2026);
+}
+
+} // namespace
+
+std::optional<UnitCard> unit_card_for(const UnitIndex& index, const WardSeats& seats, const QString& code,
+                                      const QDate& date, const QString& seats_error)
+{
+    const std::optional<UnitPlace> place = unit_of_code(index, code);
+    if (!place)
+        return std::nullopt;
+    UnitCard card;
+    card.code = place->code.isEmpty() ? canonical_pu_code(code) : place->code;
+    card.unit = place->unit;
+    card.ward = place->ward;
+    card.lga = place->lga;
+    card.date = date;
+    if (!seats_error.isEmpty() || !seats.ok()) {
+        card.seats_note =
+            tr("Constituency data is missing or damaged: %1").arg(seats_error.isEmpty() ? seats.error() : seats_error);
+        return card;
+    }
+    // The ward table is keyed by the first three parts of the units' codes.
+    card.seats = representatives_for(seats, card.code.left(8));
+    if (card.seats.isEmpty())
+        card.seats_note = tr("The constituency data has no row for ward %1.").arg(card.code.left(8));
+    return card;
+}
+
+QString unit_card_as_of()
+{
+    return tr("Occupiers as known in July 2025 (2023 general elections, later court and by-election results, the "
+              "July 2025 council elections).");
+}
+
+QString seat_tier(int category)
+{
+    switch (category) {
+    case 0:
+        return tr("State executive");
+    case 1:
+        return tr("Senate");
+    case 2:
+        return tr("House of Representatives");
+    case 3:
+        return tr("House of Assembly");
+    case 4:
+        return tr("LGA chairman");
+    case 5:
+        return tr("LCDA chairmen");
+    default:
+        return {};
+    }
+}
+
+QString seat_line(const Seat& seat)
+{
+    QString line = seat.office + u" - "_s + seat.occupier;
+    if (seat.confidence == SEAT_INFERRED)
+        line += tr(" (inferred)");
+    else if (seat.confidence == SEAT_UNKNOWN)
+        line += tr(" (not known for this ward)");
+    else if (seat.confidence == SEAT_BY_LGA)
+        line += tr(" (by LGA)");
+    return line;
+}
+
+QString unit_card_text(const UnitCard& card)
+{
+    QStringList lines;
+    lines << tr("Polling unit %1").arg(card.code) << tr("Unit: %1").arg(card.unit)
+          << tr("Ward: %1 (%2)").arg(card.ward, card.code.left(8)) << tr("LGA: %1").arg(card.lga) << QString();
+    if (card.seats.isEmpty()) {
+        lines << card.seats_note;
+    } else {
+        lines << tr("Representatives:");
+        for (const Seat& seat : card.seats)
+            lines << seat_tier(seat.category) + u": "_s + seat_line(seat);
+        // Which LCDA of the LGA holds the ward is known to no table we have.
+        if (std::any_of(card.seats.begin(), card.seats.end(),
+                        [](const Seat& seat) { return seat.confidence == SEAT_BY_LGA; }))
+            lines << tr("(by LGA: the LCDAs of the unit's LGA; which of them holds the ward is not known.)");
+    }
+    lines << QString() << tr("Made on %1.").arg(QLocale::c().toString(card.date, u"yyyy-MM-dd"_s)) << unit_card_as_of();
+    return lines.join(u'\n');
+}
+
+QString unit_card_short_text(const UnitCard& card)
+{
+    const QString separator = u", "_s;
+    QString lga = elided(card.lga, 40);
+    const qsizetype room = UNIT_CARD_SHORT_LIMIT - card.code.size() - 1 - separator.size() * 2 - lga.size();
+    QString unit = card.unit, ward = card.ward;
+    if (unit.size() + ward.size() > room) {
+        // The shorter name keeps what it has while it fits in half the room; the longer is cut to what is left.
+        const qsizetype half = room / 2;
+        if (ward.size() <= half)
+            unit = elided(unit, room - ward.size());
+        else if (unit.size() <= half)
+            ward = elided(ward, room - unit.size());
+        else {
+            ward = elided(ward, half);
+            unit = elided(unit, room - ward.size());
+        }
+    }
+    return card.code + u' ' + unit + separator + ward + separator + lga;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/representatives.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class UnitIndex;
+
+// What a polling unit's card says: where the unit is and who represents it, as of a date. The page it is printed
+// on is drawn by the find folder's unit_card_page; the texts are made here.
+struct UnitCard
+{
+    QString code; // 24/LL/WW/UUU
+    QString unit;
+    QString ward;
+    QString lga;        // the official LGA name
+    QList<Seat> seats;  // empty when the ward table is missing or damaged
+    QString seats_note; // why there are no seats, when there are none
+    QDate date;         // the day it was made
+};
+
+// The longest short text, so that it fits one text message.
+inline constexpr qsizetype UNIT_CARD_SHORT_LIMIT = 160;
+
+// The card of the unit with this code in any writing; nullopt when no unit has it. `seats_error` non-empty means the
+// ward table is not to be trusted: the card then says so instead of listing seats.
+std::optional<UnitCard> unit_card_for(const UnitIndex& index, const WardSeats& seats, const QString& code,
+                                      const QDate& date, const QString& seats_error = {});
+
+// Where the occupiers come from and when they held their seats.
+QString unit_card_as_of();
+// A seat's tier as a voter reads it ("Senate", "House of Assembly", ...).
+QString seat_tier(int category);
+// "Office - Occupier" with its doubt: " (inferred)", " (not known for this ward)" or " (by LGA)".
+QString seat_line(const Seat& seat);
+
+// The whole card as plain text, one item a line.
+QString unit_card_text(const UnitCard& card);
+// "CODE UNIT, WARD, LGA" in at most UNIT_CARD_SHORT_LIMIT characters: the unit's and then the ward's name are cut
+// with an ellipsis when they must be; the code never is.
+QString unit_card_short_text(const UnitCard& card);

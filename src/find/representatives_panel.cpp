@@ -1,0 +1,259 @@
+#include "find/representatives_panel.h"
+
+#include "app/appearance.h"
+#include "app/dialogs.h"
+#include "data/unit_card.h"
+#include "data/unit_index.h"
+#include "find/unit_card_page.h"
+#include "registry/registry_tree_model.h"
+
+#include <QClipboard>
+#include <QDate>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString CAPTION = u"caption"_s;
+const QString LINK = u"link"_s;
+const QString NOTE = u"note"_s;
+
+} // namespace
+
+RepresentativesPanel::RepresentativesPanel(const RegistryTreeModel& model, const UnitIndex& index,
+                                           const WardSeats& seats, std::function<QString()> problem,
+                                           std::shared_ptr<Dialogs> dialogs, QWidget* parent)
+    : QWidget(parent), m_model(model), m_index(index), m_seats(seats), m_problem_source(std::move(problem)),
+      m_dialogs(std::move(dialogs))
+{
+    setObjectName(u"representatives_panel"_s);
+    setAccessibleName(tr("Representatives"));
+    ask_printer = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, this);
+        return dialog.exec() == QDialog::Accepted;
+    };
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 0, 0, 0);
+    auto* title = new QLabel(tr("Representatives"), this);
+    title->setFont(app_font(u"Arial"_s, 11, true));
+    column->addWidget(title);
+
+    m_place = new QLabel(this);
+    m_place->setObjectName(u"representatives_place"_s);
+    m_place->setWordWrap(true);
+    m_place->setTextFormat(Qt::RichText);
+    m_place->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    column->addWidget(m_place);
+
+    // The seats scroll on a short screen; the buttons stay in view below them.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* lines = new QWidget(scroll);
+    m_lines_layout = new QVBoxLayout(lines);
+    m_lines_layout->setContentsMargins(0, 4, 4, 4);
+    m_lines_layout->setSpacing(2);
+    m_lines_layout->addStretch(1);
+    scroll->setWidget(lines);
+    column->addWidget(scroll, 1);
+
+    auto* buttons = new QGridLayout;
+    const auto add_button = [&](const QString& text, int row, int column_index, auto action) {
+        auto* button = new QPushButton(text, this);
+        connect(button, &QPushButton::clicked, this, action);
+        buttons->addWidget(button, row, column_index);
+        m_card_buttons << button;
+    };
+    add_button(tr("Print..."), 0, 0, &RepresentativesPanel::print_card);
+    add_button(tr("Save as PDF..."), 0, 1, &RepresentativesPanel::save_card_pdf);
+    // The whole card for a letter or a note; the short form, under 160 characters, for a text message.
+    add_button(tr("Copy as text"), 1, 0, [this] { copy_card(false); });
+    add_button(tr("Copy short"), 1, 1, [this] { copy_card(true); });
+    m_card_buttons[3]->setToolTip(tr("Code, unit, ward and LGA in at most 160 characters, for a text message"));
+    column->addLayout(buttons);
+
+    show_row({});
+}
+
+RepresentativesPanel::~RepresentativesPanel() = default;
+
+QString RepresentativesPanel::problem()
+{
+    // Asked on the first row rather than at start-up: the check reads the whole table against the registry.
+    if (!m_problem_known) {
+        m_problem = m_problem_source ? m_problem_source() : QString();
+        m_problem_known = true;
+    }
+    return m_problem;
+}
+
+QLabel* RepresentativesPanel::label_at(qsizetype position)
+{
+    while (m_lines.size() <= position) {
+        auto* label = new QLabel(m_lines_layout->parentWidget());
+        label->setWordWrap(true);
+        connect(label, &QLabel::linkActivated, this, [this](const QString& link) {
+            const qsizetype at = link.mid(5).toLongLong();
+            if (link.startsWith(u"seat:"_s) && at >= 0 && at < m_shown_seats.size())
+                emit seat_chosen(m_shown_seats[at].category, m_shown_seats[at].office);
+        });
+        m_lines_layout->insertWidget(m_lines_layout->count() - 1, label);
+        m_lines << label;
+    }
+    return m_lines[position];
+}
+
+void RepresentativesPanel::show_problem_or_hint(const QString& text)
+{
+    QLabel* line = label_at(m_lines_used++);
+    line->setTextFormat(Qt::PlainText);
+    line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    line->setProperty("role", NOTE);
+    line->setText(text);
+    line->show();
+}
+
+void RepresentativesPanel::show_seats(const QList<Seat>& seats)
+{
+    m_shown_seats = seats;
+    int category = -1;
+    for (qsizetype i = 0; i < seats.size(); ++i) {
+        const Seat& seat = seats[i];
+        if (seat.category != category) {
+            category = seat.category;
+            QLabel* caption = label_at(m_lines_used++);
+            caption->setTextFormat(Qt::RichText);
+            caption->setTextInteractionFlags(Qt::NoTextInteraction);
+            caption->setProperty("role", CAPTION);
+            caption->setText(u"<span style=\"color:#555;\">%1</span>"_s.arg(seat_tier(category).toHtmlEscaped()));
+            caption->show();
+        }
+        QLabel* link = label_at(m_lines_used++);
+        link->setTextFormat(Qt::RichText);
+        link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        link->setProperty("role", LINK);
+        const QString line = seat_line(seat);
+        const QString main = seat.office + u" - "_s + seat.occupier;
+        link->setText(u"<a href=\"seat:%1\" style=\"color:%2;\">%3</a>%4"_s.arg(
+            QString::number(i), LINK_COLOR, main.toHtmlEscaped(), line.mid(main.size()).toHtmlEscaped()));
+        link->setToolTip(tr("Show this seat in the offices tab"));
+        link->show();
+        m_links << link;
+    }
+}
+
+void RepresentativesPanel::show_row(const QModelIndex& row)
+{
+    m_lines_used = 0;
+    m_links.clear();
+    m_shown_seats.clear();
+    m_card_code.clear();
+
+    QString code, path;
+    QList<Seat> seats;
+    bool is_unit = false;
+    if (row.isValid()) {
+        const RegistryTreeModel::Place place = m_model.place_of(row);
+        const QString sep = u" \u203a "_s;
+        switch (m_model.kind(row)) {
+        case RegistryTreeModel::Kind::Lga:
+            code = code_of_place(m_index, place.lga);
+            path = place.lga;
+            break;
+        case RegistryTreeModel::Kind::Ward:
+            code = code_of_place(m_index, place.lga, place.ward);
+            path = place.lga + sep + place.ward;
+            break;
+        case RegistryTreeModel::Kind::Pu:
+            is_unit = true;
+            code = code_of_place(m_index, place.lga, place.ward, place.unit_position);
+            path = place.lga + sep + place.ward + sep +
+                   row.data(Qt::DisplayRole).toString().mid(RegistryTreeModel::PU_PREFIX.size());
+            break;
+        }
+        if (problem().isEmpty()) {
+            if (m_model.kind(row) == RegistryTreeModel::Kind::Lga)
+                seats = representatives_for_lga(m_seats, place.lga);
+            else
+                seats = representatives_for(m_seats, ward_code_of(m_seats, place.lga, place.ward));
+        }
+        m_place->setText(u"<b>%1</b><br/>%2"_s.arg(code.isEmpty() ? tr("no code in the database").toHtmlEscaped()
+                                                                  : code.toHtmlEscaped(),
+                                                   path.toHtmlEscaped()));
+    } else {
+        m_place->setText(QString());
+    }
+
+    if (!row.isValid())
+        show_problem_or_hint(tr("Choose a polling unit, ward or LGA to see who represents it."));
+    else if (!problem().isEmpty())
+        show_problem_or_hint(tr("Constituency data is missing or damaged: %1").arg(problem()));
+    else if (seats.isEmpty())
+        show_problem_or_hint(tr("The constituency data has no row for this place."));
+    else
+        show_seats(seats);
+    for (qsizetype i = m_lines_used; i < m_lines.size(); ++i)
+        m_lines[i]->hide();
+
+    if (is_unit && !code.isEmpty())
+        m_card_code = code;
+    for (QPushButton* button : std::as_const(m_card_buttons))
+        button->setEnabled(!m_card_code.isEmpty());
+}
+
+QString RepresentativesPanel::shown_text() const
+{
+    QStringList out;
+    for (qsizetype i = 0; i < m_lines_used; ++i) {
+        QTextDocument plain;
+        plain.setHtml(m_lines[i]->text());
+        out << (m_lines[i]->textFormat() == Qt::RichText ? plain.toPlainText() : m_lines[i]->text());
+    }
+    QTextDocument place;
+    place.setHtml(m_place->text());
+    const QString head = place.toPlainText();
+    return (head.isEmpty() ? QString() : head + u'\n') + out.join(u'\n');
+}
+
+void RepresentativesPanel::copy_card(bool short_form)
+{
+    const auto card = unit_card_for(m_index, m_seats, m_card_code, QDate::currentDate(), problem());
+    if (!card)
+        return;
+    QGuiApplication::clipboard()->setText(short_form ? unit_card_short_text(*card) : unit_card_text(*card));
+}
+
+void RepresentativesPanel::save_card_pdf()
+{
+    const auto card = unit_card_for(m_index, m_seats, m_card_code, QDate::currentDate(), problem());
+    if (!card)
+        return;
+    const QString path = m_dialogs->save_file_name(this, u"pdf"_s, tr("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (const QString error = UnitCardPage(*card).write_pdf(path); !error.isEmpty())
+        m_dialogs->error(this, tr("Save as PDF"), error);
+}
+
+void RepresentativesPanel::print_card()
+{
+    const auto card = unit_card_for(m_index, m_seats, m_card_code, QDate::currentDate(), problem());
+    if (!card)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(tr("Polling unit %1").arg(card->code));
+    if (!ask_printer || !ask_printer(printer))
+        return;
+    UnitCardPage(*card).paint_on(printer);
+}

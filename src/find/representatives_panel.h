@@ -1,0 +1,75 @@
+#pragma once
+
+#include "data/representatives.h"
+
+#include <QList>
+#include <QModelIndex>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class Dialogs;
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QVBoxLayout;
+class RegistryTreeModel;
+class UnitIndex;
+
+// Beside the registry tree: who represents the selected unit, ward or LGA, each seat a link to its row in the
+// offices tab; and for a unit, its card to print, save as PDF or copy.
+class RepresentativesPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `problem` is asked once, on the first row shown: why the ward table cannot be used (empty when it can).
+    RepresentativesPanel(const RegistryTreeModel& model, const UnitIndex& index, const WardSeats& seats,
+                         std::function<QString()> problem, std::shared_ptr<Dialogs> dialogs, QWidget* parent = nullptr);
+    ~RepresentativesPanel() override;
+    Q_DISABLE_COPY_MOVE(RepresentativesPanel)
+
+    // Shows the seats of a row of the tree; an invalid row shows the hint.
+    void show_row(const QModelIndex& row);
+
+    // What the panel shows now, one line a label, for reading aloud and for tests.
+    QString shown_text() const;
+    // The seat links shown now, in order.
+    const QList<QLabel*>& seat_links() const { return m_links; }
+    // The unit whose card the buttons make; empty unless a unit with a code is shown.
+    QString card_code() const { return m_card_code; }
+
+    // Asks where to print; the print dialog unless a test replaces it. False cancels.
+    std::function<bool(QPrinter&)> ask_printer;
+
+    void print_card();
+    void save_card_pdf();
+    void copy_card(bool short_form);
+
+signals:
+    void seat_chosen(int category, const QString& office);
+
+private:
+    void show_seats(const QList<Seat>& seats);
+    void show_problem_or_hint(const QString& text);
+    QLabel* label_at(qsizetype position);
+    QString problem();
+
+    const RegistryTreeModel& m_model;
+    const UnitIndex& m_index;
+    const WardSeats& m_seats;
+    std::function<QString()> m_problem_source;
+    std::shared_ptr<Dialogs> m_dialogs;
+    bool m_problem_known = false;
+    QString m_problem;
+
+    QLabel* m_place;
+    QVBoxLayout* m_lines_layout;
+    QList<QLabel*> m_lines; // captions and links, reused from one row to the next
+    qsizetype m_lines_used = 0;
+    QList<QLabel*> m_links;
+    QList<Seat> m_shown_seats;
+    QString m_card_code;
+    QList<QPushButton*> m_card_buttons;
+};

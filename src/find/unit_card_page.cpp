@@ -1,0 +1,105 @@
+#include "find/unit_card_page.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("UnitCardPage", text);
+}
+
+// Millimetres of white around the card: printers cannot ink the very edge.
+constexpr qreal MARGIN_MM = 6;
+
+} // namespace
+
+UnitCardPage::UnitCardPage(const UnitCard& card) : m_card(card) {}
+
+UnitCardPage::~UnitCardPage() = default;
+
+QString UnitCardPage::html() const
+{
+    const UnitCard& c = m_card;
+    QString out = u"<html><body style=\"font-family: 'Liberation Sans', Arial, sans-serif;\">"_s;
+    out += u"<p style=\"margin: 0; color: #004d00; font-weight: bold;\">%1</p>"_s.arg(
+        tr("Polling unit %1").arg(c.code).toHtmlEscaped());
+    out += u"<p style=\"margin: 2pt 0 0 0; font-size: large; font-weight: bold;\">%1</p>"_s.arg(c.unit.toHtmlEscaped());
+    out += u"<p style=\"margin: 2pt 0 0 0;\">%1<br/>%2</p>"_s.arg(
+        tr("Ward: %1 (%2)").arg(c.ward, c.code.left(8)).toHtmlEscaped(), tr("LGA: %1").arg(c.lga).toHtmlEscaped());
+    if (c.seats.isEmpty()) {
+        out += u"<p style=\"margin-top: 6pt;\">%1</p>"_s.arg(c.seats_note.toHtmlEscaped());
+    } else {
+        out +=
+            u"<p style=\"margin: 6pt 0 2pt 0; font-weight: bold;\">%1</p>"_s.arg(tr("Representatives").toHtmlEscaped());
+        out += u"<table cellspacing=\"0\" cellpadding=\"1\" width=\"100%\">"_s;
+        int category = -1;
+        for (const Seat& seat : c.seats) {
+            // A tier is named on its first seat only, so the two executive rows read as one group.
+            const QString tier = seat.category == category ? QString() : seat_tier(seat.category);
+            category = seat.category;
+            out += u"<tr><td style=\"color: #555; padding-right: 6px;\">%1</td><td>%2</td></tr>"_s.arg(
+                tier.toHtmlEscaped(), seat_line(seat).toHtmlEscaped());
+        }
+        out += u"</table>"_s;
+    }
+    out += u"<p style=\"margin-top: 6pt; color: #555; font-size: small;\">%1<br/>%2</p>"_s.arg(
+        tr("Made on %1.").arg(QLocale::c().toString(c.date, u"yyyy-MM-dd"_s)).toHtmlEscaped(),
+        unit_card_as_of().toHtmlEscaped());
+    out += u"</body></html>"_s;
+    return out;
+}
+
+qreal UnitCardPage::paint_on(QPagedPaintDevice& device) const
+{
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A6), QPageLayout::Portrait,
+                                     QMarginsF(MARGIN_MM, MARGIN_MM, MARGIN_MM, MARGIN_MM), QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&device))
+        return 0;
+    // Laid out in the device's own pixels, so that point sizes mean points on paper. The painter starts at the
+    // top left of the printable area.
+    const QRect page = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&device);
+    document.setDocumentMargin(0);
+    document.setHtml(html());
+    document.setTextWidth(page.width());
+    // From a comfortable size down to the smallest that still reads on paper; the longest names of the database
+    // need about 7 points.
+    qreal points = 9;
+    for (; points > 5; points -= 0.5) {
+        QFont font(u"Liberation Sans"_s);
+        font.setStyleHint(QFont::SansSerif);
+        font.setPointSizeF(points);
+        document.setDefaultFont(font);
+        if (document.size().height() <= page.height())
+            break;
+    }
+    document.drawContents(&painter, QRectF(0, 0, page.width(), page.height()));
+    painter.end();
+    return points;
+}
+
+QString UnitCardPage::write_pdf(const QString& path) const
+{
+    QPdfWriter writer(path);
+    writer.setCreator(u"Vantrel"_s);
+    writer.setTitle(tr("Polling unit %1").arg(m_card.code));
+    writer.setResolution(300);
+    paint_on(writer);
+    QFile written(path);
+    if (!written.exists() || written.size() == 0)
+        return tr("%1 cannot be written").arg(path);
+    return {};
+}

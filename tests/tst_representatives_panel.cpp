@@ -1,0 +1,524 @@
+#include "app/vantrel_app.h"
+#include "data/reference_tables.h"
+#include "data/representatives.h"
+#include "data/text_rules.h"
+#include "data/unit_card.h"
+#include "data/unit_index.h"
+#include "find/representatives_panel.h"
+#include "find/unit_strip.h"
+#include "offices/office_rows.h"
+#include "registry/registry_tree_model.h"
+#include "support/fake_dialogs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <map>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QByteArray shipped(const QString& name)
+{
+    QFile file(QString::fromUtf8(VANTREL_RESOURCES) + u'/' + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no shipped %s", qPrintable(name));
+    return file.readAll();
+}
+
+// The window on the shipped database, with the resource folder's files of the test's choosing: wards.tsv as shipped
+// unless given (a null array leaves it out).
+struct Window
+{
+    QTemporaryDir dir;
+    QMainWindow window;
+    std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
+    VantrelApp* app = nullptr;
+
+    explicit Window(const QByteArray& wards = shipped(u"wards.tsv"_s))
+    {
+        write(u"lagos_data.json"_s, shipped(u"lagos_data.json"_s));
+        write(u"vantrel.ini"_s, "[recovery]\ncipher_key=TEST_KEY_0123456789_ABCDEF\n");
+        write(u"wards.tsv"_s, wards);
+        const QString here = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        app = new VantrelApp(&window, dialogs);
+        QDir::setCurrent(here);
+        window.resize(1366, 768);
+    }
+
+    bool show()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    RepresentativesPanel* panel() const { return app->representatives_panel; }
+
+    // Selects a row as a click would: current and selected.
+    void select(const QModelIndex& row) const
+    {
+        app->tree->selectionModel()->setCurrentIndex(row,
+                                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    void select_unit(const QString& code) const { QVERIFY(app->open_unit(code)); }
+    void select_place(const QString& lga, const QString& ward = {}) const
+    {
+        const QModelIndex row = app->tree_model->index_of(lga, ward);
+        QVERIFY(row.isValid());
+        select(row);
+    }
+
+    QPushButton* button(const QString& text) const
+    {
+        for (QPushButton* b : panel()->findChildren<QPushButton*>())
+            if (b->text() == text)
+                return b;
+        qFatal("no button %s", qPrintable(text));
+    }
+
+private:
+    void write(const QString& name, const QByteArray& bytes)
+    {
+        if (bytes.isNull())
+            return;
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(name));
+    }
+};
+
+QString selected_wards(const VantrelApp& app)
+{
+    QStringList out;
+    for (const QModelIndex& row : app.tree->selectionModel()->selectedRows())
+        out << app.tree_model->display_text(row);
+    return out.join(u" | "_s);
+}
+
+// Whether plain containment, the registry jump's rule, selects a row for this text.
+bool contained_somewhere(const RegistryModel& raw_data, const QString& text)
+{
+    const QString target = trim_white_space(text).toLower();
+    for (const auto& [lga, wards] : raw_data) {
+        if (lga.toLower().contains(target))
+            return true;
+        for (const auto& ward : wards)
+            if (ward.first.toLower().contains(target))
+                return true;
+    }
+    return false;
+}
+
+// The text of a PDF, its words separated by single spaces.
+QString pdf_words(const QString& path)
+{
+    const QString tool = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (tool.isEmpty())
+        qFatal("pdftotext (poppler-utils, installed by scripts/setup) is needed");
+    QProcess run;
+    run.start(tool, {u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
+    if (!run.waitForFinished(30000) || run.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(run.readAllStandardOutput()).simplified();
+}
+
+int pdf_pages(const QString& path)
+{
+    QProcess run;
+    run.start(QStandardPaths::findExecutable(u"pdfinfo"_s), {path});
+    run.waitForFinished(30000);
+    for (const QString& line : QString::fromUtf8(run.readAllStandardOutput()).split(u'\n'))
+        if (line.startsWith(u"Pages:"_s))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+void shot(QWidget* window, const char* name)
+{
+    const QByteArray folder = qgetenv("VANTREL_SHOTS");
+    if (!folder.isEmpty())
+        window->grab().save(QString::fromLocal8Bit(folder) + u'/' + QLatin1String(name) + u".png"_s);
+}
+
+} // namespace
+
+class TestRepresentativesPanel : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Window> m_window; // shared by the tests that only read and select
+    RegistryModel m_raw_data;
+
+    Window& shared()
+    {
+        if (!m_window) {
+            m_window = std::make_unique<Window>();
+            m_window->show();
+        }
+        return *m_window;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        m_raw_data = shared().app->raw_data;
+    }
+    void cleanupTestCase() { m_window.reset(); }
+
+    void the_window_loads_the_ward_table_at_once()
+    {
+        const Window window;
+        QVERIFY2(window.app->ward_seats.ok(), qPrintable(window.app->ward_seats.error()));
+        QCOMPARE(window.app->ward_seats.rows().size(), 245);
+        QVERIFY(!window.app->unit_card_text(u"24/01/01/001"_s, false).isEmpty());
+        QVERIFY(window.app->unit_card_text(u"24/01/01/999"_s, false).isEmpty());
+        QVERIFY(window.app->unit_card_text(u"Agege"_s, true).isEmpty());
+    }
+
+    void the_panel_shows_the_seats_of_the_selected_row_data()
+    {
+        QTest::addColumn<QString>("code"); // a unit's code, or empty
+        QTest::addColumn<QString>("lga");  // otherwise the row's LGA
+        QTest::addColumn<QString>("ward"); // and ward, for a ward row
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("absent");
+
+        QTest::newRow("unit of a split federal LGA, inferred")
+            << u"24/16/08/004"_s << QString() << QString()
+            << QStringList{u"24/16/08/004"_s,
+                           u"Mushin \u203a MUSHIN/ATEWOLARA \u203a 54, ODUDUWA ST."_s,
+                           u"Governor of Lagos State - Mr. Babajide Sanwo-Olu (APC)"_s,
+                           u"Lagos West Senatorial District - Sen. Idiat Oluranti Adebule (APC)"_s,
+                           u"Mushin II - Hon. Toyin Fayinka (APC) (inferred)"_s,
+                           u"Mushin II - To be confirmed (inferred)"_s,
+                           u"Mushin LGA - Hon. Haruna Olatunbosun Aruwe"_s,
+                           u"Odi-Olowo/Ojuwoye LCDA - "_s}
+            << QStringList{u"Lagos West Senatorial District - Sen. Idiat Oluranti Adebule (APC) (inferred)"_s,
+                           u"Mushin LGA - Hon. Haruna Olatunbosun Aruwe (inferred)"_s};
+        QTest::newRow("ward with a state seat the offices tables lack")
+            << QString() << u"Ajeromi/Ifelodun"_s << u"AWODI-ORA"_s
+            << QStringList{u"24/02/02"_s, u"Ajeromi/Ifelodun \u203a AWODI-ORA"_s,
+                           u"Ajeromi/Ifelodun - Hon. Kalejaiye Adeboye (APC)"_s,
+                           u"Ajeromi/Ifelodun I - Not in the offices table (inferred)"_s, u"Ifelodun LCDA - "_s}
+            << QStringList{u"Ajeromi/Ifelodun - Hon. Kalejaiye Adeboye (APC) (inferred)"_s};
+        QTest::newRow("LGA: chairman, LCDAs, district and every constituency over it")
+            << QString() << u"Surulere"_s << QString()
+            << QStringList{u"24/20"_s,
+                           u"Lagos Central Senatorial District - Sen. Wasiu Eshinlokun-Sanni (APC)"_s,
+                           u"Surulere I - Hon. Fuad Kayode Laguda (APC)"_s,
+                           u"Surulere II - Hon. Lanre Okunlola (APC)"_s,
+                           u"Surulere I - Hon. Olusola Elliot"_s,
+                           u"Surulere II - Hon. Mosunmola Sangodara"_s,
+                           u"Surulere LGA - Hon. Sulaimon Yusuf"_s,
+                           u"Coker-Aguda LCDA - "_s,
+                           u"Itire-Ikate LCDA - "_s}
+            << QStringList{u"Governor of Lagos State"_s};
+    }
+
+    void the_panel_shows_the_seats_of_the_selected_row()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, lga);
+        QFETCH(QString, ward);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, absent);
+
+        Window& w = shared();
+        if (!code.isEmpty())
+            w.select_unit(code);
+        else
+            w.select_place(lga, ward);
+        const QString shown = w.panel()->shown_text();
+        const QStringList shown_lines = shown.split(u'\n');
+        for (const QString& line : std::as_const(lines))
+            QVERIFY2(std::any_of(shown_lines.begin(), shown_lines.end(),
+                                 [&line](const QString& s) { return s.startsWith(line); }),
+                     qPrintable(line + u"\n--- shown:\n"_s + shown));
+        for (const QString& line : std::as_const(absent))
+            QVERIFY2(!shown_lines.contains(line) && !shown.contains(line + u'\n'), qPrintable(line));
+        // The card's buttons serve a unit only.
+        QCOMPARE(w.button(u"Save as PDF..."_s)->isEnabled(), !code.isEmpty());
+        QCOMPARE(w.panel()->card_code(), code);
+    }
+
+    void the_tree_keeps_the_width_and_growth_of_the_window()
+    {
+        Window& w = shared();
+        w.window.resize(1366, 768);
+        QTest::qWait(50);
+        QApplication::processEvents();
+        const int tree_before = w.app->tree->width(), panel_before = w.panel()->width();
+        QVERIFY2(tree_before > 2 * panel_before, qPrintable(u"%1 %2"_s.arg(tree_before).arg(panel_before)));
+        QVERIFY(w.panel()->isVisible());
+        w.select_unit(u"24/09/11/009"_s); // the longest names of the database
+        QApplication::processEvents();
+        shot(&w.window, "representatives_1366");
+        w.window.resize(1600, 900);
+        QTest::qWait(50);
+        QApplication::processEvents();
+        QCOMPARE(w.panel()->width(), panel_before);
+        QVERIFY(w.app->tree->width() > tree_before);
+        w.window.resize(1366, 768);
+        QApplication::processEvents();
+    }
+
+    void a_seat_link_lands_on_its_office_row_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("office");
+        QTest::newRow("governor") << u"24/16/08/004"_s << 0 << u"Governor of Lagos State"_s;
+        QTest::newRow("senate") << u"24/16/08/004"_s << 1 << u"Lagos West Senatorial District"_s;
+        QTest::newRow("federal, low in the table") << u"24/20/12/001"_s << 2 << u"Surulere II"_s;
+        QTest::newRow("state assembly, far down") << u"24/20/12/001"_s << 3 << u"Surulere II"_s;
+        QTest::newRow("LGA chairman") << u"24/20/12/001"_s << 4 << u"Surulere LGA"_s;
+        QTest::newRow("LCDA") << u"24/20/12/001"_s << 5 << u"Itire-Ikate LCDA"_s;
+    }
+
+    void a_seat_link_lands_on_its_office_row()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, category);
+        QFETCH(QString, office);
+
+        Window& w = shared();
+        w.app->nb->setCurrentWidget(w.app->tab_reg);
+        w.select_unit(code);
+        QLabel* link = nullptr;
+        for (QLabel* label : w.panel()->seat_links())
+            if (label->text().contains(u'>' + office.toHtmlEscaped() + u" - "_s) && !link)
+                link = label;
+        // Federal and state seats of one LGA share their names: the first is the federal one.
+        if (category == 3)
+            link = w.panel()->seat_links()[w.panel()->seat_links().indexOf(link) + 1];
+        QVERIFY(link);
+        QVERIFY(link->isVisible());
+        // A click on the link's first letters, as a user's.
+        const QPoint at(link->contentsRect().left() + 4, link->contentsRect().top() + link->fontMetrics().height() / 2);
+        QTest::mouseClick(link, Qt::LeftButton, {}, at);
+
+        QCOMPARE(w.app->nb->currentWidget(), w.app->tab_offices);
+        QWidget* row = office_row(*w.app, category, office);
+        QVERIFY(row);
+        QCOMPARE(highlighted_office_row(*w.app), row);
+        QVERIFY(w.app->office_frames.at(category)->isVisible());
+        QApplication::processEvents();
+        // On screen inside the scrolled area.
+        QWidget* viewport = w.app->container_canvas->viewport();
+        const QRect on_viewport(row->mapTo(viewport, QPoint(0, 0)), row->size());
+        QVERIFY2(viewport->rect().intersects(on_viewport),
+                 qPrintable(u"row at %1 of %2"_s.arg(on_viewport.top()).arg(viewport->height())));
+        shot(&w.window, "seat_landed");
+    }
+
+    void official_ward_links_mend_or_say_why_data()
+    {
+        QTest::addColumn<QString>("official_ward");
+        QTest::addColumn<QString>("counterpart");
+        const WardSeats seats = load_ward_seats(QString::fromUtf8(VANTREL_RESOURCES "/wards.tsv"));
+        for (const auto& [lga, wards] : OFFICIAL_WARDS)
+            for (const QString& ward : wards)
+                if (!contained_somewhere(m_raw_data, ward))
+                    QTest::newRow(qPrintable(lga + u": "_s + ward)) << ward << official_ward_counterpart(seats, ward);
+    }
+
+    void official_ward_links_mend_or_say_why()
+    {
+        QFETCH(QString, official_ward);
+        QFETCH(QString, counterpart);
+        Window& w = shared();
+        w.app->jump_to_registry(u"  "_s + official_ward + u" "_s);
+        QCOMPARE(w.app->nb->currentWidget(), w.app->tab_reg);
+        if (counterpart.isEmpty()) {
+            QCOMPARE(selected_wards(*w.app), QString());
+            QCOMPARE(w.app->unit_strip->text(),
+                     u"No registry row matches %1; the database has no ward of that name"_s.arg(official_ward));
+        } else {
+            QCOMPARE(selected_wards(*w.app), RegistryTreeModel::WARD_PREFIX + counterpart);
+            QVERIFY(w.app->tree->isExpanded(w.app->tree->selectionModel()->selectedRows().first().parent()));
+            QVERIFY(!w.app->unit_strip->text().startsWith(u"No registry row"_s));
+        }
+    }
+
+    void seventeen_links_are_mended_and_nine_cannot_be()
+    {
+        const WardSeats& seats = shared().app->ward_seats;
+        int mended = 0, unmatched = 0;
+        for (const auto& [lga, wards] : OFFICIAL_WARDS)
+            for (const QString& ward : wards)
+                if (!contained_somewhere(m_raw_data, ward))
+                    ++(official_ward_counterpart(seats, ward).isEmpty() ? unmatched : mended);
+        QCOMPARE(mended, 17);
+        QCOMPARE(unmatched, 9);
+    }
+
+    void a_link_that_matches_keeps_the_containment_rule()
+    {
+        Window& w = shared();
+        w.app->jump_to_registry(u"Oriade"_s); // a name the database lacks: the strip says so
+        w.app->jump_to_registry(u"Apapa II"_s);
+        const QStringList selected = selected_wards(*w.app).split(u" | "_s);
+        QCOMPARE(selected.size(), 2);
+        QVERIFY(selected[0].startsWith(u"\U0001F4CD APAPA II ("_s));
+        QVERIFY(selected[1].startsWith(u"\U0001F4CD APAPA III ("_s));
+        QVERIFY(!w.app->unit_strip->text().startsWith(u"No registry row"_s));
+    }
+
+    void a_missing_or_damaged_ward_table_gives_one_line_data()
+    {
+        QTest::addColumn<QByteArray>("wards");
+        QTest::addColumn<QString>("error_part");
+        const QByteArray table = shipped(u"wards.tsv"_s);
+        QTest::newRow("missing") << QByteArray() << u"cannot be read"_s;
+        QTest::newRow("empty") << QByteArray("") << u"the file is empty"_s;
+        QTest::newRow("header only") << table.left(table.indexOf('\n') + 1) << u"no ward rows"_s;
+        // Cut at a line end inside the last LGA: only the comparison with the database finds it out.
+        QTest::newRow("last wards cut off")
+            << table.left(table.lastIndexOf("24/20/10")) << u"has no row in the ward table"_s;
+        QByteArray damaged = table;
+        damaged.replace("Lagos West Senatorial District", "Lagos Wets Senatorial District");
+        QTest::newRow("misspelt seat") << damaged << u"Lagos Wets"_s;
+    }
+
+    void a_missing_or_damaged_ward_table_gives_one_line()
+    {
+        QFETCH(QByteArray, wards);
+        QFETCH(QString, error_part);
+        Window w(wards);
+        QVERIFY(w.show());
+        const QString prefix = u"Constituency data is missing or damaged: "_s;
+
+        // The registry is whole and works.
+        QCOMPARE(w.app->tree_model->rowCount(), 20);
+        QCOMPARE(w.app->raw_data.size(), m_raw_data.size());
+        QVERIFY(w.app->open_unit(u"24/16/08/004"_s));
+        const QStringList lines = w.panel()->shown_text().split(u'\n');
+        QCOMPARE(lines.size(), 3); // code, path, and the one line
+        QVERIFY2(lines.last().startsWith(prefix) && lines.last().contains(error_part), qPrintable(lines.last()));
+        QVERIFY(w.panel()->seat_links().isEmpty());
+        w.app->jump_to_registry(u"Epe"_s);
+        QVERIFY(selected_wards(*w.app).startsWith(u"\U0001F4C2 Epe"_s));
+        // The card still gives the unit, and says why it lists no seats.
+        const QString card = w.app->unit_card_text(u"24/16/08/004"_s, false);
+        QVERIFY(card.contains(u"54, ODUDUWA ST."_s));
+        QVERIFY(card.contains(prefix));
+        shot(&w.window, "representatives_damaged");
+    }
+
+    void the_card_text_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("short names") << u"24/16/08/004"_s << false;
+        QTest::newRow("longest names together") << u"24/09/11/009"_s << true;
+        QTest::newRow("longest unit name, short ward: just fits") << u"24/17/06/033"_s << false;
+        QTest::newRow("code in another writing") << u"24-9-11-9"_s << true;
+    }
+
+    void the_card_text()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, elided);
+        const VantrelApp& app = *shared().app;
+        const UnitPlace place = *unit_of_code(app.unit_index, code);
+
+        const QString short_text = app.unit_card_text(code, true);
+        QVERIFY2(short_text.size() <= 160, qPrintable(short_text));
+        QVERIFY(short_text.startsWith(place.code + u' '));
+        QVERIFY(short_text.endsWith(u", "_s + place.lga));
+        const QString whole = place.code + u' ' + place.unit + u", "_s + place.ward + u", "_s + place.lga;
+        QCOMPARE(short_text.contains(QChar(0x2026)), elided);
+        if (!elided)
+            QCOMPARE(short_text, whole);
+        else // what is left of each name is its start
+            QVERIFY(short_text.section(u", "_s, 0, 0).chopped(1).size() > 20);
+
+        const QString full = app.unit_card_text(code, false);
+        for (const QString& part :
+             {place.code, place.unit, place.ward, place.lga,
+              QLocale::c().toString(QDate::currentDate(), u"yyyy-MM-dd"_s), u"as known in July 2025"_s})
+            QVERIFY2(full.contains(part), qPrintable(part));
+        const QList<Seat> seats = representatives_for(app.ward_seats, place.code.left(8));
+        QVERIFY(seats.size() >= 7);
+        for (const Seat& seat : seats)
+            QVERIFY2(full.contains(seat.office + u" - "_s + seat.occupier), qPrintable(seat.office));
+    }
+
+    void copy_buttons_copy_the_card()
+    {
+        Window& w = shared();
+        w.app->nb->setCurrentWidget(w.app->tab_reg);
+        w.select_unit(u"24/09/11/009"_s);
+        QTest::mouseClick(w.button(u"Copy short"_s), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), w.app->unit_card_text(u"24/09/11/009"_s, true));
+        QTest::mouseClick(w.button(u"Copy as text"_s), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), w.app->unit_card_text(u"24/09/11/009"_s, false));
+    }
+
+    void the_card_on_paper_holds_the_code_and_every_occupier_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("print");
+        QTest::newRow("saved, longest names") << u"24/09/11/009"_s << false;
+        QTest::newRow("saved, longest unit name") << u"24/17/06/033"_s << false;
+        QTest::newRow("printed to a PDF printer") << u"24/16/08/004"_s << true;
+    }
+
+    void the_card_on_paper_holds_the_code_and_every_occupier()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, print);
+        Window& w = shared();
+        w.app->nb->setCurrentWidget(w.app->tab_reg);
+        w.select_unit(code);
+        QTemporaryDir out;
+        const QString path = out.filePath(u"card.pdf"_s);
+        if (print) {
+            w.panel()->ask_printer = [&path](QPrinter& printer) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(path);
+                return true;
+            };
+            QTest::mouseClick(w.button(u"Print..."_s), Qt::LeftButton);
+        } else {
+            w.dialogs->file_answers.push_back(path);
+            QTest::mouseClick(w.button(u"Save as PDF..."_s), Qt::LeftButton);
+            QCOMPARE(w.dialogs->last_suffix, u"pdf"_s);
+        }
+        QVERIFY(w.dialogs->boxes.isEmpty());
+        QCOMPARE(pdf_pages(path), 1);
+        const QString words = pdf_words(path);
+        const UnitPlace place = *unit_of_code(w.app->unit_index, code);
+        QVERIFY2(words.contains(place.code), qPrintable(words));
+        QVERIFY2(words.contains(place.unit.simplified()), qPrintable(words));
+        QVERIFY(words.contains(u"July 2025"_s));
+        for (const Seat& seat : representatives_for(w.app->ward_seats, place.code.left(8)))
+            QVERIFY2(words.contains(seat.occupier.simplified()), qPrintable(seat.occupier + u"\n"_s + words));
+        const QByteArray folder = qgetenv("VANTREL_SHOTS");
+        if (!folder.isEmpty())
+            QFile::copy(path,
+                        QString::fromLocal8Bit(folder) + u"/card_"_s + QString(code).replace(u'/', u'_') + u".pdf"_s);
+    }
+};
+
+QTEST_MAIN(TestRepresentativesPanel)
+#include "tst_representatives_panel.moc"
