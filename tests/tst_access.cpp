@@ -1,23 +1,33 @@
 #include "access/keyboard_paths.h"
+#include "access/language.h"
 #include "app/vantrel_app.h"
+#include "data/reference_tables.h"
 #include "support/app_fixture.h"
 #include "support/fake_dialogs.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QTreeView>
 
 using namespace Qt::Literals::StringLiterals;
@@ -119,6 +129,114 @@ QByteArray read_all(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// The secondary windows and the main window with every tab built, as a user meets them.
+QList<QWidget*> open_every_window(AppFixture& fx)
+{
+    fx.app->user_notes[KEY_A] = u"n"_s;
+    fx.app->locker_encrypted_sequence = u"c2VxdWVuY2U="_s;
+    fx.app->load_office_view(2);
+    fx.app->run_query(false);
+    QList<QWidget*> windows{&fx.window};
+    fx.app->open_settings();
+    fx.app->open_note_editor(row_of(fx, {LGA, WARD, UNIT_A}));
+    fx.app->export_notes();
+    fx.app->recover_password();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &fx.window && w->isVisible() && w->testAttribute(Qt::WA_DeleteOnClose))
+            windows << w;
+    return windows;
+}
+
+bool interactive(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::List:
+    case QAccessible::Tree:
+    case QAccessible::Table:
+    case QAccessible::PageTab:
+    case QAccessible::PageTabList:
+    case QAccessible::Link:
+    case QAccessible::MenuItem:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Every interactive element under `iface` that a screen reader would announce without a name.
+void unnamed_elements(QAccessibleInterface* iface, const QString& path, QStringList& out, int depth = 0)
+{
+    if (!iface || depth > 40)
+        return;
+    const QAccessible::State state = iface->state();
+    if (state.invisible || state.offscreen)
+        return;
+    const QString name = iface->text(QAccessible::Name).trimmed();
+    const QString here =
+        path + u"/"_s + QString::number(int(iface->role()), 16) +
+        (iface->object() ? u":"_s + QString::fromLatin1(iface->object()->metaObject()->className()) : QString());
+    if (interactive(iface->role()) && name.isEmpty())
+        out << here;
+    // A tree's rows are the model's data: the walk looks at the first few, not at thousands.
+    const int children = std::min(iface->childCount(), iface->role() == QAccessible::Tree ? 8 : 400);
+    for (int i = 0; i < children; ++i)
+        unnamed_elements(iface->child(i), here, out, depth + 1);
+}
+
+// Wraps every text asked of it, as a language whose every word shows whether it went through the catalogue.
+class PseudoTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        Q_UNUSED(context);
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        return u"[!! "_s + QString::fromUtf8(source) + u" !!]"_s;
+    }
+};
+
+// The visible texts of a window's chrome: labels, buttons, tabs, menus, headers, placeholders, titles.
+QStringList visible_texts(QWidget* window)
+{
+    QStringList texts{window->windowTitle()};
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : std::as_const(widgets)) {
+        if (!w->isVisibleTo(window) && w != window)
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            texts << label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            texts << button->text();
+        else if (auto* tabs = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i) << tabs->tabToolTip(i);
+        else if (auto* bar = qobject_cast<QMenuBar*>(w))
+            for (QAction* menu : bar->actions()) {
+                texts << menu->text();
+                if (menu->menu())
+                    for (QAction* a : menu->menu()->actions())
+                        texts << a->text();
+            }
+        else if (auto* line = qobject_cast<QLineEdit*>(w))
+            texts << line->placeholderText();
+        else if (auto* tree = qobject_cast<QTreeView*>(w))
+            texts << tree->model()->headerData(0, Qt::Horizontal).toString();
+        if (!w->toolTip().isEmpty())
+            texts << w->toolTip();
+    }
+    return texts;
 }
 
 } // namespace
@@ -359,6 +477,157 @@ private slots:
         const QImage with = target->grab().toImage();
         QCOMPARE(with.size(), without.size()); // the frame takes no room from the layout
         QVERIFY(with != without);
+    }
+
+    // --- screen readers -------------------------------------------------------------------------------------
+
+    void every_interactive_element_has_a_name()
+    {
+        AppFixture fx(DATABASE);
+        QVERIFY(show_active(fx));
+        const QList<QWidget*> windows = open_every_window(fx);
+        QCOMPARE(windows.size(), 5);
+        QStringList unnamed;
+        for (QWidget* window : windows)
+            for (QWidget* tab : {fx.app->tab_reg, fx.app->tab_offices, fx.app->tab_search}) {
+                if (window == &fx.window)
+                    fx.app->nb->setCurrentWidget(tab);
+                unnamed_elements(QAccessible::queryAccessibleInterface(window), window->windowTitle(), unnamed);
+                if (window != &fx.window)
+                    break;
+            }
+        unnamed.removeDuplicates();
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u"\n"_s)));
+    }
+
+    void tree_rows_describe_kind_and_counts()
+    {
+        AppFixture fx(DATABASE);
+        const QModelIndex lga = row_of(fx, {LGA});
+        const QModelIndex ward = row_of(fx, {LGA, WARD});
+        const QString lga_text = lga.data(Qt::AccessibleDescriptionRole).toString();
+        QVERIFY2(lga_text.startsWith(u"LGA"_s) && lga_text.contains(u"1 wards"_s) &&
+                     lga_text.contains(u"2 polling units"_s) &&
+                     lga_text.contains(QString::number(*OFFICIAL_LGA_STATS.find(u"Ikeja"_s))),
+                 qPrintable(lga_text));
+        QCOMPARE(ward.data(Qt::AccessibleDescriptionRole).toString(), u"Ward, 2 polling units in the database"_s);
+        // The row texts and kinds stay what notes and tests rely on.
+        QCOMPARE(lga.data(Qt::DisplayRole).toString(), LGA);
+        QCOMPARE(ward.data(Qt::UserRole).toString(), u"WARD"_s);
+        // And a screen reader reaches it through the tree's accessible cells.
+        QVERIFY(fx.show());
+        fx.app->tree->expandAll();
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(fx.app->tree);
+        QVERIFY(tree && tree->tableInterface());
+        QAccessibleInterface* cell = nullptr;
+        for (int r = 0; r < tree->tableInterface()->rowCount() && !cell; ++r)
+            if (QAccessibleInterface* c = tree->tableInterface()->cellAt(r, 0); c && c->text(QAccessible::Name) == LGA)
+                cell = c;
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Description), lga_text);
+    }
+
+    // --- languages ------------------------------------------------------------------------------------------
+
+    void language_follows_the_locale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Yoruba, Nigeria") << u"yo_NG"_s << u"yo"_s;
+        QTest::newRow("Yoruba, Benin") << u"yo_BJ"_s << u"yo"_s;
+        QTest::newRow("Nigerian Pidgin") << u"pcm_NG"_s << u"pcm"_s;
+        QTest::newRow("English, Nigeria") << u"en_NG"_s << u"en"_s;
+        QTest::newRow("Hausa: no catalogue") << u"ha_NG"_s << u"en"_s;
+    }
+    void language_follows_the_locale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        QCOMPARE(language_for(QLocale(locale)), language);
+    }
+
+    // Switching language from Settings changes the open windows at once and leaves the notes alone.
+    void language_switch_from_settings()
+    {
+        AppFixture fx(DATABASE);
+        QVERIFY(show_active(fx));
+        fx.app->user_notes[KEY_A] = u"Ọjà Ọba"_s;
+        fx.app->open_settings();
+        QWidget* settings = only_window(u"App Settings & Security"_s);
+        QVERIFY(settings);
+        auto* choice = settings->findChild<QComboBox*>(u"language_choice"_s);
+        QVERIFY(choice);
+        QCOMPARE(choice->currentData().toString(), u"en"_s);
+
+        // With the keyboard: Down picks the next language, Yoruba.
+        choice->setFocus();
+        QTest::keyClick(choice, Qt::Key_Down);
+        QCOMPARE(current_language(), u"yo"_s);
+        QTRY_COMPARE(fx.app->nb->tabText(0), u" Àkọsílẹ̀ Ibùdó Ìdìbò "_s);
+        QTRY_COMPARE(settings->windowTitle(), u"Ètò àti Ààbò"_s);
+        QCOMPARE(fx.app->settings_btn->text(), u"⚙️ Ètò"_s);
+        QCOMPARE(fx.app->tree->model()->headerData(0, Qt::Horizontal).toString(),
+                 u"Ìtòlẹ́sẹẹsẹ Èkó (Ìjọba Ìbílẹ̀ > Wọ́ọ̀dù > Ibùdó)"_s);
+        QTest::keyClick(choice, Qt::Key_Down);
+        QCOMPARE(current_language(), u"pcm"_s);
+        QTRY_COMPARE(fx.app->nb->tabText(2), u" Sharp Search "_s);
+
+        QTest::keyClick(choice, Qt::Key_Home);
+        QCOMPARE(current_language(), u"en"_s);
+        QTRY_COMPARE(fx.app->nb->tabText(0), u" Polling Unit Registry "_s);
+        QCOMPARE(settings->windowTitle(), u"App Settings & Security"_s);
+        QCOMPARE(fx.app->user_notes.size(), 1);
+        QCOMPARE(*fx.app->user_notes.find(KEY_A), u"Ọjà Ọba"_s);
+    }
+
+    // Under a language that wraps every text it translates, any chrome text left unwrapped never went through
+    // the catalogue. Data (places, offices, occupiers, the note's path) is not translated and is left out.
+    void every_chrome_text_is_translated()
+    {
+        PseudoTranslator pseudo;
+        use_translator(&pseudo);
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        AppFixture fx(DATABASE);
+        QVERIFY(show_active(fx));
+        const QList<QWidget*> windows = open_every_window(fx);
+
+        QSet<QString> data{QString(), u"Vantrel"_s, u"✖"_s, KEY_A};
+        for (const OfficeCategory& category : ELECTIVE_HIERARCHY) {
+            data << category.btn_label << category.category_title;
+            for (const OfficeRole& role : category.roles)
+                data << role.Office << role.Occupier;
+        }
+        QStringList untranslated;
+        for (QWidget* window : windows)
+            for (QWidget* tab : {fx.app->tab_reg, fx.app->tab_offices, fx.app->tab_search}) {
+                fx.app->nb->setCurrentWidget(tab);
+                for (const QString& text : visible_texts(window))
+                    if (!data.contains(text) && !text.contains(u"[!! "_s))
+                        untranslated << window->windowTitle() + u": "_s + text;
+            }
+
+        // The boxes and prompts say their words through the catalogue too.
+        fx.app->show_about();
+        fx.app->on_double_click();
+        fx.app->global_password = u"abc"_s;
+        fx.app->verify_password();
+        for (const FakeDialogs::Box& box : std::as_const(fx.dialogs->boxes))
+            if (!box.title.contains(u"[!! "_s) || !box.message.contains(u"[!! "_s))
+                untranslated << box.title + u": "_s + box.message;
+        for (const FakeDialogs::Prompt& prompt : std::as_const(fx.dialogs->prompts))
+            if (!prompt.title.contains(u"[!! "_s) || !prompt.message.contains(u"[!! "_s))
+                untranslated << prompt.title + u": "_s + prompt.message;
+
+        // The note menu and the edit menu are made when asked for.
+        select_row(fx, row_of(fx, {LGA, WARD, UNIT_A}));
+        QMenu* menu = fx.app->keyboard_paths->open_note_menu();
+        QVERIFY(menu);
+        for (QAction* action : menu->actions())
+            if (!action->text().contains(u"[!! "_s))
+                untranslated << u"note menu: "_s + action->text();
+        menu->close();
+        untranslated.removeDuplicates();
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u"\n"_s)));
     }
 
     void tab_order_follows_the_eye()

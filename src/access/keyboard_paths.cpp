@@ -1,5 +1,6 @@
 #include "access/keyboard_paths.h"
 
+#include "access/language.h"
 #include "app/vantrel_app.h"
 #include "find/find_bar.h"
 #include "registry/registry_tree_model.h"
@@ -43,10 +44,17 @@ KeyboardPaths::KeyboardPaths(VantrelApp* app) : QObject(app), m_app(app)
 
 void KeyboardPaths::show_keys()
 {
-    const QString tab_keys[] = {tr("Ctrl+1"), tr("Ctrl+2"), tr("Ctrl+3")};
-    for (int i = 0; i < 3; ++i)
-        m_app->nb->setTabToolTip(i, tab_keys[i]);
-    m_app->settings_btn->setToolTip(tr("Notes password, export and import (Ctrl+,)"));
+    follow_language(m_app->nb, [this] {
+        // The keys in the platform's own words (Strg+1 on a German keyboard), within the sentence of the language.
+        for (int i = 0; i < 3; ++i)
+            m_app->nb->setTabToolTip(
+                i,
+                tr("Keys: %1").arg(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)).toString(QKeySequence::NativeText)));
+        m_app->settings_btn->setToolTip(
+            tr("Notes password, export and import, language (%1)")
+                .arg(QKeySequence(Qt::CTRL | Qt::Key_Comma).toString(QKeySequence::NativeText)));
+        m_app->settings_btn->setAccessibleDescription(m_app->settings_btn->toolTip());
+    });
 }
 
 QModelIndex KeyboardPaths::chosen_row() const

@@ -42,6 +42,8 @@ class UnitStrip;
 // are defined in the folder of the subsystem they belong to.
 class VantrelApp : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs = {});
     ~VantrelApp() override;
