@@ -5,12 +5,23 @@
 #include "find/find_bar.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// Resident memory now, in MB (Linux; 0 elsewhere): the index's own share is what stays after it is built.
+double resident_mb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096.0 / (1024.0 * 1024.0) : 0;
+}
 
 QString shipped()
 {
@@ -87,17 +98,15 @@ BENCHMARK(BM_FindKeyToListShipped)->Unit(benchmark::kMillisecond);
 void BM_FindIndexBuildMillion(benchmark::State& state)
 {
     const QString database = synthetic_database(1000000);
-    const double before = peak_memory_mb();
     RegistryModel codes;
     const RegistryModel data = load_registry_file(database, &codes);
-    const double loaded = peak_memory_mb();
+    const double loaded = resident_mb();
     for (auto _ : state) {
         UnitIndex index(data, codes);
         index.prepare();
-        state.counters["index_extra_MB"] = peak_memory_mb() - loaded;
+        state.counters["index_MB"] = resident_mb() - loaded;
         benchmark::DoNotOptimize(index.unit_count());
     }
-    state.counters["load_MB"] = loaded - before;
 }
 BENCHMARK(BM_FindIndexBuildMillion)->Unit(benchmark::kMillisecond)->Iterations(1);
 

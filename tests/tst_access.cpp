@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -628,6 +629,36 @@ private slots:
         menu->close();
         untranslated.removeDuplicates();
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u"\n"_s)));
+    }
+
+    // Text twice its size on a small screen: whatever does not fit can be scrolled into view, whole.
+    void large_text_can_be_scrolled_to()
+    {
+        const QFont normal = QApplication::font();
+        QFont large = normal;
+        large.setPointSizeF(normal.pointSizeF() * 2);
+        QApplication::setFont(large);
+        const auto restore = qScopeGuard([normal] { QApplication::setFont(normal); });
+        AppFixture fx(DATABASE);
+        fx.window.resize(683, 384); // 1366 x 768 at 200%
+        QVERIFY(fx.show());
+        auto* scroller = fx.window.findChild<QScrollArea*>(u"window_scroller"_s);
+        QVERIFY(scroller);
+        QList<QWidget*> controls{fx.app->settings_btn, fx.app->find_edit, fx.app->ent, fx.app->txt};
+        for (QWidget* tab : {fx.app->tab_reg, fx.app->tab_offices, fx.app->tab_search}) {
+            fx.app->nb->setCurrentWidget(tab);
+            for (QWidget* control : std::as_const(controls)) {
+                if (!tab->isAncestorOf(control) && control != fx.app->settings_btn)
+                    continue;
+                // Inside what scrolls, and its start brought into the window on request.
+                QWidget* content = scroller->widget();
+                QVERIFY(content->rect().contains(QRect(control->mapTo(content, QPoint(0, 0)), control->size())));
+                const QPoint start = control->mapTo(content, QPoint(0, 0));
+                scroller->ensureVisible(start.x(), start.y(), 10, 10);
+                QVERIFY2(scroller->viewport()->rect().contains(control->mapTo(scroller->viewport(), QPoint(0, 0))),
+                         qPrintable(control->objectName()));
+            }
+        }
     }
 
     void tab_order_follows_the_eye()

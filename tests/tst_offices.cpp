@@ -536,6 +536,32 @@ private slots:
         QCOMPARE(bar->maximum(), inner->height() - fx.app->container_canvas->viewport()->height());
     }
 
+    // At the window's minimum size the hint and every table can still be seen whole: the canvas scrolls sideways.
+    void nothing_is_cut_off_at_the_minimum_size()
+    {
+        AppFixture fx;
+        QVERIFY(fx.show());
+        fx.app->nb->setCurrentWidget(fx.app->tab_offices);
+        fx.window.resize(1, 1); // the smallest the window can be
+        QScrollArea* canvas = fx.app->container_canvas;
+        QWidget* inner = fx.app->scroll_container->scrollable_frame;
+        QScrollBar* across = canvas->horizontalScrollBar();
+        const auto reachable = [&](QWidget* content) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            across->setValue(across->maximum());
+            const int right = content->mapTo(canvas->viewport(), QPoint(content->width(), 0)).x();
+            return right <= canvas->viewport()->width() && (across->maximum() == 0 || across->isVisible());
+        };
+        QVERIFY(reachable(fx.app->placeholder));
+        for (QPushButton* button : fx.app->office_btns) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QWidget* table = fx.app->office_frames.at(int(fx.app->office_btns.indexOf(button)));
+            QVERIFY(table->width() > canvas->viewport()->width()); // a narrow window indeed
+            QVERIFY2(reachable(table), qPrintable(button->text()));
+            QCOMPARE(inner->width(), table->width());
+        }
+    }
+
     void exactly_one_button_is_sunken_data()
     {
         QTest::addColumn<QList<int>>("presses");

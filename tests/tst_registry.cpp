@@ -3,11 +3,14 @@
 #include "widgets/tool_tip.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QDateTime>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -105,6 +108,15 @@ template <class Keep> QStringList tree_rows(const QTreeView* tree, Keep keep)
     };
     visit(visit, {});
     return rows;
+}
+
+QList<QMenu*> visible_menus()
+{
+    QList<QMenu*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible())
+            found << menu;
+    return found;
 }
 
 const QString EPE = u"\U0001F4C2 Epe"_s;
@@ -272,6 +284,55 @@ private slots:
         const QDateTime when = QDateTime::fromString(lines[2].mid(6), u"yyyy-MM-dd HH:mm:ss"_s);
         QVERIFY2(when >= earliest.addMSecs(-earliest.time().msec()) && when <= latest, qPrintable(lines[2]));
         QCOMPARE(lines[3], u"Geo-Tag: LAT: 6.5244\u00B0 N, LONG: 3.3792\u00B0 E (Verified)"_s);
+    }
+
+    // The box depends on the selection only: a double click on the heading, with a unit selected, shows it too.
+    void double_click_on_the_heading_captures_a_selected_unit_data()
+    {
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("unit") << QStringList{EPE, EPETEDO, BALLOT + u"Zed School"_s} << 1;
+        QTest::newRow("ward") << QStringList{EPE, EPETEDO} << 0;
+        QTest::newRow("nothing") << QStringList() << 0;
+    }
+    void double_click_on_the_heading_captures_a_selected_unit()
+    {
+        QFETCH(QStringList, selected);
+        QFETCH(int, boxes);
+        AppFixture fx(fixture_json());
+        QVERIFY(fx.show());
+        QTreeView* tree = fx.app->tree;
+        if (!selected.isEmpty()) {
+            const QModelIndex row = find_row(tree->model(), selected);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, reveal(tree, row));
+            QCOMPARE(tree->selectionModel()->selectedRows(), QModelIndexList{row});
+        }
+        QWidget* heading = tree->header()->viewport();
+        QVERIFY(heading->isVisible());
+        QTest::mouseDClick(fx.window.windowHandle(), Qt::LeftButton, {},
+                           heading->mapTo(&fx.window, heading->rect().center()));
+        QCOMPARE(fx.dialogs->boxes.size(), boxes);
+        if (boxes)
+            QCOMPARE(fx.dialogs->boxes[0].title, u"Camera Module"_s);
+    }
+
+    // Only button 1 has a double click of its own: the second press of a right double click, held, is a long press.
+    void held_right_double_click_opens_the_note_menu()
+    {
+        AppFixture fx(fixture_json());
+        QVERIFY(fx.show());
+        QTreeView* tree = fx.app->tree;
+        const QPoint at = reveal(tree, find_row(tree->model(), {EPE, EPETEDO}));
+        QWidget* viewport = tree->viewport();
+        // As widgets receive a double click: press, release, then the double click in place of the second press.
+        QTest::mouseClick(viewport, Qt::RightButton, {}, at);
+        QTest::mouseDClick(viewport, Qt::RightButton, {}, at);
+        QTest::qWait(700);
+        QTRY_COMPARE_WITH_TIMEOUT(visible_menus().size(), 1, 5000); // a busy machine may fire the timer late
+        QCOMPARE(visible_menus()[0]->actions().value(0)->text(), u"\U0001F4DD Add/Edit Note"_s);
+        QCOMPARE(visible_menus()[0]->pos(), viewport->mapToGlobal(at));
+        QTest::mouseRelease(viewport, Qt::RightButton, {}, at);
+        visible_menus()[0]->close();
     }
 
     void jump_selects_and_opens_matches_data()

@@ -1,14 +1,17 @@
 #include "app/dialogs.h"
 #include "app/vantrel_app.h"
+#include "app/window_placement.h"
 #include "support/fake_dialogs.h"
 #include "widgets/context_menu.h"
 #include "widgets/mouse_scroll.h"
 #include "widgets/scrollable_frame.h"
 #include "widgets/tool_tip.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFrame>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
@@ -19,9 +22,11 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +43,18 @@ QStringList action_texts(const QMenu* menu)
     for (const QAction* a : menu->actions())
         texts << (a->isSeparator() ? u"--"_s : a->text());
     return texts;
+}
+
+// What the user sees and a screen reader reads: the accessible names of an object's children.
+QStringList accessible_names(QObject* object)
+{
+    QStringList names;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    for (int i = 0; face && i < face->childCount(); ++i)
+        if (const QAccessible::Role role = face->child(i)->role();
+            role == QAccessible::PageTab || role == QAccessible::MenuItem)
+            names << face->child(i)->text(QAccessible::Name);
+    return names;
 }
 
 int tip_windows()
@@ -66,9 +83,9 @@ private slots:
         QCOMPARE(window.windowTitle(), u"Vantrel"_s);
         QCOMPARE(window.size(), QSize(1100, 850));
         QCOMPARE(app.nb->count(), 3);
-        QCOMPARE(app.nb->tabText(0), u" Polling Unit Registry "_s);
-        QCOMPARE(app.nb->tabText(1), u" Elective Offices & Constituencies "_s);
-        QCOMPARE(app.nb->tabText(2), u" Smart Search Engine "_s);
+        QCOMPARE(accessible_names(app.nb->tabBar()),
+                 (QStringList{u" Polling Unit Registry "_s, u" Elective Offices & Constituencies "_s,
+                              u" Smart Search Engine "_s}));
         QCOMPARE(app.nb->currentWidget(), app.tab_reg);
         QCOMPARE(app.raw_data.size(), 20); // the shipped database, all 20 official LGAs
         QVERIFY(app.tooltip && !app.tooltip->tipwindow);
@@ -77,7 +94,7 @@ private slots:
         const auto menus = window.menuBar()->actions();
         QCOMPARE(menus.size(), 1);
         QCOMPARE(menus[0]->text(), u"Help"_s);
-        QCOMPARE(action_texts(menus[0]->menu()), (QStringList{u"About"_s, u"Credits & Copyright"_s}));
+        QCOMPARE(accessible_names(menus[0]->menu()), (QStringList{u"About"_s, u"Credits & Copyright"_s}));
 
         menus[0]->menu()->actions()[0]->trigger();
         menus[0]->menu()->actions()[1]->trigger();
@@ -207,6 +224,85 @@ private slots:
         QCOMPARE(QDir(dialog->directory()).canonicalPath(),
                  QDir(documents_exist ? home.filePath(u"Documents"_s) : home.path()).canonicalPath());
         QCOMPARE(dialog->acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    }
+
+    // An "&" in a menu entry or a tab is a character: shown, read out and matched as one, and no keyboard shortcut.
+    void ampersands_are_characters_not_shortcuts()
+    {
+        QMainWindow window;
+        VantrelApp app(&window, std::make_shared<FakeDialogs>());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QAction* credits = window.menuBar()->actions()[0]->menu()->actions()[1];
+        QCOMPARE(accessible_names(window.menuBar()->actions()[0]->menu()).value(1), u"Credits & Copyright"_s);
+        QVERIFY(QKeySequence::mnemonic(credits->text()).isEmpty());
+        QCOMPARE(accessible_names(app.nb->tabBar()).value(1), u" Elective Offices & Constituencies "_s);
+        QVERIFY(QKeySequence::mnemonic(app.nb->tabText(1)).isEmpty());
+        // The character after a mnemonic "&" is a space: Alt+Space would bring the offices tab forward.
+        QTest::keyClick(&window, Qt::Key_Space, Qt::AltModifier);
+        QCOMPARE(app.nb->currentWidget(), app.tab_reg);
+    }
+
+    void main_window_geometry_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("geometry");
+        const QMargins none;
+        const QMargins title_bar(1, 30, 1, 1);
+        QTest::newRow("large screen") << QRect(0, 0, 1600, 1200) << none << QRect(250, 175, 1100, 850);
+        QTest::newRow("large screen, framed") << QRect(0, 0, 1600, 1200) << title_bar << QRect(250, 189, 1100, 850);
+        QTest::newRow("exactly the size") << QRect(0, 0, 1100, 850) << none << QRect(0, 0, 1100, 850);
+        QTest::newRow("1366 x 768 laptop") << QRect(0, 0, 1366, 768) << none << QRect(133, 0, 1100, 768);
+        QTest::newRow("1366 x 768 laptop, framed") << QRect(0, 0, 1366, 768) << title_bar << QRect(133, 30, 1100, 737);
+        QTest::newRow("laptop under a top panel") << QRect(0, 27, 1366, 741) << none << QRect(133, 27, 1100, 741);
+        QTest::newRow("second screen on the right") << QRect(1920, 0, 1280, 1024) << none << QRect(2010, 87, 1100, 850);
+        QTest::newRow("small and narrow") << QRect(0, 0, 1024, 600) << none << QRect(0, 0, 1024, 600);
+    }
+    void main_window_geometry()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, geometry);
+        QCOMPARE(initial_main_geometry(available, frame), geometry);
+    }
+
+    // Run on a large screen and on a 1366 x 768 one: the window opens whole, centred in the available area.
+    void main_window_fits_the_screen()
+    {
+        QMainWindow window;
+        VantrelApp app(&window, std::make_shared<FakeDialogs>());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect available = window.screen()->availableGeometry();
+        const QRect framed = window.frameGeometry();
+        const QString where =
+            u"%1 x %2 at %3, %4"_s.arg(framed.width()).arg(framed.height()).arg(framed.x()).arg(framed.y());
+        QVERIFY2(available.contains(framed), qPrintable(where));
+        const QSize frame = framed.size() - window.size();
+        QCOMPARE(window.width(), std::min(1100, available.width() - frame.width()));
+        QCOMPARE(window.height(), std::min(850, available.height() - frame.height()));
+        QVERIFY2(std::abs(framed.center().x() - available.center().x()) <= 1, qPrintable(where));
+        QVERIFY2(std::abs(framed.center().y() - available.center().y()) <= 1, qPrintable(where));
+    }
+
+    void secondary_windows_open_centred_on_the_main_window()
+    {
+        QMainWindow window;
+        VantrelApp app(&window, std::make_shared<FakeDialogs>());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.move(window.pos() + QPoint(-40, 30)); // not where a window would open by chance
+        app.open_settings();
+        QWidget* settings = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == u"App Settings & Security"_s)
+                settings = w;
+        QVERIFY(settings);
+        QVERIFY(QTest::qWaitForWindowExposed(settings));
+        QVERIFY(std::abs(settings->geometry().center().x() - window.geometry().center().x()) <= 1);
+        QVERIFY(std::abs(settings->geometry().center().y() - window.geometry().center().y()) <= 1);
+        settings->close();
     }
 
     void starts_without_a_database()
@@ -387,6 +483,50 @@ private slots:
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(elsewhere, &event);
         QCOMPARE(bar->value(), frame->canvas->viewport()->height() / 10);
+    }
+
+    // Two notches with the same time stamp and delta are two notches, wherever they land; a notch that one widget
+    // passes to its parent, or a view to its scroll bar, is still one.
+    void scrollable_frame_counts_every_notch_once_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("entry, passed up to the window") << u"entry"_s;
+        QTest::newRow("label in a frame, passed up twice") << u"label"_s;
+        QTest::newRow("text view, handed to its scroll bar") << u"text view"_s;
+        QTest::newRow("the canvas itself") << u"canvas"_s;
+    }
+    void scrollable_frame_counts_every_notch_once()
+    {
+        QFETCH(QString, target);
+        QWidget window;
+        auto* frame = new ScrollableFrame(&window);
+        auto* content = new QWidget;
+        content->setFixedSize(300, 4000);
+        frame->scrollable_frame->layout()->addWidget(content);
+        frame->resize(320, 400);
+        auto* entry = new QLineEdit(&window);
+        entry->move(0, 410);
+        auto* box = new QFrame(&window);
+        box->setGeometry(0, 440, 100, 40);
+        auto* label = new QLabel(u"label"_s, box);
+        auto* view = new QPlainTextEdit(&window);
+        view->setGeometry(0, 490, 300, 80);
+        view->setPlainText(QString(u"line\n"_s).repeated(100));
+        window.resize(340, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget* receiver = target == u"entry"_s       ? static_cast<QWidget*>(entry)
+                            : target == u"label"_s     ? static_cast<QWidget*>(label)
+                            : target == u"text view"_s ? view->viewport()
+                                                       : frame->canvas->viewport();
+        QScrollBar* bar = frame->canvas->verticalScrollBar();
+        for (int notch = 0; notch < 2; ++notch) {
+            QWheelEvent event(QPointF(5, 5), receiver->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            event.setTimestamp(1000);
+            QApplication::sendEvent(receiver, &event);
+        }
+        QCOMPARE(bar->value(), 2 * (frame->canvas->viewport()->height() / 10));
     }
 };
 

@@ -117,8 +117,7 @@ private slots:
         row("abbreviation finds long form", false, u"pry sch road"_s, {u"PU ROAD 7 PRIMARY SCHOOL 24/03/05/010"_s});
         row("street is st", false, u"hausa street"_s, {u"PU AFRICAN PRY. SCH. AGO HAUSA STR. 24/01/01/003"_s});
         row("saint is st", false, u"saint andrew anglican"_s, {u"PU ST. ANDREW'S ANGLICAN CHURCH 24/10/01/001"_s});
-        row("roman finds arabic", false, u"festac i"_s,
-            {u"WARD FESTAC 1 24/03/05"_s, u"WARD FESTAC II 24/03/06"_s});
+        row("roman finds arabic", false, u"festac i"_s, {u"WARD FESTAC 1 24/03/05"_s, u"WARD FESTAC II 24/03/06"_s});
         row("arabic finds roman", false, u"Festac 2"_s,
             {u"WARD FESTAC II 24/03/06"_s, u"PU 2ND AVENUE JUNCTION 24/03/06/001"_s});
         row("repeated names stay apart", false, u"open space"_s,

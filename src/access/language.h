@@ -31,6 +31,12 @@ QString current_language();
 // Installs `translator` as the only catalogue (for tests: a pseudo-language); nullptr removes it.
 void use_translator(QTranslator* translator);
 
+// The text with each "&" doubled, so that a menu entry, button or tab shows it as a character, not a mnemonic.
+inline QString literal_ampersands(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 // Runs `apply` now and again after every language change, for as long as `owner` lives. `owner` must be a widget
 // or a child of one: widgets pass QEvent::LanguageChange on to their children.
 void follow_language(QObject* owner, std::function<void()> apply);

@@ -16,6 +16,9 @@ class QWidget;
 // A font by family, point size and style, falling back to the platform's nearest face.
 QFont app_font(const QString& family, int point_size, bool bold = false, bool italic = false);
 
+// Arial, the face of most of the program's labels, buttons and texts.
+QFont arial(int point_size, bool bold = false, bool italic = false);
+
 // Paints the widget's own background in `colour` (palette rather than a style sheet, which costs start-up time).
 void fill_background(QWidget* widget, const QColor& colour);
 

@@ -4,6 +4,7 @@
 #include "access/language.h"
 #include "app/appearance.h"
 #include "app/startup_probe.h"
+#include "app/window_placement.h"
 #include "data/database_loader.h"
 #include "notes/notes_windows.h"
 #include "notes/recovery.h"
@@ -11,81 +12,23 @@
 #include "widgets/tool_tip.h"
 
 #include <QApplication>
-#include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
-#include <QStyleOptionTab>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
-#include <QtMath>
-
-QFont app_font(const QString& family, int point_size, bool bold, bool italic)
-{
-    QFont font(family, point_size, bold ? QFont::Bold : QFont::Normal, italic);
-    // Helvetica, Arial, Courier and Tahoma fall back to the nearest face the platform has.
-    font.setStyleHint(family == QLatin1String("Courier") ? QFont::TypeWriter : QFont::SansSerif);
-    return font;
-}
-
-void fill_background(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void set_text_colour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-int char_width(const QWidget* widget, int chars)
-{
-    // The advance is fractional: rounded before multiplying it would be off by up to half a pixel per character.
-    // Rounded up after, `chars` characters always fit.
-    return qCeil(QFontMetricsF(widget->font()).horizontalAdvance(QLatin1Char('0')) * chars);
-}
-
-namespace {
-
-// Tab labels are shown as written: an "&" in a label is a character, not a keyboard-shortcut marker.
-class LiteralTabLabels : public QProxyStyle
-{
-public:
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override
-    {
-        if (element == CE_TabBarTabLabel) {
-            if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option)) {
-                QStyleOptionTab literal(*tab);
-                literal.text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-                QProxyStyle::drawControl(element, &literal, painter, widget);
-                return;
-            }
-        }
-        QProxyStyle::drawControl(element, option, painter, widget);
-    }
-};
-
-} // namespace
 
 VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
     : QObject(root), root(root), dialogs(dialogs ? std::move(dialogs) : std::make_shared<QtDialogs>())
 {
     root->setWindowTitle(APP_TITLE);
-    root->resize(1100, 850);
+    place_main_window(root);
+    new SecondaryWindowPlacement(root);
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         install_edit_context_menu(app);
     RegistryModel pu_codes;
@@ -134,7 +77,8 @@ void VantrelApp::create_menu()
     follow_language(help, [help, about, credits] {
         help->setTitle(tr("Help"));
         about->setText(tr("About"));
-        credits->setText(tr("Credits & Copyright"));
+        // An "&" in a menu entry or a tab is a character, written "&&" for Qt, not a mnemonic.
+        credits->setText(literal_ampersands(tr("Credits & Copyright")));
     });
 }
 
@@ -196,7 +140,7 @@ void VantrelApp::create_ui()
         settings_btn->setAccessibleName(tr("Settings"));
     });
     settings_btn->setObjectName(QStringLiteral("settings_btn"));
-    settings_btn->setFont(app_font(QStringLiteral("Arial"), 11, true));
+    settings_btn->setFont(arial(11, true));
     QPalette settings_palette = settings_btn->palette();
     settings_palette.setColor(QPalette::Button, QColor(QStringLiteral("#e0e0e0")));
     settings_btn->setPalette(settings_palette);
@@ -205,9 +149,6 @@ void VantrelApp::create_ui()
     column->addWidget(header);
 
     nb = new QTabWidget(central);
-    auto* tab_style = new LiteralTabLabels;
-    tab_style->setParent(nb);
-    nb->tabBar()->setStyle(tab_style);
     auto* notebook_frame = new QVBoxLayout;
     notebook_frame->setContentsMargins(10, 10, 10, 10);
     notebook_frame->addWidget(nb);
@@ -221,53 +162,24 @@ void VantrelApp::create_ui()
     nb->addTab(tab_search, QString());
     follow_language(nb, [this] {
         nb->setTabText(0, tr(" Polling Unit Registry "));
-        nb->setTabText(1, tr(" Elective Offices & Constituencies "));
+        nb->setTabText(1, literal_ampersands(tr(" Elective Offices & Constituencies ")));
         nb->setTabText(2, tr(" Smart Search Engine "));
         nb->setAccessibleName(tr("Tabs"));
         nb->tabBar()->setAccessibleName(tr("Tabs"));
     });
     title->setAccessibleName(APP_TITLE);
     nb->setCurrentIndex(0);
-    root->setCentralWidget(central);
+    // With very large text (a scale of 200% on a laptop screen) the window's contents may not fit even the whole
+    // screen: they scroll then, rather than being cut off beyond the window's edge.
+    auto* scroller = new QScrollArea(root);
+    scroller->setObjectName(QStringLiteral("window_scroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(central);
+    root->setCentralWidget(scroller);
 
     build_registry();
     build_find();
     build_offices();
     build_search();
-}
-
-// The registry tree's viewport reports its pointer events here (installed by build_registry).
-bool VantrelApp::eventFilter(QObject* watched, QEvent* event)
-{
-    if (!tree || watched != tree->viewport())
-        return QObject::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseMove: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        handle_hover(mouse->position().toPoint(), mouse->globalPosition().toPoint());
-        break;
-    }
-    case QEvent::Leave:
-        tooltip->hide();
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton) {
-            if (event->type() == QEvent::MouseButtonPress)
-                on_mouse_down(mouse);
-            else
-                on_mouse_up(mouse);
-        }
-        break;
-    }
-    case QEvent::MouseButtonDblClick:
-        // The press that completes a double click arrives as this event alone, so it starts no long press.
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            on_double_click();
-        break;
-    default:
-        break;
-    }
-    return false; // the tree's own selection and open/close behaviour go on
 }

@@ -146,9 +146,6 @@ public:
     // then warns about notes not exported. True when the window may close.
     bool confirm_quit();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     std::unique_ptr<ToolTip> m_tooltip;
     // The main window's contents built by create_ui: their handlers reach into this object, so they go with it.

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -80,26 +82,30 @@ int numeral_value(QStringView word)
     return romans.value(word.toString(), 0);
 }
 
-// Lower case without diacritics. The database is ASCII, so that case skips Unicode normalisation.
+// Lower case without diacritics, into `out`. The database is ASCII, so that case skips Unicode normalisation and,
+// with a buffer that is reused, allocation.
+void fold_into(const QString& text, QString& out)
+{
+    const qsizetype n = text.size();
+    out.resize(n);
+    QChar* dst = out.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80) {
+            out = text.normalized(QString::NormalizationForm_KD);
+            out.removeIf([](QChar ch) { return ch.category() == QChar::Mark_NonSpacing; });
+            out = out.toCaseFolded();
+            return;
+        }
+        dst[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+    }
+}
+
 QString fold(const QString& text)
 {
-    bool ascii = true;
-    for (QChar c : text) {
-        if (c.unicode() >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    if (ascii)
-        return text.toLower();
     QString out;
-    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
-    out.reserve(decomposed.size());
-    for (QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            out += c;
-    }
-    return out.toCaseFolded();
+    fold_into(text, out);
+    return out;
 }
 
 bool is_word_char(QChar c)
@@ -246,6 +252,16 @@ bool known(quint32 code)
 
 } // namespace
 
+namespace {
+
+// The vocabulary is ordered by UTF-16 code units, compared without QString's general path.
+std::u16string_view code_units(QStringView text)
+{
+    return {text.utf16(), size_t(text.size())};
+}
+
+} // namespace
+
 struct UnitIndex::Source
 {
     RegistryModel data;
@@ -256,9 +272,9 @@ struct UnitIndex::Tables
 {
     struct Word
     {
-        QString text;
-        int group;   // abbreviation group, or -1
-        int numeral; // 1..39, or 0
+        QStringView text; // in m_arena
+        int group;        // abbreviation group, or -1
+        int numeral;      // 1..39, or 0
     };
     struct Lga
     {
@@ -287,7 +303,18 @@ struct UnitIndex::Tables
     };
 
     std::vector<Word> vocabulary;
-    QHash<QStringView, quint32> word_ids; // views into vocabulary's texts
+    // While building: word -> id, with a hash cheaper than qHash's for words of a few letters.
+    struct WordHash
+    {
+        size_t operator()(std::u16string_view w) const noexcept
+        {
+            size_t h = 1469598103934665603ull;
+            for (char16_t c : w)
+                h = (h ^ c) * 1099511628211ull;
+            return h;
+        }
+    };
+    std::unordered_map<std::u16string_view, quint32, WordHash> word_ids;
     std::vector<Lga> lgas;
     QHash<QString, quint32> lga_ids;
     std::vector<Ward> wards;
@@ -300,18 +327,21 @@ struct UnitIndex::Tables
 
     quint32 intern(QStringView word)
     {
-        const auto it = word_ids.constFind(word);
-        if (it != word_ids.cend())
-            return *it;
+        if (const auto it = word_ids.find(code_units(word)); it != word_ids.end())
+            return it->second;
         const quint32 id = quint32(vocabulary.size());
-        vocabulary.push_back({word.toString(), abbreviation_group(word), numeral_value(word)});
-        word_ids.insert(QStringView(vocabulary.back().text), id);
+        const QStringView stored = store(word);
+        // Numbers are neither abbreviations nor Roman numerals; most new words of a large database are numbers.
+        const bool number = word.front().isDigit();
+        vocabulary.push_back({stored, number ? -1 : abbreviation_group(word), numeral_value(word)});
+        word_ids.emplace(code_units(stored), id);
         return id;
     }
 
     void add_words(const QString& name, std::vector<quint32>& out)
     {
-        for_each_word(fold(name), [&](QStringView w) { out.push_back(intern(w)); });
+        fold_into(name, m_folded);
+        for_each_word(m_folded, [&](QStringView w) { out.push_back(intern(w)); });
     }
 
     qsizetype words_end(quint32 unit) const
@@ -320,6 +350,24 @@ struct UnitIndex::Tables
     }
 
     void build(const RegistryModel& data, const RegistryModel& codes);
+
+private:
+    // The vocabulary's texts, in blocks that never move once written, so views into them stay valid and a new
+    // word costs no allocation of its own.
+    QStringView store(QStringView word)
+    {
+        if (m_arena.empty() || m_arena.back().capacity() - m_arena.back().size() < word.size()) {
+            m_arena.emplace_back();
+            m_arena.back().reserve(qMax<qsizetype>(1 << 16, word.size()));
+        }
+        QString& block = m_arena.back();
+        const qsizetype at = block.size();
+        block.append(word);
+        return QStringView(block).mid(at, word.size());
+    }
+
+    std::vector<QString> m_arena;
+    QString m_folded; // reused for every name
 };
 
 void UnitIndex::Tables::build(const RegistryModel& data, const RegistryModel& codes)
@@ -389,7 +437,7 @@ void UnitIndex::Tables::build(const RegistryModel& data, const RegistryModel& co
             numeral_words[size_t(vocabulary[v].numeral)].push_back(v);
     }
     std::sort(sorted_words.begin(), sorted_words.end(),
-              [&](quint32 a, quint32 b) { return vocabulary[a].text < vocabulary[b].text; });
+              [&](quint32 a, quint32 b) { return code_units(vocabulary[a].text) < code_units(vocabulary[b].text); });
     // Interning is over; the lookup table would only hold memory.
     word_ids = {};
 }
@@ -579,8 +627,10 @@ QList<UnitHit> find_units(const UnitIndex& index, const QString& query, int limi
         const quint64 bit = quint64(1) << k;
         // Words that begin with the query word or with one of its long or short forms.
         for (const QString& g : query_forms[k]) {
-            auto it = std::lower_bound(t.sorted_words.begin(), t.sorted_words.end(), g,
-                                       [&](quint32 v, const QString& text) { return t.vocabulary[v].text < text; });
+            auto it =
+                std::lower_bound(t.sorted_words.begin(), t.sorted_words.end(), g, [&](quint32 v, const QString& text) {
+                    return code_units(t.vocabulary[v].text) < code_units(text);
+                });
             for (; it != t.sorted_words.end() && t.vocabulary[*it].text.startsWith(g); ++it)
                 mark(*it, bit, t.vocabulary[*it].text == q[k].text);
         }

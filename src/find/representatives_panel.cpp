@@ -46,7 +46,7 @@ RepresentativesPanel::RepresentativesPanel(const RegistryTreeModel& model, const
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 0, 0, 0);
     auto* title = new QLabel(this);
-    title->setFont(app_font(u"Arial"_s, 11, true));
+    title->setFont(arial(11, true));
     column->addWidget(title);
 
     m_place = new QLabel(this);

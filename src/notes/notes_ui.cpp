@@ -161,41 +161,6 @@ bool VantrelApp::verify_password()
     return verify_password_from(*this, root);
 }
 
-void VantrelApp::on_mouse_down(QMouseEvent* event)
-{
-    if (!tree)
-        return;
-    const QModelIndex index = tree->indexAt(event->position().toPoint());
-    if (!index.isValid())
-        return;
-    // A stored timer that has already fired is no longer needed; one still running is left to fire on schedule
-    // and removes itself then.
-    if (_long_press_timer && !_long_press_timer->isActive())
-        _long_press_timer->deleteLater();
-
-    const QPersistentModelIndex row(index.siblingAtColumn(0));
-    const QPoint press = event->globalPosition().toPoint();
-    auto* timer = new QTimer(this);
-    timer->setSingleShot(true);
-    timer->setInterval(600);
-    connect(timer, &QTimer::timeout, this, [this, timer, row, press] {
-        trigger_note_menu(row, press.x(), press.y());
-        if (_long_press_timer != timer)
-            timer->deleteLater();
-    });
-    _long_press_timer = timer;
-    timer->start();
-}
-
-void VantrelApp::on_mouse_up(QMouseEvent*)
-{
-    if (!_long_press_timer)
-        return;
-    _long_press_timer->stop();
-    _long_press_timer->deleteLater();
-    _long_press_timer = nullptr;
-}
-
 void VantrelApp::trigger_note_menu(const QModelIndex& item_id, int x, int y)
 {
     if (!item_id.isValid() || !tree)
@@ -235,7 +200,7 @@ void VantrelApp::open_note_editor(const QModelIndex& item_id)
     column->setSpacing(0);
 
     auto* path_label = new QLabel(key, window);
-    path_label->setFont(app_font(QStringLiteral("Arial"), 10, true));
+    path_label->setFont(arial(10, true));
     path_label->setStyleSheet(QStringLiteral("QLabel { color: #004d00; }"));
     path_label->setTextFormat(Qt::PlainText);
     path_label->setWordWrap(true);
@@ -243,7 +208,7 @@ void VantrelApp::open_note_editor(const QModelIndex& item_id)
     add_padded(column, path_label, 0, 10, 10);
 
     auto* text_area = new QPlainTextEdit(window);
-    text_area->setFont(app_font(QStringLiteral("Arial"), 11));
+    text_area->setFont(arial(11));
     text_area->setWordWrapMode(QTextOption::WordWrap);
     text_area->setPlainText(note ? *note : QString());
     text_area->setMinimumHeight(text_area->fontMetrics().lineSpacing() * 4);
@@ -255,7 +220,7 @@ void VantrelApp::open_note_editor(const QModelIndex& item_id)
 
     auto* save = make_coloured_button(VantrelApp::tr("💾 Save Note"), QStringLiteral("#004d00"), QStringLiteral("white"),
                                       1, window);
-    save->setFont(app_font(QStringLiteral("Arial"), 10, true));
+    save->setFont(arial(10, true));
     save->setShortcut(QKeySequence::Save);
     save->setToolTip(VantrelApp::tr("Ctrl+S"));
     add_padded(column, save, 0, 10, 10, 0, Qt::AlignHCenter);
@@ -324,7 +289,7 @@ void export_notes_from(VantrelApp& app, QWidget* owner)
     bar->setContentsMargins(0, 10, 0, 10);
     bar->setSpacing(0);
     auto* hint = new QLabel(VantrelApp::tr("Highlight and copy text below, or save to file."), window);
-    hint->setFont(app_font(QStringLiteral("Arial"), 10, false, true));
+    hint->setFont(arial(10, false, true));
     // Padding through the layout: a label's own contents margins do not survive its polishing.
     bar->addSpacing(10);
     bar->addWidget(hint);
@@ -332,7 +297,7 @@ void export_notes_from(VantrelApp& app, QWidget* owner)
     bar->addStretch(1);
     auto* save = make_coloured_button(VantrelApp::tr("💾 Save to .txt File"), QStringLiteral("#004d00"),
                                       QStringLiteral("white"), 1, window);
-    save->setFont(app_font(QStringLiteral("Arial"), 10, true));
+    save->setFont(arial(10, true));
     save->setShortcut(QKeySequence::Save);
     save->setToolTip(VantrelApp::tr("Ctrl+S"));
     bar->addWidget(save);
@@ -340,7 +305,7 @@ void export_notes_from(VantrelApp& app, QWidget* owner)
     column->addLayout(bar);
 
     auto* view = new QTextEdit(window);
-    view->setFont(app_font(QStringLiteral("Arial"), 11));
+    view->setFont(arial(11));
     view->setWordWrapMode(QTextOption::WordWrap);
     view->setAcceptRichText(false);
     view->setTabChangesFocus(true);
@@ -348,9 +313,9 @@ void export_notes_from(VantrelApp& app, QWidget* owner)
     add_padded(column, view, 10, 5, 5, 1);
 
     QTextCharFormat normal;
-    normal.setFont(app_font(QStringLiteral("Arial"), 11));
+    normal.setFont(arial(11));
     QTextCharFormat bold_title;
-    bold_title.setFont(app_font(QStringLiteral("Arial"), 11, true));
+    bold_title.setFont(arial(11, true));
 
     QTextCursor cursor(view->document());
     int number = 0;

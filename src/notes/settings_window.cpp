@@ -28,7 +28,7 @@ void VantrelApp::open_settings()
     column->setSpacing(0);
 
     auto* heading = new QLabel(window);
-    heading->setFont(app_font(QStringLiteral("Arial"), 14, true));
+    heading->setFont(arial(14, true));
     add_padded(column, heading, 0, 15, 15, 0, Qt::AlignHCenter);
 
     struct Action
@@ -164,7 +164,7 @@ void recover_password_from(VantrelApp& app, QWidget* owner)
     column->setSpacing(0);
 
     auto* step_one = new QLabel(VantrelApp::tr("1. Copy and send this Encrypted Sequence to the Publishers:"), window);
-    step_one->setFont(app_font(QStringLiteral("Arial"), 10, true));
+    step_one->setFont(arial(10, true));
     add_padded(column, step_one, 0, 15, 5, 0, Qt::AlignHCenter);
 
     auto* sequence_view = new QPlainTextEdit(window);
@@ -184,11 +184,11 @@ void recover_password_from(VantrelApp& app, QWidget* owner)
 
     auto* step_two =
         new QLabel(VantrelApp::tr("2. Enter the Decrypted Global Unlock Code received from Publishers:"), window);
-    step_two->setFont(app_font(QStringLiteral("Arial"), 10, true));
+    step_two->setFont(arial(10, true));
     add_padded(column, step_two, 0, 20, 5, 0, Qt::AlignHCenter);
 
     auto* unlock_entry = new QLineEdit(window);
-    unlock_entry->setFont(app_font(QStringLiteral("Arial"), 12));
+    unlock_entry->setFont(arial(12));
     unlock_entry->setAlignment(Qt::AlignCenter);
     unlock_entry->setAccessibleName(VantrelApp::tr("Unlock code"));
     unlock_entry->setFixedWidth(char_width(unlock_entry, 30));
@@ -196,7 +196,7 @@ void recover_password_from(VantrelApp& app, QWidget* owner)
 
     auto* remover = make_coloured_button(VantrelApp::tr("Execute Universal Password Remover"),
                                          QStringLiteral("#8b0000"), QStringLiteral("white"), 1, window);
-    remover->setFont(app_font(QStringLiteral("Arial"), 10, true));
+    remover->setFont(arial(10, true));
     add_padded(column, remover, 0, 20, 20, 0, Qt::AlignHCenter);
     column->addStretch(1);
     unlock_entry->setFocus(); // the one thing to type here

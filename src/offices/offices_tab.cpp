@@ -104,7 +104,7 @@ void VantrelApp::build_offices()
 
     // The fonts and the buttons' style sheet wait until the tab is first needed (see DeferredContents).
     new DeferredContents(tab_offices, root, [this] {
-        const QFont button_font = app_font(QStringLiteral("Arial"), 9, true);
+        const QFont button_font = arial(9, true);
         for (QPushButton* button : std::as_const(office_btns)) {
             button->setFont(button_font);
             // Until the first choice the buttons keep the platform's own look; the padding matches the size they
@@ -114,7 +114,7 @@ void VantrelApp::build_offices()
                 "QPushButton[keyboard_focus=\"true\"] { border: 2px solid #1a5fb4; padding: 1px 9px; }"));
         }
         if (placeholder)
-            placeholder->setFont(app_font(QStringLiteral("Arial"), 12, false, true));
+            placeholder->setFont(arial(12, false, true));
     });
 }
 
@@ -158,7 +158,7 @@ QWidget* VantrelApp::build_category_frame(int index)
 
     auto* title = new QLabel(category.category_title, frame);
     title->setTextFormat(Qt::PlainText);
-    title->setFont(app_font(QStringLiteral("Arial"), 14, true));
+    title->setFont(arial(14, true));
     set_text_colour(title, QColor(QStringLiteral("#004d00")));
     table->addWidget(title);
     table->addSpacing(10);
@@ -167,7 +167,7 @@ QWidget* VantrelApp::build_category_frame(int index)
     fill_background(header, QColor(QStringLiteral("#333")));
     set_text_colour(header, Qt::white);
     QHBoxLayout* header_cells = cell_row(header);
-    const QFont header_font = app_font(QStringLiteral("Arial"), 10, true);
+    const QFont header_font = arial(10, true);
     QLabel* office_heading = cell_label(QString(), header_font, OfficeChars, header);
     QLabel* occupier_heading = cell_label(QString(), header_font, OccupierChars, header);
     QLabel* delimitation_heading = cell_label(QString(), header_font, DelimitationChars, header);
@@ -183,8 +183,8 @@ QWidget* VantrelApp::build_category_frame(int index)
     table->addWidget(header);
     table->addSpacing(2);
 
-    const QFont office_font = app_font(QStringLiteral("Arial"), 10);
-    const QFont occupier_font = app_font(QStringLiteral("Arial"), 10, true);
+    const QFont office_font = arial(10);
+    const QFont occupier_font = arial(10, true);
     for (const OfficeRole& role : category.roles) {
         auto* row = new QFrame(frame);
         // What office_row looks for when another tab links to this office.

@@ -5,6 +5,7 @@
 #include "data/reference_tables.h"
 #include "data/text_rules.h"
 #include "find/unit_strip.h"
+#include "registry/registry_mouse.h"
 #include "registry/registry_row_delegate.h"
 #include "registry/registry_tree_model.h"
 #include "registry/registry_tree_view.h"
@@ -48,9 +49,7 @@ void VantrelApp::build_registry()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tree);
 
-    // Motion without a button pressed must reach handle_hover; eventFilter dispatches the viewport's events.
-    tree->viewport()->setMouseTracking(true);
-    tree->viewport()->installEventFilter(this);
+    new RegistryMouse(tree, this);
 }
 
 void VantrelApp::handle_hover(const QPoint& viewport_pos, const QPoint& global_pos)

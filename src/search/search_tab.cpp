@@ -67,14 +67,14 @@ QPushButton* make_clear_button(QWidget* parent)
 // push-button width.
 void fit_clear_button(QPushButton* button)
 {
-    button->setFont(app_font(u"Arial"_s, 10, true));
+    button->setFont(arial(10, true));
     button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 24);
 }
 
 // The entry's font, and its width: 50 characters of that font in the combo box's frame.
 void fit_entry(QComboBox* ent)
 {
-    ent->setFont(app_font(u"Arial"_s, 12));
+    ent->setFont(arial(12));
     QStyleOptionComboBox option;
     option.initFrom(ent);
     option.editable = true;
@@ -176,10 +176,10 @@ void VantrelApp::build_search()
 
     // The fonts, and the widths measured in them, wait until the tab is first needed (see DeferredContents).
     new DeferredContents(tab_search, root, [this, title, clear_input, run, clear_buttons] {
-        title->setFont(app_font(u"Arial"_s, 14, true));
+        title->setFont(arial(14, true));
         fit_entry(ent);
         fit_clear_button(clear_input);
-        run->setFont(app_font(u"Arial"_s, 10, true));
+        run->setFont(arial(10, true));
         fit_clear_button(clear_buttons);
         txt->setFont(app_font(u"Courier"_s, 11));
     });

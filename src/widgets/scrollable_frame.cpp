@@ -24,24 +24,45 @@ protected:
         if (event->type() != QEvent::Wheel || !frame)
             return false;
         auto* wheel = static_cast<QWheelEvent*>(event);
-        // A wheel event that nobody accepts travels up the parents and passes here once per step: count it once.
-        if (wheel->timestamp() == m_last_timestamp && wheel->angleDelta() == m_last_delta)
-            return consume_on_canvas(watched);
-        m_last_timestamp = wheel->timestamp();
-        m_last_delta = wheel->angleDelta();
-        m_pending += wheel->angleDelta().y();
-        const int units = wheel_scroll_units(m_pending);
-        m_pending %= 120;
-        frame->scroll_units(units);
-        return consume_on_canvas(watched);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget) {
+            // A notch from the window system reaches its window first, then the widgets: a new notch starts here.
+            m_first_widget = nullptr;
+            return false;
+        }
+        if (!is_same_notch(wheel, widget)) {
+            m_last_event = wheel;
+            m_first_widget = widget;
+            m_last_timestamp = wheel->timestamp();
+            m_last_delta = wheel->angleDelta();
+            m_last_global = wheel->globalPosition();
+            m_pending += wheel->angleDelta().y();
+            const int units = wheel_scroll_units(m_pending);
+            m_pending %= 120;
+            frame->scroll_units(units);
+        }
+        return consume_on_canvas(widget);
     }
 
 private:
-    // The canvas has no wheel handling of its own; everything else keeps its own.
-    bool consume_on_canvas(QObject* watched) const { return frame && watched == frame->canvas->viewport(); }
+    // One notch can pass here several times as one event object: a widget that leaves it unhandled passes it to its
+    // parent, and a scroll area hands it to its scroll bar. It is counted at the first widget it reaches. Another
+    // notch, even with the same time stamp and delta, comes from the window or is sent to a widget afresh.
+    bool is_same_notch(const QWheelEvent* wheel, const QWidget* widget) const
+    {
+        return wheel == m_last_event && m_first_widget && widget != m_first_widget &&
+               widget->window() == m_first_widget->window() && wheel->timestamp() == m_last_timestamp &&
+               wheel->angleDelta() == m_last_delta && wheel->globalPosition() == m_last_global;
+    }
 
+    // The canvas has no wheel handling of its own; everything else keeps its own.
+    bool consume_on_canvas(const QWidget* widget) const { return frame && widget == frame->canvas->viewport(); }
+
+    const QWheelEvent* m_last_event = nullptr; // only compared, never read
+    QPointer<QWidget> m_first_widget;
     quint64 m_last_timestamp = 0;
     QPoint m_last_delta;
+    QPointF m_last_global;
     int m_pending = 0;
 };
 
@@ -62,7 +83,8 @@ ScrollableFrame::ScrollableFrame(QWidget* container) : QFrame(container)
 {
     canvas = new QScrollArea(this);
     canvas->setFrameShape(QFrame::NoFrame);
-    canvas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A table wider than a narrow window scrolls sideways rather than losing its right-hand columns.
+    canvas->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     canvas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     canvas->setWidgetResizable(false);
     canvas->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -4,9 +4,9 @@
 
 class QScrollArea;
 
-// A frame whose inner frame scrolls vertically inside a white canvas. The inner frame keeps its natural size. The
-// wheel scrolls the canvas application-wide, one tenth of its visible height per notch, whichever widget receives
-// it; the most recent ScrollableFrame takes that binding.
+// A frame whose inner frame scrolls inside a white canvas, vertically and, when the canvas is narrower than it,
+// horizontally. The inner frame keeps its natural size. The wheel scrolls the canvas application-wide, one tenth of
+// its visible height per notch, whichever widget receives it; the most recent ScrollableFrame takes that binding.
 class ScrollableFrame : public QFrame
 {
 public:

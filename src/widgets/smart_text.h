@@ -16,7 +16,7 @@ struct SmartTextOptions
 {
     int width = 55;
     int height = 3;
-    QFont font = app_font(QStringLiteral("Arial"), 9);
+    QFont font = arial(9);
     QColor background = Qt::white;
     bool border = false;
 };

@@ -3,9 +3,12 @@
 # window, open the first LGA of the registry with the keyboard and take a picture of the window; do the same with
 # an installation whose database was removed. The pictures differ only if the installed database was loaded.
 # Then close the window with the quit keys and expect exit status 0 within a few seconds.
-# Usage: installed_program.sh <build-dir>   (needs an X display: the test script runs it under Xvfb)
+# The installation keeps vantrel.ini among its configuration (<prefix>/etc/vantrel), where the program looks first.
+# Last, the Debian package: vantrel.ini in /etc/vantrel as a conffile, and lintian without errors or warnings.
+# Usage: installed_program.sh <build-dir> <resource_probe>   (needs an X display: the test script runs it under Xvfb)
 set -euo pipefail
 build=$(cd "$1" && pwd)
+probe=$2
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -49,4 +52,29 @@ run_and_picture() {
 with_db=$(run_and_picture "$work/full")
 without_db=$(run_and_picture "$work/nodb")
 [ "$with_db" != "$without_db" ] || fail "the installed program shows the same registry with and without its database"
-echo "PASS: installed vantrel started from /, loaded its database and quit with status 0"
+
+# The configuration folder comes first for the key, the resource folder for everything else and as the fallback.
+cp "$probe" "$work/full/bin/resource_probe"
+found=$("$work/full/bin/resource_probe" vantrel.ini lagos_data.json)
+expected="$work/full/etc/vantrel/vantrel.ini
+$work/full/share/vantrel/lagos_data.json"
+[ "$found" = "$expected" ] || fail "the installed program looks for its files in: $found"
+[ ! -e "$work/full/share/vantrel/vantrel.ini" ] || fail "vantrel.ini is installed in the resource folder as well"
+rm "$work/full/etc/vantrel/vantrel.ini"
+found=$("$work/full/bin/resource_probe" vantrel.ini)
+[ "$found" = "$work/full/share/vantrel/vantrel.ini" ] || fail "without /etc/vantrel/vantrel.ini it looks in: $found"
+
+# The Debian package, built apart from the build tree's own.
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null
+deb=$(ls "$work"/deb/vantrel_*.deb)
+contents=$(dpkg-deb -c "$deb")
+grep -q ' \./etc/vantrel/vantrel\.ini$' <<<"$contents" || fail "the package has no /etc/vantrel/vantrel.ini"
+[ "$(dpkg-deb -f "$deb" Package)" = vantrel ] || fail "the package is not named vantrel"
+dpkg-deb -I "$deb" conffiles | grep -qx '/etc/vantrel/vantrel.ini' || fail "vantrel.ini is not a conffile"
+report=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+if echo "$report" | grep -qE '^[EW]: '; then
+  echo "$report" >&2
+  fail "lintian reports errors or warnings on the package"
+fi
+echo "PASS: installed vantrel started from /, loaded its database and quit with status 0; it reads vantrel.ini from"
+echo "      its configuration folder first; lintian accepts its package"
