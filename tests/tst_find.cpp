@@ -43,8 +43,10 @@ QString selected_path(const VantrelApp& app)
 void shot(QWidget* window, const char* name)
 {
     const QByteArray folder = qgetenv("VANTREL_SHOTS");
-    if (!folder.isEmpty())
-        window->grab().save(QString::fromLocal8Bit(folder) + u'/' + QLatin1String(name) + u".png"_s);
+    if (folder.isEmpty())
+        return;
+    QTest::qWait(100); // let posted layout requests settle first
+    window->grab().save(QString::fromLocal8Bit(folder) + u'/' + QLatin1String(name) + u".png"_s);
 }
 
 } // namespace

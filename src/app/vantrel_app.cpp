@@ -8,6 +8,7 @@
 #include "data/database_loader.h"
 #include "notes/notes_windows.h"
 #include "notes/recovery.h"
+#include "registry/registry_mouse.h"
 #include "widgets/context_menu.h"
 #include "widgets/tool_tip.h"
 
@@ -59,9 +60,11 @@ VantrelApp::~VantrelApp()
     // tabs' widgets call back into this object. They go with it, while what they read is still there.
     if (!m_contents)
         return;
-    // Nor may this object's handlers see the widgets' events while they are taken down.
-    if (tree)
-        tree->viewport()->removeEventFilter(this);
+    // Nor may the tree's pointer handling see the widgets' events while they are taken down.
+    for (QObject* child : children()) {
+        if (auto* mouse = dynamic_cast<RegistryMouse*>(child))
+            delete mouse; // a deleted filter leaves the tree's viewport and heading
+    }
     delete m_contents.data();
 }
 

@@ -83,7 +83,7 @@ void VantrelApp::build_find()
     auto* splitter = new QSplitter(Qt::Horizontal, tab_reg);
     splitter->setObjectName(QStringLiteral("registry_splitter"));
     splitter->setChildrenCollapsible(false);
-    layout->replaceWidget(tree, splitter);
+    delete layout->replaceWidget(tree, splitter); // the tree's old layout item is ours to free
     splitter->addWidget(tree);
     // The check against the database reads every ward; it waits for the first row shown.
     representatives_panel = new RepresentativesPanel(
