@@ -1,9 +1,11 @@
+#include "access/language.h"
 #include "app/startup_probe.h"
 #include "app/vantrel_app.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QIconEngine>
+#include <QLocale>
 #include <QMainWindow>
 
 #include <array>
@@ -64,6 +66,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setDesktopFileName(QStringLiteral("vantrel"));
     QApplication::setWindowIcon(QIcon(new IconPictures));
+    // The system's language from the first frame: LANG=yo_NG.UTF-8 gives Yoruba, pcm_NG.UTF-8 Nigerian Pidgin.
+    use_language(language_for(QLocale::system()));
     QMainWindow window;
     VantrelApp vantrel(&window);
     startup_probe::mark("constructed");

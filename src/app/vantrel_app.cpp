@@ -1,5 +1,7 @@
 #include "app/vantrel_app.h"
 
+#include "access/keyboard_paths.h"
+#include "access/language.h"
 #include "app/appearance.h"
 #include "app/startup_probe.h"
 #include "app/window_placement.h"
@@ -16,6 +18,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTreeView>
@@ -41,6 +44,7 @@ VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
     create_menu();
     create_ui();
     m_contents = root->centralWidget();
+    keyboard_paths = new KeyboardPaths(this);
     // Keyboard users start in the registry, the tab in front.
     tree->setFocus();
     // The platform's quit keys (Ctrl+Q, Cmd+Q) close the window like its close button.
@@ -66,25 +70,34 @@ VantrelApp::~VantrelApp()
 
 void VantrelApp::create_menu()
 {
-    QMenu* help = root->menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu* help = root->menuBar()->addMenu(QString());
     help->setTearOffEnabled(false);
-    connect(help->addAction(QStringLiteral("About")), &QAction::triggered, this, &VantrelApp::show_about);
-    // "&&" is how Qt writes a literal "&": a single one would mark the next character as a keyboard mnemonic.
-    connect(help->addAction(QStringLiteral("Credits && Copyright")), &QAction::triggered, this,
-            &VantrelApp::show_credits);
+    QAction* about = help->addAction(QString());
+    about->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(about, &QAction::triggered, this, &VantrelApp::show_about);
+    QAction* credits = help->addAction(QString());
+    connect(credits, &QAction::triggered, this, &VantrelApp::show_credits);
+    follow_language(help, [help, about, credits] {
+        help->setTitle(tr("Help"));
+        about->setText(tr("About"));
+        // An "&" in a menu entry or a tab is a character, written "&&" for Qt, not a mnemonic.
+        credits->setText(literal_ampersands(tr("Credits & Copyright")));
+    });
 }
 
 void VantrelApp::show_about()
 {
-    dialogs->info(root, QStringLiteral("About"),
-                  APP_TITLE + QStringLiteral("\n\nA comprehensive digital-age registry and companion for voters in "
-                                             "Lagos State and all state residents."));
+    dialogs->info(root, tr("About"),
+                  APP_TITLE + QStringLiteral("\n\n") +
+                      tr("A comprehensive digital-age registry and companion for voters in Lagos State and all state "
+                         "residents."));
 }
 
 void VantrelApp::show_credits()
 {
     dialogs->info(
-        root, QStringLiteral("Copyright & Credits"),
+        // The credits themselves stay in English: they are the publishers' and the licences' own words.
+        root, tr("Copyright & Credits"),
         QStringLiteral(
             "Vantrel \u2014 Lagos voters' registry and companion\n"
             "Copyright \u00a9 2026 the Vantrel publishers. All rights reserved.\n"
@@ -124,7 +137,11 @@ void VantrelApp::create_ui()
     set_text_colour(title, QColor(HEADER_FG));
     header_row->addWidget(title);
     header_row->addStretch(1);
-    settings_btn = new QPushButton(QStringLiteral("⚙️ Settings"), header);
+    settings_btn = new QPushButton(header);
+    follow_language(settings_btn, [this] {
+        settings_btn->setText(tr("⚙️ Settings"));
+        settings_btn->setAccessibleName(tr("Settings"));
+    });
     settings_btn->setObjectName(QStringLiteral("settings_btn"));
     settings_btn->setFont(arial(11, true));
     QPalette settings_palette = settings_btn->palette();
@@ -143,11 +160,26 @@ void VantrelApp::create_ui()
     tab_reg = new QWidget;
     tab_offices = new QWidget;
     tab_search = new QWidget;
-    nb->addTab(tab_reg, QStringLiteral(" Polling Unit Registry "));
-    nb->addTab(tab_offices, QStringLiteral(" Elective Offices && Constituencies ")); // a literal "&", as above
-    nb->addTab(tab_search, QStringLiteral(" Smart Search Engine "));
+    nb->addTab(tab_reg, QString());
+    nb->addTab(tab_offices, QString());
+    nb->addTab(tab_search, QString());
+    follow_language(nb, [this] {
+        nb->setTabText(0, tr(" Polling Unit Registry "));
+        nb->setTabText(1, literal_ampersands(tr(" Elective Offices & Constituencies ")));
+        nb->setTabText(2, tr(" Smart Search Engine "));
+        nb->setAccessibleName(tr("Tabs"));
+        nb->tabBar()->setAccessibleName(tr("Tabs"));
+    });
+    title->setAccessibleName(APP_TITLE);
     nb->setCurrentIndex(0);
-    root->setCentralWidget(central);
+    // With very large text (a scale of 200% on a laptop screen) the window's contents may not fit even the whole
+    // screen: they scroll then, rather than being cut off beyond the window's edge.
+    auto* scroller = new QScrollArea(root);
+    scroller->setObjectName(QStringLiteral("window_scroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(central);
+    root->setCentralWidget(scroller);
 
     build_registry();
     build_find();

@@ -18,6 +18,7 @@
 #include <memory>
 
 class FindBar;
+class KeyboardPaths;
 class FindSuggestion;
 class QComboBox;
 class QLineEdit;
@@ -41,6 +42,8 @@ class UnitStrip;
 // are defined in the folder of the subsystem they belong to.
 class VantrelApp : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs = {});
     ~VantrelApp() override;
@@ -56,6 +59,8 @@ public:
     QWidget* tab_offices = nullptr;
     QWidget* tab_search = nullptr;
     QWidget* header = nullptr;
+    // Keys for what the pointer does, and their tooltips (access/).
+    KeyboardPaths* keyboard_paths = nullptr;
 
     void create_menu();
     void show_about();

@@ -9,11 +9,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("UnitCard", text);
-}
-
 // `text` in at most `size` characters, cut at the end with an ellipsis.
 QString elided(const QString& text, qsizetype size)
 {
@@ -39,38 +34,40 @@ std::optional<UnitCard> unit_card_for(const UnitIndex& index, const WardSeats& s
     card.lga = place->lga;
     card.date = date;
     if (!seats_error.isEmpty() || !seats.ok()) {
-        card.seats_note =
-            tr("Constituency data is missing or damaged: %1").arg(seats_error.isEmpty() ? seats.error() : seats_error);
+        card.seats_note = QCoreApplication::translate("UnitCard", "Constituency data is missing or damaged: %1")
+                              .arg(seats_error.isEmpty() ? seats.error() : seats_error);
         return card;
     }
     // The ward table is keyed by the first three parts of the units' codes.
     card.seats = representatives_for(seats, card.code.left(8));
     if (card.seats.isEmpty())
-        card.seats_note = tr("The constituency data has no row for ward %1.").arg(card.code.left(8));
+        card.seats_note = QCoreApplication::translate("UnitCard", "The constituency data has no row for ward %1.")
+                              .arg(card.code.left(8));
     return card;
 }
 
 QString unit_card_as_of()
 {
-    return tr("Occupiers as known in July 2025 (2023 general elections, later court and by-election results, the "
-              "July 2025 council elections).");
+    return QCoreApplication::translate(
+        "UnitCard", "Occupiers as known in July 2025 (2023 general elections, later court and by-election results, the "
+                    "July 2025 council elections).");
 }
 
 QString seat_tier(int category)
 {
     switch (category) {
     case 0:
-        return tr("State executive");
+        return QCoreApplication::translate("UnitCard", "State executive");
     case 1:
-        return tr("Senate");
+        return QCoreApplication::translate("UnitCard", "Senate");
     case 2:
-        return tr("House of Representatives");
+        return QCoreApplication::translate("UnitCard", "House of Representatives");
     case 3:
-        return tr("House of Assembly");
+        return QCoreApplication::translate("UnitCard", "House of Assembly");
     case 4:
-        return tr("LGA chairman");
+        return QCoreApplication::translate("UnitCard", "LGA chairman");
     case 5:
-        return tr("LCDA chairmen");
+        return QCoreApplication::translate("UnitCard", "LCDA chairmen");
     default:
         return {};
     }
@@ -80,31 +77,37 @@ QString seat_line(const Seat& seat)
 {
     QString line = seat.office + u" - "_s + seat.occupier;
     if (seat.confidence == SEAT_INFERRED)
-        line += tr(" (inferred)");
+        line += QCoreApplication::translate("UnitCard", " (inferred)");
     else if (seat.confidence == SEAT_UNKNOWN)
-        line += tr(" (not known for this ward)");
+        line += QCoreApplication::translate("UnitCard", " (not known for this ward)");
     else if (seat.confidence == SEAT_BY_LGA)
-        line += tr(" (by LGA)");
+        line += QCoreApplication::translate("UnitCard", " (by LGA)");
     return line;
 }
 
 QString unit_card_text(const UnitCard& card)
 {
     QStringList lines;
-    lines << tr("Polling unit %1").arg(card.code) << tr("Unit: %1").arg(card.unit)
-          << tr("Ward: %1 (%2)").arg(card.ward, card.code.left(8)) << tr("LGA: %1").arg(card.lga) << QString();
+    lines << QCoreApplication::translate("UnitCard", "Polling unit %1").arg(card.code)
+          << QCoreApplication::translate("UnitCard", "Unit: %1").arg(card.unit)
+          << QCoreApplication::translate("UnitCard", "Ward: %1 (%2)").arg(card.ward, card.code.left(8))
+          << QCoreApplication::translate("UnitCard", "LGA: %1").arg(card.lga) << QString();
     if (card.seats.isEmpty()) {
         lines << card.seats_note;
     } else {
-        lines << tr("Representatives:");
+        lines << QCoreApplication::translate("UnitCard", "Representatives:");
         for (const Seat& seat : card.seats)
             lines << seat_tier(seat.category) + u": "_s + seat_line(seat);
         // Which LCDA of the LGA holds the ward is known to no table we have.
         if (std::any_of(card.seats.begin(), card.seats.end(),
                         [](const Seat& seat) { return seat.confidence == SEAT_BY_LGA; }))
-            lines << tr("(by LGA: the LCDAs of the unit's LGA; which of them holds the ward is not known.)");
+            lines << QCoreApplication::translate(
+                "UnitCard", "(by LGA: the LCDAs of the unit's LGA; which of them holds the ward is not known.)");
     }
-    lines << QString() << tr("Made on %1.").arg(QLocale::c().toString(card.date, u"yyyy-MM-dd"_s)) << unit_card_as_of();
+    lines
+        << QString()
+        << QCoreApplication::translate("UnitCard", "Made on %1.").arg(QLocale::c().toString(card.date, u"yyyy-MM-dd"_s))
+        << unit_card_as_of();
     return lines.join(u'\n');
 }
 

@@ -1,5 +1,7 @@
 #include "find/find_bar.h"
 
+#include "access/language.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,15 +19,16 @@ FindBar::FindBar(const UnitIndex& index, QWidget* parent)
 {
     setObjectName(QStringLiteral("find_bar"));
     m_field->setObjectName(QStringLiteral("find_edit"));
-    m_field->setPlaceholderText(tr("Polling-unit code or name, e.g. 24/01/01/001 or st joseph"));
     m_field->setClearButtonEnabled(true);
-    m_field->setAccessibleName(tr("Find a polling unit"));
-    m_field->setAccessibleDescription(
-        tr("Type the code on your voter card or words of the unit's name; matches are listed below"));
+    follow_language(m_field, [this] {
+        m_field->setPlaceholderText(tr("Polling-unit code or name, e.g. 24/01/01/001 or st joseph (Ctrl+F)"));
+        m_field->setAccessibleName(tr("Find a polling unit"));
+        m_field->setAccessibleDescription(
+            tr("Type the code on your voter card or words of the unit's name; matches are listed below"));
+    });
     m_field->installEventFilter(this);
 
     m_results->setObjectName(QStringLiteral("find_results"));
-    m_results->setAccessibleName(tr("Find results"));
     m_results->setUniformItemSizes(true);
     m_results->setTextElideMode(Qt::ElideMiddle);
     m_results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,5 +1,7 @@
 #include "find/representatives_panel.h"
 
+#include "access/language.h"
+
 #include "app/appearance.h"
 #include "app/dialogs.h"
 #include "data/unit_card.h"
@@ -36,7 +38,6 @@ RepresentativesPanel::RepresentativesPanel(const RegistryTreeModel& model, const
       m_dialogs(std::move(dialogs))
 {
     setObjectName(u"representatives_panel"_s);
-    setAccessibleName(tr("Representatives"));
     ask_printer = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, this);
         return dialog.exec() == QDialog::Accepted;
@@ -44,7 +45,7 @@ RepresentativesPanel::RepresentativesPanel(const RegistryTreeModel& model, const
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 0, 0, 0);
-    auto* title = new QLabel(tr("Representatives"), this);
+    auto* title = new QLabel(this);
     title->setFont(arial(11, true));
     column->addWidget(title);
 
@@ -69,18 +70,26 @@ RepresentativesPanel::RepresentativesPanel(const RegistryTreeModel& model, const
     column->addWidget(scroll, 1);
 
     auto* buttons = new QGridLayout;
-    const auto add_button = [&](const QString& text, int row, int column_index, auto action) {
-        auto* button = new QPushButton(text, this);
+    const auto add_button = [&](int row, int column_index, auto action) {
+        auto* button = new QPushButton(this);
         connect(button, &QPushButton::clicked, this, action);
         buttons->addWidget(button, row, column_index);
         m_card_buttons << button;
     };
-    add_button(tr("Print..."), 0, 0, &RepresentativesPanel::print_card);
-    add_button(tr("Save as PDF..."), 0, 1, &RepresentativesPanel::save_card_pdf);
+    add_button(0, 0, &RepresentativesPanel::print_card);
+    add_button(0, 1, &RepresentativesPanel::save_card_pdf);
     // The whole card for a letter or a note; the short form, under 160 characters, for a text message.
-    add_button(tr("Copy as text"), 1, 0, [this] { copy_card(false); });
-    add_button(tr("Copy short"), 1, 1, [this] { copy_card(true); });
-    m_card_buttons[3]->setToolTip(tr("Code, unit, ward and LGA in at most 160 characters, for a text message"));
+    add_button(1, 0, [this] { copy_card(false); });
+    add_button(1, 1, [this] { copy_card(true); });
+    follow_language(this, [this, title] {
+        setAccessibleName(tr("Representatives"));
+        title->setText(tr("Representatives"));
+        m_card_buttons[0]->setText(tr("Print..."));
+        m_card_buttons[1]->setText(tr("Save as PDF..."));
+        m_card_buttons[2]->setText(tr("Copy as text"));
+        m_card_buttons[3]->setText(tr("Copy short"));
+        m_card_buttons[3]->setToolTip(tr("Code, unit, ward and LGA in at most 160 characters, for a text message"));
+    });
     column->addLayout(buttons);
 
     show_row({});

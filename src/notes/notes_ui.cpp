@@ -26,7 +26,11 @@
 
 namespace {
 
-const QString NOTES_FILE_TYPES = QStringLiteral("Text Documents (*.txt);;All Files (*.*)");
+// Asked for each dialog, so it is in the language of the moment.
+QString notes_file_types()
+{
+    return VantrelApp::tr("Text Documents (*.txt);;All Files (*.*)");
+}
 
 #ifdef Q_OS_WIN
 const QString NATIVE_LINE_END = QStringLiteral("\r\n");
@@ -61,11 +65,11 @@ QString read_import_file(const QString& file_name, QString* text)
     const QFileInfo info(file_name);
     if (info.exists()) { // a missing file is reported by the opening below
         if (info.isDir())
-            return QStringLiteral("This is a folder, not a file.");
+            return VantrelApp::tr("This is a folder, not a file.");
         if (!info.isFile())
-            return QStringLiteral("This is not a regular file (it is a device, a pipe or a socket).");
+            return VantrelApp::tr("This is not a regular file (it is a device, a pipe or a socket).");
         if (info.size() > IMPORT_SIZE_LIMIT)
-            return QStringLiteral("The file is larger than 64 MB.");
+            return VantrelApp::tr("The file is larger than 64 MB.");
     }
     QFile file(file_name);
     if (!file.open(QIODevice::ReadOnly))
@@ -75,12 +79,12 @@ QString read_import_file(const QString& file_name, QString* text)
     if (file.error() != QFileDevice::NoError)
         return file.errorString();
     if (bytes.size() > IMPORT_SIZE_LIMIT)
-        return QStringLiteral("The file is larger than 64 MB.");
+        return VantrelApp::tr("The file is larger than 64 MB.");
     QStringDecoder decoder(QStringConverter::Utf8,
                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString decoded = decoder.decode(bytes);
     if (decoder.hasError())
-        return QStringLiteral("The file is not UTF-8 text.");
+        return VantrelApp::tr("The file is not UTF-8 text.");
     *text = std::move(decoded);
     return {};
 }
@@ -142,13 +146,13 @@ bool verify_password_from(VantrelApp& app, QWidget* owner)
 {
     if (app.global_password.isEmpty())
         return true;
-    const std::optional<QString> answer = app.dialogs->ask_password(owner, QStringLiteral("Password Required"),
-                                                                    QStringLiteral("Enter global notes password:"));
+    const std::optional<QString> answer = app.dialogs->ask_password(owner, VantrelApp::tr("Password Required"),
+                                                                    VantrelApp::tr("Enter global notes password:"));
     if (!answer)
         return false;
     if (*answer == app.global_password)
         return true;
-    app.dialogs->error(owner, QStringLiteral("Access Denied"), QStringLiteral("Incorrect password."));
+    app.dialogs->error(owner, VantrelApp::tr("Access Denied"), VantrelApp::tr("Incorrect password."));
     return false;
 }
 
@@ -168,7 +172,7 @@ void VantrelApp::trigger_note_menu(const QModelIndex& item_id, int x, int y)
     auto* menu = new QMenu(root);
     menu->setTearOffEnabled(false);
     connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
-    connect(menu->addAction(QStringLiteral("📝 Add/Edit Note")), &QAction::triggered, this,
+    connect(menu->addAction(VantrelApp::tr("📝 Add/Edit Note")), &QAction::triggered, this,
             [this, row] { open_note_editor(row); });
     menu->popup(QPoint(x, y));
 }
@@ -190,7 +194,7 @@ void VantrelApp::open_note_editor(const QModelIndex& item_id)
     const QString key = get_full_hierarchy_path(item_id);
     const QString* note = user_notes.find(key);
 
-    QWidget* window = make_secondary_window(root, QStringLiteral("Note Editor"), 500, 400);
+    QWidget* window = make_secondary_window(root, VantrelApp::tr("Note Editor"), 500, 400);
     auto* column = new QVBoxLayout(window);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -208,12 +212,17 @@ void VantrelApp::open_note_editor(const QModelIndex& item_id)
     text_area->setWordWrapMode(QTextOption::WordWrap);
     text_area->setPlainText(note ? *note : QString());
     text_area->setMinimumHeight(text_area->fontMetrics().lineSpacing() * 4);
+    // Tab leaves the text for the button, so the keyboard is never caught in it.
+    text_area->setTabChangesFocus(true);
+    text_area->setAccessibleName(tr("Note for %1").arg(key));
     add_padded(column, text_area, 10, 5, 5, 1);
     const auto* text = new EditorText(text_area, note ? *note : QString());
 
-    auto* save = make_coloured_button(QStringLiteral("💾 Save Note"), QStringLiteral("#004d00"), QStringLiteral("white"),
+    auto* save = make_coloured_button(VantrelApp::tr("💾 Save Note"), QStringLiteral("#004d00"), QStringLiteral("white"),
                                       1, window);
     save->setFont(arial(10, true));
+    save->setShortcut(QKeySequence::Save);
+    save->setToolTip(VantrelApp::tr("Ctrl+S"));
     add_padded(column, save, 0, 10, 10, 0, Qt::AlignHCenter);
 
     // What Save stores: the text without white space at either end; an empty text removes the note.
@@ -233,18 +242,18 @@ void VantrelApp::open_note_editor(const QModelIndex& item_id)
     connect(save, &QPushButton::clicked, this, [this, window, store] {
         store();
         window->close();
-        dialogs->info(root, QStringLiteral("Saved"), QStringLiteral("Note saved successfully."));
+        dialogs->info(root, VantrelApp::tr("Saved"), VantrelApp::tr("Note saved successfully."));
     });
     // Closed any other way, an editor whose text differs from the stored note asks first.
     new CloseGuard(window, window, [app = QPointer<VantrelApp>(this), window, store, unsaved] {
         if (!app || !unsaved())
             return true;
-        switch (app->dialogs->choose(window, QStringLiteral("Note Editor"),
-                                     QStringLiteral("Save changes to this note?"),
-                                     {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")})) {
+        switch (app->dialogs->choose(window, VantrelApp::tr("Note Editor"),
+                                     VantrelApp::tr("Save changes to this note?"),
+                                     {VantrelApp::tr("Save"), VantrelApp::tr("Discard"), VantrelApp::tr("Cancel")})) {
         case 0:
             store();
-            app->dialogs->info(app->root, QStringLiteral("Saved"), QStringLiteral("Note saved successfully."));
+            app->dialogs->info(app->root, VantrelApp::tr("Saved"), VantrelApp::tr("Note saved successfully."));
             return true;
         case 1:
             return true;
@@ -253,7 +262,7 @@ void VantrelApp::open_note_editor(const QModelIndex& item_id)
         }
     });
     window->setObjectName(QStringLiteral("note_editor"));
-    window->show();
+    show_secondary_window(window);
     text_area->setFocus(); // ready for typing
 }
 
@@ -265,13 +274,13 @@ void VantrelApp::export_notes()
 void export_notes_from(VantrelApp& app, QWidget* owner)
 {
     if (app.user_notes.empty()) {
-        app.dialogs->info(owner, QStringLiteral("Export"), QStringLiteral("You have no notes to export."));
+        app.dialogs->info(owner, VantrelApp::tr("Export"), VantrelApp::tr("You have no notes to export."));
         return;
     }
     if (!verify_password_from(app, owner))
         return;
 
-    QWidget* window = make_secondary_window(app.root, QStringLiteral("Exported Notes Collection"), 700, 600);
+    QWidget* window = make_secondary_window(app.root, VantrelApp::tr("Exported Notes Collection"), 700, 600);
     auto* column = new QVBoxLayout(window);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -279,16 +288,18 @@ void export_notes_from(VantrelApp& app, QWidget* owner)
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(0, 10, 0, 10);
     bar->setSpacing(0);
-    auto* hint = new QLabel(QStringLiteral("Highlight and copy text below, or save to file."), window);
+    auto* hint = new QLabel(VantrelApp::tr("Highlight and copy text below, or save to file."), window);
     hint->setFont(arial(10, false, true));
     // Padding through the layout: a label's own contents margins do not survive its polishing.
     bar->addSpacing(10);
     bar->addWidget(hint);
     bar->addSpacing(10);
     bar->addStretch(1);
-    auto* save = make_coloured_button(QStringLiteral("💾 Save to .txt File"), QStringLiteral("#004d00"),
+    auto* save = make_coloured_button(VantrelApp::tr("💾 Save to .txt File"), QStringLiteral("#004d00"),
                                       QStringLiteral("white"), 1, window);
     save->setFont(arial(10, true));
+    save->setShortcut(QKeySequence::Save);
+    save->setToolTip(VantrelApp::tr("Ctrl+S"));
     bar->addWidget(save);
     bar->addSpacing(10);
     column->addLayout(bar);
@@ -297,6 +308,8 @@ void export_notes_from(VantrelApp& app, QWidget* owner)
     view->setFont(arial(11));
     view->setWordWrapMode(QTextOption::WordWrap);
     view->setAcceptRichText(false);
+    view->setTabChangesFocus(true);
+    view->setAccessibleName(VantrelApp::tr("Exported notes"));
     add_padded(column, view, 10, 5, 5, 1);
 
     QTextCharFormat normal;
@@ -316,19 +329,19 @@ void export_notes_from(VantrelApp& app, QWidget* owner)
     const NotesStore exported = app.user_notes;
     const QString export_text = format_notes_export(exported);
     QObject::connect(save, &QPushButton::clicked, &app, [&app, window, exported, export_text] {
-        const QString file_name = app.dialogs->save_file_name(window, QStringLiteral("txt"), NOTES_FILE_TYPES);
+        const QString file_name = app.dialogs->save_file_name(window, QStringLiteral("txt"), notes_file_types());
         if (file_name.isEmpty())
             return;
         const QString failure = write_export_file(file_name, export_text);
         if (!failure.isEmpty()) {
-            app.dialogs->error(window, QStringLiteral("Export Error"),
-                               QStringLiteral("The notes could not be saved to the file:\n") + failure);
+            app.dialogs->error(window, VantrelApp::tr("Export Error"),
+                               VantrelApp::tr("The notes could not be saved to the file:\n") + failure);
             return;
         }
         app.last_exported_notes = exported; // these are safe now; later changes are not
-        app.dialogs->info(window, QStringLiteral("Success"), QStringLiteral("Notes successfully exported to file."));
+        app.dialogs->info(window, VantrelApp::tr("Success"), VantrelApp::tr("Notes successfully exported to file."));
     });
-    window->show();
+    show_secondary_window(window);
 }
 
 void VantrelApp::import_notes()
@@ -340,25 +353,25 @@ void import_notes_from(VantrelApp& app, QWidget* owner)
 {
     if (!verify_password_from(app, owner))
         return;
-    const QString file_name = app.dialogs->open_file_name(owner, NOTES_FILE_TYPES);
+    const QString file_name = app.dialogs->open_file_name(owner, notes_file_types());
     if (file_name.isEmpty())
         return;
     QString text;
     const QString failure = read_import_file(file_name, &text);
     if (!failure.isEmpty()) {
-        app.dialogs->error(owner, QStringLiteral("Import Error"),
-                           QStringLiteral("An error occurred while importing notes:\n") + failure);
+        app.dialogs->error(owner, VantrelApp::tr("Import Error"),
+                           VantrelApp::tr("An error occurred while importing notes:\n") + failure);
         return;
     }
     const NotesStore found = read_notes_import(text);
     if (found.empty()) { // nothing was imported, which is no success
-        app.dialogs->error(owner, QStringLiteral("Import Error"), QStringLiteral("No notes were found in this file."));
+        app.dialogs->error(owner, VantrelApp::tr("Import Error"), VantrelApp::tr("No notes were found in this file."));
         return;
     }
     for (const auto& [key, note] : found)
         app.user_notes[key] = note;
-    app.dialogs->info(owner, QStringLiteral("Import Success"),
-                      QStringLiteral("Your notes have been successfully imported and mapped back to the Registry."));
+    app.dialogs->info(owner, VantrelApp::tr("Import Success"),
+                      VantrelApp::tr("Your notes have been successfully imported and mapped back to the Registry."));
 }
 
 bool VantrelApp::confirm_quit()
@@ -373,10 +386,10 @@ bool VantrelApp::confirm_quit()
         return true;
     const QString message =
         unexported == 1
-            ? QStringLiteral("1 note is not exported and will be lost when Vantrel closes.")
-            : QStringLiteral("%1 notes are not exported and will be lost when Vantrel closes.").arg(unexported);
-    switch (dialogs->choose(root, QStringLiteral("Notes Not Exported"), message,
-                            {QStringLiteral("Export..."), QStringLiteral("Quit Anyway"), QStringLiteral("Cancel")})) {
+            ? VantrelApp::tr("1 note is not exported and will be lost when Vantrel closes.")
+            : VantrelApp::tr("%1 notes are not exported and will be lost when Vantrel closes.").arg(unexported);
+    switch (dialogs->choose(root, VantrelApp::tr("Notes Not Exported"), message,
+                            {VantrelApp::tr("Export..."), VantrelApp::tr("Quit Anyway"), VantrelApp::tr("Cancel")})) {
     case 0:
         export_notes(); // the program stays open for the export
         return false;

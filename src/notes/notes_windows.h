@@ -1,14 +1,17 @@
 #pragma once
 
+#include "access/focus_frame.h"
 #include "app/appearance.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QObject>
 #include <QPushButton>
+#include <QShortcut>
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -21,7 +24,17 @@ inline QWidget* make_secondary_window(QWidget* owner, const QString& title, int 
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(title);
     window->resize(width, height);
+    // Esc closes it, as it closes a dialog.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
     return window;
+}
+
+// Shows a secondary window with the keyboard in it: a window opened from the keyboard is where the user types next.
+inline void show_secondary_window(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
 }
 
 // Adds `widget` to `column` with outer padding: `pad_x` on the left and right, `pad_top` above and `pad_bottom`
@@ -41,11 +54,17 @@ inline QPushButton* make_coloured_button(const QString& text, const QString& bac
                                          int pad_y, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid #555555;"
-                                         " padding: %3px 8px; }"
-                                         "QPushButton:pressed { border-style: inset; }")
-                              .arg(background, foreground)
-                              .arg(pad_y));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid #555555;"
+                       " padding: %3px 8px; }"
+                       "QPushButton:pressed { border-style: inset; }"
+                       // The keyboard's place: a thick gold frame, the padding giving back
+                       // what the frame takes so the button keeps its size.
+                       "QPushButton[keyboard_focus=\"true\"] { border: 2px solid #ffc400; padding: %4px 7px; }")
+            .arg(background, foreground)
+            .arg(pad_y)
+            .arg(std::max(0, pad_y - 1)));
+    mark_keyboard_focus(button);
     return button;
 }
 

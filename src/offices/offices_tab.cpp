@@ -1,3 +1,5 @@
+#include "access/focus_frame.h"
+#include "access/language.h"
 #include "app/appearance.h"
 #include "app/deferred_contents.h"
 #include "app/vantrel_app.h"
@@ -42,7 +44,9 @@ QString button_style(bool chosen)
 {
     // Inset and outset borders shade themselves from the button's own colour, as a sunken or raised relief.
     const QString& background = chosen ? BTN_ACTIVE_BG : BTN_NORMAL_BG;
-    return QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px %3 %1; padding: 2px 10px; }")
+    // The keyboard's place: the relief turns blue, keeping its width.
+    return QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px %3 %1; padding: 2px 10px; }"
+                          "QPushButton[keyboard_focus=\"true\"] { border: 2px solid #1a5fb4; }")
         .arg(background, chosen ? QStringLiteral("white") : QStringLiteral("black"),
              chosen ? QStringLiteral("inset") : QStringLiteral("outset"));
 }
@@ -67,6 +71,11 @@ void VantrelApp::build_offices()
     buttons->setSpacing(8);
     for (const OfficeCategory& category : ELECTIVE_HIERARCHY) {
         auto* button = new QPushButton(category.btn_label, bar);
+        mark_keyboard_focus(button);
+        // The label is the category's short name; a screen reader gets the full title.
+        button->setAccessibleName(category.category_title);
+        follow_language(button,
+                        [button] { button->setAccessibleDescription(tr("Shows the offices of this category")); });
         const int index = category.id;
         connect(button, &QPushButton::clicked, this, [this, index] { load_office_view(index); });
         buttons->addWidget(button);
@@ -82,8 +91,10 @@ void VantrelApp::build_offices()
     area->addWidget(scroll_container);
     column->addLayout(area, 1);
 
-    placeholder = new QLabel(QStringLiteral("Please select an Elective Office Category from the menu above."),
-                             scroll_container->scrollable_frame);
+    placeholder = new QLabel(scroll_container->scrollable_frame);
+    follow_language(placeholder, [this] {
+        placeholder->setText(tr("Please select an Elective Office Category from the menu above."));
+    });
     fill_background(placeholder, Qt::white);
     set_text_colour(placeholder, QColor(QStringLiteral("#666")));
     // The hint's padding is the inner frame's margin (a label's own contents margins do not survive its
@@ -98,7 +109,9 @@ void VantrelApp::build_offices()
             button->setFont(button_font);
             // Until the first choice the buttons keep the platform's own look; the padding matches the size they
             // take with their chosen and unchosen styles, so the bar does not shift on the first press.
-            button->setStyleSheet(QStringLiteral("QPushButton { padding: 3px 11px; }"));
+            button->setStyleSheet(QStringLiteral(
+                "QPushButton { padding: 3px 11px; }"
+                "QPushButton[keyboard_focus=\"true\"] { border: 2px solid #1a5fb4; padding: 1px 9px; }"));
         }
         if (placeholder)
             placeholder->setFont(arial(12, false, true));
@@ -155,10 +168,17 @@ QWidget* VantrelApp::build_category_frame(int index)
     set_text_colour(header, Qt::white);
     QHBoxLayout* header_cells = cell_row(header);
     const QFont header_font = arial(10, true);
-    header_cells->addWidget(cell_label(QStringLiteral("Office"), header_font, OfficeChars, header));
-    header_cells->addWidget(cell_label(QStringLiteral("Occupier"), header_font, OccupierChars, header));
-    header_cells->addWidget(
-        cell_label(QStringLiteral("Constituency Delimitation"), header_font, DelimitationChars, header));
+    QLabel* office_heading = cell_label(QString(), header_font, OfficeChars, header);
+    QLabel* occupier_heading = cell_label(QString(), header_font, OccupierChars, header);
+    QLabel* delimitation_heading = cell_label(QString(), header_font, DelimitationChars, header);
+    follow_language(header, [office_heading, occupier_heading, delimitation_heading] {
+        office_heading->setText(tr("Office"));
+        occupier_heading->setText(tr("Occupier"));
+        delimitation_heading->setText(tr("Constituency Delimitation"));
+    });
+    header_cells->addWidget(office_heading);
+    header_cells->addWidget(occupier_heading);
+    header_cells->addWidget(delimitation_heading);
     header_cells->addStretch(1);
     table->addWidget(header);
     table->addSpacing(2);
@@ -178,7 +198,11 @@ QWidget* VantrelApp::build_category_frame(int index)
         QLabel* occupier = cell_label(role.Occupier, occupier_font, OccupierChars, row);
         occupier->setWordWrap(true);
         cells->addWidget(occupier, 0, Qt::AlignTop);
-        cells->addWidget(new SmartText(row, role.Delimitation, this), 0, Qt::AlignTop);
+        auto* delimitation = new SmartText(row, role.Delimitation, this);
+        follow_language(delimitation, [delimitation, office = role.Office] {
+            delimitation->setAccessibleName(tr("Constituency of %1").arg(office));
+        });
+        cells->addWidget(delimitation, 0, Qt::AlignTop);
         cells->addStretch(1);
         table->addSpacing(1);
         table->addWidget(row);

@@ -1,5 +1,7 @@
 #include "app/vantrel_app.h"
 
+#include "access/language.h"
+
 #include "data/reference_tables.h"
 #include "data/text_rules.h"
 #include "find/unit_strip.h"
@@ -35,6 +37,13 @@ void VantrelApp::build_registry()
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree->header()->setStretchLastSection(true);
     bind_mouse_scroll(tree);
+    follow_language(tree, [this] {
+        tree->setAccessibleName(tr("Lagos polling-unit registry"));
+        tree->setAccessibleDescription(
+            tr("LGAs, their wards and polling units. Right or Left opens or closes a row; Menu key, Shift+F10 or "
+               "Ctrl+E adds a note to the selected row; Enter on a polling unit captures its result sheet."));
+        emit tree_model->headerDataChanged(Qt::Horizontal, 0, 0);
+    });
 
     auto* layout = new QVBoxLayout(tab_reg);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -65,15 +74,15 @@ void VantrelApp::handle_hover(const QPoint& viewport_pos, const QPoint& global_p
         for (int i = 0; i < wards; ++i)
             units += tree_model->rowCount(tree_model->index(i, 0, row));
         const int* official = OFFICIAL_LGA_STATS.find(name);
-        text = QStringLiteral("Official INEC Count: %1 PUs\nDatabase Count: %2 PUs\nContains %3 Wards\n"
-                              "(Long-hold to add Note)")
-                   .arg(official ? QString::number(*official) : QStringLiteral("N/A"), QString::number(units),
-                        QString::number(wards));
+        text =
+            tr("Official INEC Count: %1 PUs\nDatabase Count: %2 PUs\nContains %3 Wards\n"
+               "(Long-hold to add Note)")
+                .arg(official ? QString::number(*official) : tr("N/A"), QString::number(units), QString::number(wards));
     } else if (kind == QLatin1String("WARD")) {
-        text = QStringLiteral("Database Count: %1 Polling Units\n(Long-hold to add Note)")
+        text = tr("Database Count: %1 Polling Units\n(Long-hold to add Note)")
                    .arg(QString::number(tree_model->rowCount(row)));
     } else if (kind == QLatin1String("PU")) {
-        text = QStringLiteral("Double-click to capture Official Result Sheet\n(Long-hold to add Note)");
+        text = tr("Double-click to capture Official Result Sheet\n(Long-hold to add Note)");
     } else {
         tooltip->hide();
         return;
@@ -97,10 +106,11 @@ void VantrelApp::on_double_click()
         return;
     const QString timestamp =
         QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    dialogs->info(root, QStringLiteral("Camera Module"),
-                  QStringLiteral("\U0001F4F8 Result Captured!\n\nTime: %1\nGeo-Tag: LAT: 6.5244\u00B0 N, "
-                                 "LONG: 3.3792\u00B0 E (Verified)")
-                      .arg(timestamp));
+    // The place and time are what the box reports; only the words around them follow the language.
+    dialogs->info(root, tr("Camera Module"),
+                  tr("📸 Result Captured!") + QStringLiteral("\n\n") + tr("Time: %1").arg(timestamp) +
+                      QLatin1Char('\n') +
+                      tr("Geo-Tag: %1").arg(QStringLiteral("LAT: 6.5244\u00B0 N, LONG: 3.3792\u00B0 E (Verified)")));
 }
 
 void VantrelApp::jump_to_registry(const QString& target_name)

@@ -1,6 +1,9 @@
 #include "registry/registry_tree_model.h"
 
+#include "data/reference_tables.h"
 #include "data/text_rules.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -136,6 +139,8 @@ QVariant RegistryTreeModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::DisplayRole)
         return display_text(index);
+    if (role == Qt::AccessibleDescriptionRole)
+        return accessible_description(index);
     if (role == Qt::UserRole) {
         switch (kind(index)) {
         case Kind::Lga:
@@ -149,10 +154,34 @@ QVariant RegistryTreeModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
+QString RegistryTreeModel::accessible_description(const QModelIndex& index) const
+{
+    // What the hover tooltip tells, for a screen reader and a keyboard: the kind and the counts.
+    switch (kind(index)) {
+    case Kind::Lga: {
+        const int wards = rowCount(index);
+        qint64 units = 0;
+        for (int i = 0; i < wards; ++i)
+            units += rowCount(this->index(i, 0, index));
+        const int* official = OFFICIAL_LGA_STATS.find(m_data.at(m_lgas[static_cast<size_t>(index.row())].source).first);
+        return QCoreApplication::translate("RegistryTreeModel",
+                                           "LGA, %1 wards, %2 polling units in the database, official INEC count %3")
+            .arg(QString::number(wards), QString::number(units),
+                 official ? QString::number(*official) : QCoreApplication::translate("RegistryTreeModel", "N/A"));
+    }
+    case Kind::Ward:
+        return QCoreApplication::translate("RegistryTreeModel", "Ward, %1 polling units in the database")
+            .arg(rowCount(index));
+    case Kind::Pu:
+        return QCoreApplication::translate("RegistryTreeModel", "Polling unit");
+    }
+    return {};
+}
+
 QVariant RegistryTreeModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return QStringLiteral("Lagos Hierarchy (LGA > Ward > PU)");
+        return QCoreApplication::translate("RegistryTreeModel", "Lagos Hierarchy (LGA > Ward > PU)");
     return {};
 }
 

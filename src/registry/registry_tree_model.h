@@ -37,6 +37,8 @@ public:
     // For a valid index of this model.
     Kind kind(const QModelIndex& index) const;
     QString display_text(const QModelIndex& index) const;
+    // Qt::AccessibleDescriptionRole: the row's kind and counts, as the hover tooltip gives them.
+    QString accessible_description(const QModelIndex& index) const;
 
     // The row of an LGA, of a ward of it, or of the unit at a position of the ward's list; invalid when absent.
     QModelIndex index_of(const QString& lga, const QString& ward = {}, qsizetype unit_position = -1) const;

@@ -1,3 +1,4 @@
+#include "access/language.h"
 #include "app/appearance.h"
 #include "app/deferred_contents.h"
 #include "app/vantrel_app.h"
@@ -55,6 +56,10 @@ QPushButton* make_clear_button(QWidget* parent)
     button->setPalette(palette);
     // A flat button paints no panel of its own; the grey comes from its filled background.
     button->setAutoFillBackground(true);
+    follow_language(button, [button] {
+        button->setAccessibleName(VantrelApp::tr("Clear"));
+        button->setToolTip(VantrelApp::tr("Clear the question and the results"));
+    });
     return button;
 }
 
@@ -92,7 +97,8 @@ void VantrelApp::build_search()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* title = new QLabel(u"LAGOS SMART SEARCH ENGINE"_s, frame);
+    auto* title = new QLabel(frame);
+    follow_language(title, [title] { title->setText(tr("LAGOS SMART SEARCH ENGINE")); });
     column->addSpacing(20);
     column->addWidget(title, 0, Qt::AlignHCenter);
     column->addSpacing(20);
@@ -120,7 +126,11 @@ void VantrelApp::build_search()
     auto* button_layout = new QHBoxLayout(button_row);
     button_layout->setContentsMargins(0, 0, 0, 0);
     button_layout->setSpacing(5);
-    auto* run = new QPushButton(u"Run Analytical Query"_s, button_row);
+    auto* run = new QPushButton(button_row);
+    follow_language(run, [run] {
+        run->setText(tr("Run Analytical Query"));
+        run->setAccessibleDescription(tr("Answers the question with the deep analytical report"));
+    });
     {
         QPalette palette = run->palette();
         palette.setColor(QPalette::Button, QColor(HEADER_BG));
@@ -147,6 +157,14 @@ void VantrelApp::build_search()
     txt->setWordWrapMode(QTextOption::WrapAnywhere);
     txt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     bind_mouse_scroll(txt);
+    follow_language(txt, [this] {
+        ent->setAccessibleName(tr("Search question"));
+        ent->lineEdit()->setAccessibleName(tr("Search question"));
+        ent->setAccessibleDescription(
+            tr("Type a question, for example an LGA's name with the word list or total; Enter runs it, the arrow "
+               "keys bring back earlier questions"));
+        txt->setAccessibleName(tr("Search results"));
+    });
     results_layout->addWidget(txt);
     auto* results_margin = new QVBoxLayout;
     results_margin->setContentsMargins(10, 20, 10, 20);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -24,12 +25,15 @@ template <class View> void select_all_in_view(View* view)
 template <class Field> void add_edit_actions(QMenu* menu, Field* field, bool editable, void (*select_all)(Field*))
 {
     if (editable)
-        QObject::connect(menu->addAction(QStringLiteral("Cut")), &QAction::triggered, field, &Field::cut);
-    QObject::connect(menu->addAction(QStringLiteral("Copy")), &QAction::triggered, field, &Field::copy);
+        QObject::connect(menu->addAction(QCoreApplication::translate("EditMenu", "Cut")), &QAction::triggered, field,
+                         &Field::cut);
+    QObject::connect(menu->addAction(QCoreApplication::translate("EditMenu", "Copy")), &QAction::triggered, field,
+                     &Field::copy);
     if (editable)
-        QObject::connect(menu->addAction(QStringLiteral("Paste")), &QAction::triggered, field, &Field::paste);
+        QObject::connect(menu->addAction(QCoreApplication::translate("EditMenu", "Paste")), &QAction::triggered, field,
+                         &Field::paste);
     menu->addSeparator();
-    QObject::connect(menu->addAction(QStringLiteral("Select All")), &QAction::triggered, field,
+    QObject::connect(menu->addAction(QCoreApplication::translate("EditMenu", "Select All")), &QAction::triggered, field,
                      [field, select_all] { select_all(field); });
 }
 

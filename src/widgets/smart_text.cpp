@@ -145,9 +145,9 @@ void SmartText::_on_enter(const QPoint& viewport_pos, const QPoint& global_pos)
     const QString text = span_text(m_spans[span]);
     QString tip;
     if (const QStringList* wards = OFFICIAL_WARDS.find(text))
-        tip = QStringLiteral("%1: %2 Wards\n(Click to view in Registry)").arg(text).arg(wards->size());
+        tip = tr("%1: %2 Wards\n(Click to view in Registry)").arg(text).arg(wards->size());
     else
-        tip = QStringLiteral("Ward: %1\n(Click to view PUs in Registry)").arg(text);
+        tip = tr("Ward: %1\n(Click to view PUs in Registry)").arg(text);
     if (app)
         app->tooltip->show(tip, global_pos.x(), global_pos.y());
 }

@@ -1,0 +1,119 @@
+#include "access/language.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+struct State
+{
+    QString code = QStringLiteral("en");
+    std::unique_ptr<QTranslator> own; // a catalogue this module loaded
+    QPointer<QTranslator> installed;  // whatever is installed now
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+void replace_translator(QTranslator* translator)
+{
+    State& s = state();
+    if (s.installed)
+        QCoreApplication::removeTranslator(s.installed);
+    s.installed = translator;
+    if (translator)
+        QCoreApplication::installTranslator(translator);
+    else // removing alone sends a language change too, but only when something was installed
+        QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::LanguageChange));
+}
+
+class LanguageHook : public QObject
+{
+public:
+    LanguageHook(QObject* owner, std::function<void()> apply) : QObject(owner), m_apply(std::move(apply)) {}
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            m_apply();
+        return QObject::event(event);
+    }
+
+private:
+    std::function<void()> m_apply;
+};
+
+} // namespace
+
+const QList<InterfaceLanguage>& interface_languages()
+{
+    static const QList<InterfaceLanguage> languages{
+        {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("yo"), QStringLiteral("Yorùbá")},
+        {QStringLiteral("pcm"), QStringLiteral("Naijá (Nigerian Pidgin)")},
+    };
+    return languages;
+}
+
+QString language_for(const QLocale& locale)
+{
+    switch (locale.language()) {
+    case QLocale::Yoruba:
+        return QStringLiteral("yo");
+    case QLocale::NigerianPidgin:
+        return QStringLiteral("pcm");
+    default:
+        return QStringLiteral("en");
+    }
+}
+
+bool use_language(const QString& code)
+{
+    State& s = state();
+    if (code == QLatin1String("en")) {
+        replace_translator(nullptr);
+        s.own.reset();
+        s.code = code;
+        return true;
+    }
+    bool known = false;
+    for (const InterfaceLanguage& language : interface_languages())
+        known = known || language.code == code;
+    if (!known)
+        return false;
+    auto translator = std::make_unique<QTranslator>();
+    // The catalogues are built into the program, so no installation path can be wrong.
+    if (!translator->load(QStringLiteral(":/i18n/vantrel_%1.qm").arg(code)))
+        return false;
+    replace_translator(translator.get());
+    s.own = std::move(translator);
+    s.code = code;
+    return true;
+}
+
+QString current_language()
+{
+    return state().code;
+}
+
+void use_translator(QTranslator* translator)
+{
+    State& s = state();
+    replace_translator(translator);
+    s.own.reset();
+    s.code = translator ? QStringLiteral("custom") : QStringLiteral("en");
+}
+
+void follow_language(QObject* owner, std::function<void()> apply)
+{
+    apply();
+    new LanguageHook(owner, std::move(apply));
+}

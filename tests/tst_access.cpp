@@ -1,0 +1,676 @@
+#include "access/keyboard_paths.h"
+#include "access/language.h"
+#include "app/vantrel_app.h"
+#include "data/reference_tables.h"
+#include "support/app_fixture.h"
+#include "support/fake_dialogs.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTranslator>
+#include <QTreeView>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString LGA = u"\U0001F4C2 Ikeja"_s;
+const QString WARD = u"\U0001F4CD Alausa/Oregun"_s;
+const QString UNIT_A = u"\U0001F5F3\uFE0F Unit A"_s;
+const QString KEY_A = LGA + u" > "_s + WARD + u" > "_s + UNIT_A;
+const QByteArray DATABASE = "[{\"lga_name\": \"Ikeja\", \"ward_name\": \"Alausa/Oregun\", \"pu_name\": \"Unit A\"},"
+                            " {\"lga_name\": \"Ikeja\", \"ward_name\": \"Alausa/Oregun\", \"pu_name\": \"Unit B\"}]";
+
+QModelIndex row_of(AppFixture& fx, const QStringList& texts)
+{
+    const QAbstractItemModel* model = fx.app->tree->model();
+    QModelIndex parent;
+    for (const QString& text : texts) {
+        QModelIndex match;
+        for (int r = 0; r < model->rowCount(parent) && !match.isValid(); ++r)
+            if (model->index(r, 0, parent).data(Qt::DisplayRole).toString() == text)
+                match = model->index(r, 0, parent);
+        parent = match;
+    }
+    return parent;
+}
+
+QWidget* only_window(const QString& title)
+{
+    QWidget* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->windowTitle() != title)
+            continue;
+        if (found)
+            return nullptr;
+        found = w;
+    }
+    return found;
+}
+
+QPushButton* button_in(const QWidget* window, const QString& text)
+{
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+// Presses Tab in the window until `target` has the keyboard; false when Tab never reaches it.
+bool tab_to(QWidget* window, QWidget* target)
+{
+    for (int i = 0; i < 20 && QApplication::focusWidget() != target; ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+}
+
+// Selects a row as the keyboard would, with the tree holding the keyboard.
+void select_row(AppFixture& fx, const QModelIndex& row)
+{
+    fx.app->tree->expandAll();
+    fx.app->tree->setFocus();
+    fx.app->tree->selectionModel()->setCurrentIndex(row,
+                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+// Types text as key presses carrying it, one character at a time, as an input method delivers letters that have
+// no key of their own.
+void type_text(QWidget* widget, const QString& text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+// Shows the main window and gives it the keyboard (an X server without a window manager activates nothing).
+bool show_active(AppFixture& fx)
+{
+    if (!fx.show())
+        return false;
+    fx.window.activateWindow();
+    return QTest::qWaitForWindowActive(&fx.window);
+}
+
+// Activation is asynchronous: waits until the window is the application's active one.
+bool wait_active(QWidget* window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+QMenu* open_menu()
+{
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QByteArray read_all(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// The secondary windows and the main window with every tab built, as a user meets them.
+QList<QWidget*> open_every_window(AppFixture& fx)
+{
+    fx.app->user_notes[KEY_A] = u"n"_s;
+    fx.app->locker_encrypted_sequence = u"c2VxdWVuY2U="_s;
+    fx.app->load_office_view(2);
+    fx.app->run_query(false);
+    QList<QWidget*> windows{&fx.window};
+    fx.app->open_settings();
+    fx.app->open_note_editor(row_of(fx, {LGA, WARD, UNIT_A}));
+    fx.app->export_notes();
+    fx.app->recover_password();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &fx.window && w->isVisible() && w->testAttribute(Qt::WA_DeleteOnClose))
+            windows << w;
+    return windows;
+}
+
+bool interactive(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::List:
+    case QAccessible::Tree:
+    case QAccessible::Table:
+    case QAccessible::PageTab:
+    case QAccessible::PageTabList:
+    case QAccessible::Link:
+    case QAccessible::MenuItem:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Every interactive element under `iface` that a screen reader would announce without a name.
+void unnamed_elements(QAccessibleInterface* iface, const QString& path, QStringList& out, int depth = 0)
+{
+    if (!iface || depth > 40)
+        return;
+    const QAccessible::State state = iface->state();
+    if (state.invisible || state.offscreen)
+        return;
+    const QString name = iface->text(QAccessible::Name).trimmed();
+    const QString here =
+        path + u"/"_s + QString::number(int(iface->role()), 16) +
+        (iface->object() ? u":"_s + QString::fromLatin1(iface->object()->metaObject()->className()) : QString());
+    if (interactive(iface->role()) && name.isEmpty())
+        out << here;
+    // A tree's rows are the model's data: the walk looks at the first few, not at thousands.
+    const int children = std::min(iface->childCount(), iface->role() == QAccessible::Tree ? 8 : 400);
+    for (int i = 0; i < children; ++i)
+        unnamed_elements(iface->child(i), here, out, depth + 1);
+}
+
+// Wraps every text asked of it, as a language whose every word shows whether it went through the catalogue.
+class PseudoTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        Q_UNUSED(context);
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        return u"[!! "_s + QString::fromUtf8(source) + u" !!]"_s;
+    }
+};
+
+// The visible texts of a window's chrome: labels, buttons, tabs, menus, headers, placeholders, titles.
+QStringList visible_texts(QWidget* window)
+{
+    QStringList texts{window->windowTitle()};
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : std::as_const(widgets)) {
+        if (!w->isVisibleTo(window) && w != window)
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            texts << label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            texts << button->text();
+        else if (auto* tabs = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i) << tabs->tabToolTip(i);
+        else if (auto* bar = qobject_cast<QMenuBar*>(w))
+            for (QAction* menu : bar->actions()) {
+                texts << menu->text();
+                if (menu->menu())
+                    for (QAction* a : menu->menu()->actions())
+                        texts << a->text();
+            }
+        else if (auto* line = qobject_cast<QLineEdit*>(w))
+            texts << line->placeholderText();
+        else if (auto* tree = qobject_cast<QTreeView*>(w))
+            texts << tree->model()->headerData(0, Qt::Horizontal).toString();
+        if (!w->toolTip().isEmpty())
+            texts << w->toolTip();
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestAccess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void cleanup()
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->testAttribute(Qt::WA_DeleteOnClose))
+                w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // --- keys -----------------------------------------------------------------------------------------------
+
+    void note_menu_keys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("start_tab");
+        QTest::newRow("Menu key") << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << 0;
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0;
+        QTest::newRow("Ctrl+E") << int(Qt::Key_E) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+        QTest::newRow("Ctrl+E from the search tab")
+            << int(Qt::Key_E) << Qt::KeyboardModifiers(Qt::ControlModifier) << 2;
+    }
+    void note_menu_keys()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, start_tab);
+        AppFixture fx(DATABASE);
+        QVERIFY(show_active(fx));
+        const QModelIndex unit_a = row_of(fx, {LGA, WARD, UNIT_A});
+        select_row(fx, unit_a);
+        fx.app->nb->setCurrentIndex(start_tab);
+        QWidget* receiver = start_tab == 0 ? static_cast<QWidget*>(fx.app->tree) : fx.app->nb->currentWidget();
+
+        QTest::keyClick(receiver, Qt::Key(key), modifiers);
+        QMenu* menu = open_menu();
+        QVERIFY(menu);
+        QCOMPARE(fx.app->nb->currentWidget(), fx.app->tab_reg);
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions()[0]->text(), u"\U0001F4DD Add/Edit Note"_s);
+        QCOMPARE(menu->activeAction(), menu->actions()[0]);
+        // At the row: its top edge on the row's bottom, within the tree's width.
+        const QRect row_box = fx.app->tree->visualRect(unit_a);
+        const QPoint row_bottom = fx.app->tree->viewport()->mapToGlobal(row_box.bottomLeft());
+        QCOMPARE(menu->pos().y(), row_bottom.y());
+        QVERIFY(menu->pos().x() >= row_bottom.x() && menu->pos().x() < row_bottom.x() + row_box.width());
+        QCOMPARE(fx.app->tree->selectionModel()->selectedRows(), QModelIndexList{unit_a});
+
+        // Enter takes the entry: the editor of that row.
+        QTest::keyClick(menu, Qt::Key_Return);
+        QWidget* editor = only_window(u"Note Editor"_s);
+        QVERIFY(editor);
+        QCOMPARE(editor->findChild<QLabel*>()->text(), KEY_A);
+    }
+
+    void note_menu_needs_a_selected_row()
+    {
+        AppFixture fx(DATABASE);
+        QVERIFY(show_active(fx));
+        fx.app->tree->setFocus();
+        fx.app->tree->selectionModel()->clearSelection();
+        QTest::keyClick(fx.app->tree, Qt::Key_Menu);
+        QVERIFY(!open_menu());
+        QVERIFY(!fx.app->keyboard_paths->open_note_menu());
+    }
+
+    void tab_keys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("Ctrl+2") << int(Qt::Key_2) << 1;
+        QTest::newRow("Ctrl+3") << int(Qt::Key_3) << 2;
+        QTest::newRow("Ctrl+1") << int(Qt::Key_1) << 0;
+    }
+    void tab_keys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, tab);
+        AppFixture fx(DATABASE);
+        QVERIFY(show_active(fx));
+        fx.app->nb->setCurrentIndex((tab + 1) % 3);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(fx.app->nb->currentIndex(), tab);
+        QVERIFY(fx.app->nb->tabToolTip(tab).contains(QKeySequence(Qt::CTRL | Qt::Key(key)).toString()));
+    }
+
+    void f1_shows_about_and_enter_captures_a_unit()
+    {
+        AppFixture fx(DATABASE);
+        QVERIFY(show_active(fx));
+        select_row(fx, row_of(fx, {LGA, WARD, UNIT_A}));
+        QTest::keyClick(fx.app->tree, Qt::Key_F1);
+        QTest::keyClick(fx.app->tree, Qt::Key_Return);
+        // Enter on a ward is what a double click on it is: nothing.
+        select_row(fx, row_of(fx, {LGA, WARD}));
+        QTest::keyClick(fx.app->tree, Qt::Key_Return);
+        QCOMPARE(fx.dialogs->boxes.size(), 2);
+        QCOMPARE(fx.dialogs->boxes[0].title, u"About"_s);
+        QCOMPARE(fx.dialogs->boxes[1].title, u"Camera Module"_s);
+    }
+
+    // Every secondary window closes with Esc, wherever its keyboard is.
+    void escape_closes_secondary_windows_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("settings") << u"App Settings & Security"_s;
+        QTest::newRow("note editor") << u"Note Editor"_s;
+        QTest::newRow("export view") << u"Exported Notes Collection"_s;
+        QTest::newRow("recovery") << u"Password Recovery Center"_s;
+    }
+    void escape_closes_secondary_windows()
+    {
+        QFETCH(QString, title);
+        AppFixture fx(DATABASE);
+        QVERIFY(show_active(fx));
+        fx.app->user_notes[KEY_A] = u"n"_s;
+        fx.app->locker_encrypted_sequence = u"c2VxdWVuY2U="_s;
+        if (title == u"App Settings & Security"_s)
+            QTest::keyClick(fx.app->tree, Qt::Key_Comma, Qt::ControlModifier);
+        else if (title == u"Note Editor"_s)
+            fx.app->open_note_editor(row_of(fx, {LGA, WARD, UNIT_A}));
+        else if (title == u"Exported Notes Collection"_s)
+            fx.app->export_notes();
+        else
+            fx.app->recover_password();
+        QWidget* window = only_window(title);
+        QVERIFY(window);
+        QVERIFY(wait_active(window));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus && focus->window() == window,
+                 focus ? qPrintable(QString::fromLatin1(focus->metaObject()->className()) + u" in "_s +
+                                    focus->window()->windowTitle())
+                       : "none");
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QVERIFY(!only_window(title));
+    }
+
+    // A note added, saved, exported and imported again with the keyboard alone; its Yoruba keeps every mark.
+    void note_by_keyboard_alone_through_a_file()
+    {
+        AppFixture fx(DATABASE);
+        QVERIFY(show_active(fx));
+        select_row(fx, row_of(fx, {LGA, WARD, UNIT_A}));
+        QTest::keyClick(fx.app->tree, Qt::Key_Menu);
+        QVERIFY(open_menu());
+        QTest::keyClick(open_menu(), Qt::Key_Return);
+        QWidget* editor = only_window(u"Note Editor"_s);
+        QVERIFY(editor);
+        QVERIFY(wait_active(editor));
+        // Tone marks as precomposed letters and as combining marks, and the under-dots.
+        const QString note = u"Ìpàdé àwọn olùdìbò ní ilé-ẹ̀kọ́ \u00E0 \u0301 Ṣàngó"_s;
+        type_text(QApplication::focusWidget(), note);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        // A button's key presses it visibly, taking effect a moment later.
+        QTRY_VERIFY(!only_window(u"Note Editor"_s));
+        QCOMPARE(fx.app->user_notes.find(KEY_A) ? *fx.app->user_notes.find(KEY_A) : QString(), note);
+
+        // Back in the main window, as after the "Saved" box.
+        fx.window.activateWindow();
+        QVERIFY(wait_active(&fx.window));
+        QTest::keyClick(fx.app->tree, Qt::Key_Comma, Qt::ControlModifier);
+        QWidget* settings = only_window(u"App Settings & Security"_s);
+        QVERIFY(settings);
+        QVERIFY(wait_active(settings));
+        QVERIFY(tab_to(settings, button_in(settings, u"📄 Export All Notes"_s)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QWidget* exported = only_window(u"Exported Notes Collection"_s);
+        QVERIFY(exported);
+        QVERIFY(wait_active(exported));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"notes.txt"_s);
+        fx.dialogs->file_answers = {path};
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(fx.dialogs->boxes.last().title, u"Success"_s);
+        QVERIFY(QString::fromUtf8(read_all(path)).contains(note));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+        fx.app->user_notes = {};
+        settings->activateWindow();
+        QVERIFY(wait_active(settings));
+        QVERIFY(tab_to(settings, button_in(settings, u"📥 Import Notes from File"_s)));
+        fx.dialogs->file_answers = {path};
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(fx.dialogs->boxes.last().title, u"Import Success"_s);
+        QVERIFY(fx.app->user_notes.find(KEY_A));
+        QCOMPARE(*fx.app->user_notes.find(KEY_A), note);
+    }
+
+    // The keyboard's place shows: a focused button looks different from the same button without the keyboard.
+    void focus_is_visible_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("green export button") << u"App Settings & Security"_s << u"📄 Export All Notes"_s;
+        QTest::newRow("red recovery button")
+            << u"App Settings & Security"_s << u"🔓 Disable Forgotten Password (Recovery)"_s;
+        QTest::newRow("category button") << QString() << u"3. HOUSE OF REPS"_s;
+        QTest::newRow("chosen category button") << QString() << u"1. STATE EXECUTIVE"_s;
+        QTest::newRow("settings button") << QString() << u"⚙️ Settings"_s;
+        QTest::newRow("run query") << QString() << u"Run Analytical Query"_s;
+    }
+    void focus_is_visible()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        AppFixture fx(DATABASE);
+        QVERIFY(show_active(fx));
+        fx.app->load_office_view(0);
+        QWidget* host = &fx.window;
+        if (!window.isEmpty()) {
+            fx.app->open_settings();
+            host = only_window(window);
+        }
+        QVERIFY(host);
+        QVERIFY(wait_active(host));
+        QPushButton* target = button_in(host, button);
+        QVERIFY2(target, qPrintable(button));
+        for (QWidget* tab : {fx.app->tab_reg, fx.app->tab_offices, fx.app->tab_search})
+            if (tab->isAncestorOf(target))
+                fx.app->nb->setCurrentWidget(tab);
+        if (host == &fx.window)
+            fx.app->nb->tabBar()->setFocus();
+        QVERIFY(!target->hasFocus());
+        const QImage without = target->grab().toImage();
+        QVERIFY(tab_to(host, target));
+        const QImage with = target->grab().toImage();
+        QCOMPARE(with.size(), without.size()); // the frame takes no room from the layout
+        QVERIFY(with != without);
+    }
+
+    // --- screen readers -------------------------------------------------------------------------------------
+
+    void every_interactive_element_has_a_name()
+    {
+        AppFixture fx(DATABASE);
+        QVERIFY(show_active(fx));
+        const QList<QWidget*> windows = open_every_window(fx);
+        QCOMPARE(windows.size(), 5);
+        QStringList unnamed;
+        for (QWidget* window : windows)
+            for (QWidget* tab : {fx.app->tab_reg, fx.app->tab_offices, fx.app->tab_search}) {
+                if (window == &fx.window)
+                    fx.app->nb->setCurrentWidget(tab);
+                unnamed_elements(QAccessible::queryAccessibleInterface(window), window->windowTitle(), unnamed);
+                if (window != &fx.window)
+                    break;
+            }
+        unnamed.removeDuplicates();
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u"\n"_s)));
+    }
+
+    void tree_rows_describe_kind_and_counts()
+    {
+        AppFixture fx(DATABASE);
+        const QModelIndex lga = row_of(fx, {LGA});
+        const QModelIndex ward = row_of(fx, {LGA, WARD});
+        const QString lga_text = lga.data(Qt::AccessibleDescriptionRole).toString();
+        QVERIFY2(lga_text.startsWith(u"LGA"_s) && lga_text.contains(u"1 wards"_s) &&
+                     lga_text.contains(u"2 polling units"_s) &&
+                     lga_text.contains(QString::number(*OFFICIAL_LGA_STATS.find(u"Ikeja"_s))),
+                 qPrintable(lga_text));
+        QCOMPARE(ward.data(Qt::AccessibleDescriptionRole).toString(), u"Ward, 2 polling units in the database"_s);
+        // The row texts and kinds stay what notes and tests rely on.
+        QCOMPARE(lga.data(Qt::DisplayRole).toString(), LGA);
+        QCOMPARE(ward.data(Qt::UserRole).toString(), u"WARD"_s);
+        // And a screen reader reaches it through the tree's accessible cells.
+        QVERIFY(fx.show());
+        fx.app->tree->expandAll();
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(fx.app->tree);
+        QVERIFY(tree && tree->tableInterface());
+        QAccessibleInterface* cell = nullptr;
+        for (int r = 0; r < tree->tableInterface()->rowCount() && !cell; ++r)
+            if (QAccessibleInterface* c = tree->tableInterface()->cellAt(r, 0); c && c->text(QAccessible::Name) == LGA)
+                cell = c;
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Description), lga_text);
+    }
+
+    // --- languages ------------------------------------------------------------------------------------------
+
+    void language_follows_the_locale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Yoruba, Nigeria") << u"yo_NG"_s << u"yo"_s;
+        QTest::newRow("Yoruba, Benin") << u"yo_BJ"_s << u"yo"_s;
+        QTest::newRow("Nigerian Pidgin") << u"pcm_NG"_s << u"pcm"_s;
+        QTest::newRow("English, Nigeria") << u"en_NG"_s << u"en"_s;
+        QTest::newRow("Hausa: no catalogue") << u"ha_NG"_s << u"en"_s;
+    }
+    void language_follows_the_locale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        QCOMPARE(language_for(QLocale(locale)), language);
+    }
+
+    // Switching language from Settings changes the open windows at once and leaves the notes alone.
+    void language_switch_from_settings()
+    {
+        AppFixture fx(DATABASE);
+        QVERIFY(show_active(fx));
+        fx.app->user_notes[KEY_A] = u"Ọjà Ọba"_s;
+        fx.app->open_settings();
+        QWidget* settings = only_window(u"App Settings & Security"_s);
+        QVERIFY(settings);
+        auto* choice = settings->findChild<QComboBox*>(u"language_choice"_s);
+        QVERIFY(choice);
+        QCOMPARE(choice->currentData().toString(), u"en"_s);
+
+        // With the keyboard: Down picks the next language, Yoruba.
+        choice->setFocus();
+        QTest::keyClick(choice, Qt::Key_Down);
+        QCOMPARE(current_language(), u"yo"_s);
+        QTRY_COMPARE(fx.app->nb->tabText(0), u" Àkọsílẹ̀ Ibùdó Ìdìbò "_s);
+        QTRY_COMPARE(settings->windowTitle(), u"Ètò àti Ààbò"_s);
+        QCOMPARE(fx.app->settings_btn->text(), u"⚙️ Ètò"_s);
+        QCOMPARE(fx.app->tree->model()->headerData(0, Qt::Horizontal).toString(),
+                 u"Ìtòlẹ́sẹẹsẹ Èkó (Ìjọba Ìbílẹ̀ > Wọ́ọ̀dù > Ibùdó)"_s);
+        QTest::keyClick(choice, Qt::Key_Down);
+        QCOMPARE(current_language(), u"pcm"_s);
+        QTRY_COMPARE(fx.app->nb->tabText(2), u" Sharp Search "_s);
+
+        QTest::keyClick(choice, Qt::Key_Home);
+        QCOMPARE(current_language(), u"en"_s);
+        QTRY_COMPARE(fx.app->nb->tabText(0), u" Polling Unit Registry "_s);
+        QCOMPARE(settings->windowTitle(), u"App Settings & Security"_s);
+        QCOMPARE(fx.app->user_notes.size(), 1);
+        QCOMPARE(*fx.app->user_notes.find(KEY_A), u"Ọjà Ọba"_s);
+    }
+
+    // Under a language that wraps every text it translates, any chrome text left unwrapped never went through
+    // the catalogue. Data (places, offices, occupiers, the note's path) is not translated and is left out.
+    void every_chrome_text_is_translated()
+    {
+        PseudoTranslator pseudo;
+        use_translator(&pseudo);
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        AppFixture fx(DATABASE);
+        QVERIFY(show_active(fx));
+        const QList<QWidget*> windows = open_every_window(fx);
+
+        QSet<QString> data{QString(), u"Vantrel"_s, u"✖"_s, KEY_A};
+        for (const OfficeCategory& category : ELECTIVE_HIERARCHY) {
+            data << category.btn_label << category.category_title;
+            for (const OfficeRole& role : category.roles)
+                data << role.Office << role.Occupier;
+        }
+        QStringList untranslated;
+        for (QWidget* window : windows)
+            for (QWidget* tab : {fx.app->tab_reg, fx.app->tab_offices, fx.app->tab_search}) {
+                fx.app->nb->setCurrentWidget(tab);
+                for (const QString& text : visible_texts(window))
+                    if (!data.contains(text) && !text.contains(u"[!! "_s))
+                        untranslated << window->windowTitle() + u": "_s + text;
+            }
+
+        // The boxes and prompts say their words through the catalogue too.
+        fx.app->show_about();
+        fx.app->on_double_click();
+        fx.app->global_password = u"abc"_s;
+        fx.app->verify_password();
+        for (const FakeDialogs::Box& box : std::as_const(fx.dialogs->boxes))
+            if (!box.title.contains(u"[!! "_s) || !box.message.contains(u"[!! "_s))
+                untranslated << box.title + u": "_s + box.message;
+        for (const FakeDialogs::Prompt& prompt : std::as_const(fx.dialogs->prompts))
+            if (!prompt.title.contains(u"[!! "_s) || !prompt.message.contains(u"[!! "_s))
+                untranslated << prompt.title + u": "_s + prompt.message;
+
+        // The note menu and the edit menu are made when asked for.
+        select_row(fx, row_of(fx, {LGA, WARD, UNIT_A}));
+        QMenu* menu = fx.app->keyboard_paths->open_note_menu();
+        QVERIFY(menu);
+        for (QAction* action : menu->actions())
+            if (!action->text().contains(u"[!! "_s))
+                untranslated << u"note menu: "_s + action->text();
+        menu->close();
+        untranslated.removeDuplicates();
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u"\n"_s)));
+    }
+
+    // Text twice its size on a small screen: whatever does not fit can be scrolled into view, whole.
+    void large_text_can_be_scrolled_to()
+    {
+        const QFont normal = QApplication::font();
+        QFont large = normal;
+        large.setPointSizeF(normal.pointSizeF() * 2);
+        QApplication::setFont(large);
+        const auto restore = qScopeGuard([normal] { QApplication::setFont(normal); });
+        AppFixture fx(DATABASE);
+        fx.window.resize(683, 384); // 1366 x 768 at 200%
+        QVERIFY(fx.show());
+        auto* scroller = fx.window.findChild<QScrollArea*>(u"window_scroller"_s);
+        QVERIFY(scroller);
+        QList<QWidget*> controls{fx.app->settings_btn, fx.app->find_edit, fx.app->ent, fx.app->txt};
+        for (QWidget* tab : {fx.app->tab_reg, fx.app->tab_offices, fx.app->tab_search}) {
+            fx.app->nb->setCurrentWidget(tab);
+            for (QWidget* control : std::as_const(controls)) {
+                if (!tab->isAncestorOf(control) && control != fx.app->settings_btn)
+                    continue;
+                // Inside what scrolls, and its start brought into the window on request.
+                QWidget* content = scroller->widget();
+                QVERIFY(content->rect().contains(QRect(control->mapTo(content, QPoint(0, 0)), control->size())));
+                const QPoint start = control->mapTo(content, QPoint(0, 0));
+                scroller->ensureVisible(start.x(), start.y(), 10, 10);
+                QVERIFY2(scroller->viewport()->rect().contains(control->mapTo(scroller->viewport(), QPoint(0, 0))),
+                         qPrintable(control->objectName()));
+            }
+        }
+    }
+
+    void tab_order_follows_the_eye()
+    {
+        AppFixture fx(DATABASE);
+        QVERIFY(show_active(fx));
+        fx.app->find_edit->setFocus();
+        QTest::keyClick(fx.app->find_edit, Qt::Key_Tab);
+        // The find results are hidden until something is typed: the tree is next.
+        QCOMPARE(QApplication::focusWidget(), fx.app->tree);
+    }
+};
+
+QTEST_MAIN(TestAccess)
+#include "tst_access.moc"

@@ -1,0 +1,799 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pcm" sourcelanguage="en">
+<context>
+    <name>EditMenu</name>
+    <message>
+        <source>Cut</source>
+        <translation>Cut am</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy am</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste am</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select everything</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Polling-unit code or name, e.g. 24/01/01/001 or st joseph (Ctrl+F)</source>
+        <translation>Polling unit code or name, like 24/01/01/001 or st joseph (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Find a polling unit</source>
+        <translation>Find polling unit</translation>
+    </message>
+    <message>
+        <source>Type the code on your voter card or words of the unit's name; matches are listed below</source>
+        <translation>Type the code wey dey your voter card or some words from the unit name; the ones wey match go show for down</translation>
+    </message>
+    <message>
+        <source>no code</source>
+        <translation>no code</translation>
+    </message>
+    <message>
+        <source>LGA %1 — %2</source>
+        <translation>LGA %1 — %2</translation>
+    </message>
+    <message>
+        <source>Ward %1, %2 — %3</source>
+        <translation>Ward %1, %2 — %3</translation>
+    </message>
+    <message>
+        <source>%1 — %2, %3 — %4</source>
+        <translation>%1 — %2, %3 — %4</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>No polling unit, ward or LGA matches “%1”.</source>
+        <translation>No polling unit, ward or LGA match “%1”.</translation>
+    </message>
+    <message>
+        <source>Polling-unit codes of Lagos State begin with 24.</source>
+        <translation>Na 24 dey start all polling unit code for Lagos State.</translation>
+    </message>
+    <message>
+        <source>No LGA has the code %1.</source>
+        <translation>No LGA get the code %1.</translation>
+    </message>
+    <message>
+        <source>The LGA %1 (%2) exists, but has no ward %3.</source>
+        <translation>The LGA %1 (%2) dey, but e no get ward %3.</translation>
+    </message>
+    <message>
+        <source>The ward %1 (%2, %3) exists, but has no unit %4.</source>
+        <translation>The ward %1 (%2, %3) dey, but e no get unit %4.</translation>
+    </message>
+</context>
+<context>
+    <name>FindSuggestion</name>
+    <message>
+        <source>the ward %1 (%2)</source>
+        <translation>the ward %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the polling unit %1 (%2, %3)</source>
+        <translation>the polling unit %1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Looking for %1? &lt;a href="open"&gt;Open it in the registry&lt;/a&gt;</source>
+        <translation>Na %1 you dey find? &lt;a href="open"&gt;Open am for the register&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Looking for %1? Open it in the registry</source>
+        <translation>Na %1 you dey find? Open am for the register</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardPaths</name>
+    <message>
+        <source>Keys: %1</source>
+        <translation>Keys: %1</translation>
+    </message>
+    <message>
+        <source>Notes password, export and import, language (%1)</source>
+        <translation>Notes password, export and import, language (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryTreeModel</name>
+    <message>
+        <source>LGA, %1 wards, %2 polling units in the database, official INEC count %3</source>
+        <translation>LGA, %1 wards, %2 polling units for the database, INEC official count na %3</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>E no dey</translation>
+    </message>
+    <message>
+        <source>Ward, %1 polling units in the database</source>
+        <translation>Ward, %1 polling units for the database</translation>
+    </message>
+    <message>
+        <source>Polling unit</source>
+        <translation>Polling unit</translation>
+    </message>
+    <message>
+        <source>Lagos Hierarchy (LGA &gt; Ward &gt; PU)</source>
+        <translation>How Lagos take arrange (LGA &gt; Ward &gt; PU)</translation>
+    </message>
+</context>
+<context>
+    <name>RepresentativesPanel</name>
+    <message>
+        <source>Representatives</source>
+        <translation>Representatives</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Print am...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Save am as PDF...</translation>
+    </message>
+    <message>
+        <source>Copy as text</source>
+        <translation>Copy am as text</translation>
+    </message>
+    <message>
+        <source>Copy short</source>
+        <translation>Copy short one</translation>
+    </message>
+    <message>
+        <source>Code, unit, ward and LGA in at most 160 characters, for a text message</source>
+        <translation>Code, unit, ward and LGA inside 160 letters or less, for SMS</translation>
+    </message>
+    <message>
+        <source>Show this seat in the offices tab</source>
+        <translation>Show this seat for the offices tab</translation>
+    </message>
+    <message>
+        <source>no code in the database</source>
+        <translation>no code for the database</translation>
+    </message>
+    <message>
+        <source>Choose a polling unit, ward or LGA to see who represents it.</source>
+        <translation>Choose polling unit, ward or LGA make you see who dey represent am.</translation>
+    </message>
+    <message>
+        <source>Constituency data is missing or damaged: %1</source>
+        <translation>Constituency data no dey or e don spoil: %1</translation>
+    </message>
+    <message>
+        <source>The constituency data has no row for this place.</source>
+        <translation>Constituency data no get line for this place.</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Polling unit %1</source>
+        <translation>Polling unit %1</translation>
+    </message>
+</context>
+<context>
+    <name>SmartText</name>
+    <message>
+        <source>%1: %2 Wards
+(Click to view in Registry)</source>
+        <translation>%1: %2 Wards
+(Click am make you see am for Register)</translation>
+    </message>
+    <message>
+        <source>Ward: %1
+(Click to view PUs in Registry)</source>
+        <translation>Ward: %1
+(Click am make you see the PUs for Register)</translation>
+    </message>
+</context>
+<context>
+    <name>UnitCard</name>
+    <message>
+        <source>Constituency data is missing or damaged: %1</source>
+        <translation>Constituency data no dey or e don spoil: %1</translation>
+    </message>
+    <message>
+        <source>The constituency data has no row for ward %1.</source>
+        <translation>Constituency data no get line for ward %1.</translation>
+    </message>
+    <message>
+        <source>Occupiers as known in July 2025 (2023 general elections, later court and by-election results, the July 2025 council elections).</source>
+        <translation>The people wey dey the seats as we know am for July 2025 (2023 general election, court and by-election results wey follow, and July 2025 council election).</translation>
+    </message>
+    <message>
+        <source>State executive</source>
+        <translation>State executive</translation>
+    </message>
+    <message>
+        <source>Senate</source>
+        <translation>Senate</translation>
+    </message>
+    <message>
+        <source>House of Representatives</source>
+        <translation>House of Reps</translation>
+    </message>
+    <message>
+        <source>House of Assembly</source>
+        <translation>House of Assembly</translation>
+    </message>
+    <message>
+        <source>LGA chairman</source>
+        <translation>LGA chairman</translation>
+    </message>
+    <message>
+        <source>LCDA chairmen</source>
+        <translation>LCDA chairmen</translation>
+    </message>
+    <message>
+        <source> (inferred)</source>
+        <translation> (na guess from wetin we know)</translation>
+    </message>
+    <message>
+        <source> (not known for this ward)</source>
+        <translation> (we no know am for this ward)</translation>
+    </message>
+    <message>
+        <source> (by LGA)</source>
+        <translation> (by LGA)</translation>
+    </message>
+    <message>
+        <source>Polling unit %1</source>
+        <translation>Polling unit %1</translation>
+    </message>
+    <message>
+        <source>Unit: %1</source>
+        <translation>Unit: %1</translation>
+    </message>
+    <message>
+        <source>Ward: %1 (%2)</source>
+        <translation>Ward: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>LGA: %1</source>
+        <translation>LGA: %1</translation>
+    </message>
+    <message>
+        <source>Representatives:</source>
+        <translation>Representatives:</translation>
+    </message>
+    <message>
+        <source>(by LGA: the LCDAs of the unit's LGA; which of them holds the ward is not known.)</source>
+        <translation>(by LGA: the LCDAs for the unit LGA; we no know which one get the ward.)</translation>
+    </message>
+    <message>
+        <source>Made on %1.</source>
+        <translation>Dem make am on %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UnitCardPage</name>
+    <message>
+        <source>Polling unit %1</source>
+        <translation>Polling unit %1</translation>
+    </message>
+    <message>
+        <source>Ward: %1 (%2)</source>
+        <translation>Ward: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>LGA: %1</source>
+        <translation>LGA: %1</translation>
+    </message>
+    <message>
+        <source>Representatives</source>
+        <translation>Representatives</translation>
+    </message>
+    <message>
+        <source>Made on %1.</source>
+        <translation>Dem make am on %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>We no fit write %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnitStrip</name>
+    <message>
+        <source>Selected row</source>
+        <translation>The line wey you choose</translation>
+    </message>
+    <message>
+        <source> · LGA %1</source>
+        <translation> · LGA %1</translation>
+    </message>
+    <message>
+        <source> · Official INEC count: %1 PUs · Database count: %2 PUs · %3 wards</source>
+        <translation> · INEC official count: %1 PUs · Database count: %2 PUs · %3 wards</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>E no dey</translation>
+    </message>
+    <message>
+        <source> · Ward %1</source>
+        <translation> · Ward %1</translation>
+    </message>
+    <message>
+        <source> · Database count: %1 polling units</source>
+        <translation> · Database count: %1 polling units</translation>
+    </message>
+    <message>
+        <source>no code in the database</source>
+        <translation>no code for the database</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
+    </message>
+</context>
+<context>
+    <name>VantrelApp</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Credits &amp; Copyright</source>
+        <translation>Credits &amp; Copyright</translation>
+    </message>
+    <message>
+        <source>A comprehensive digital-age registry and companion for voters in Lagos State and all state residents.</source>
+        <translation>Full register and helper for phone and computer age, for voters for Lagos State and everybody wey dey live for the state.</translation>
+    </message>
+    <message>
+        <source>Copyright &amp; Credits</source>
+        <translation>Copyright &amp; Credits</translation>
+    </message>
+    <message>
+        <source>⚙️ Settings</source>
+        <translation>⚙️ Settings</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source> Polling Unit Registry </source>
+        <translation> Polling Unit Register </translation>
+    </message>
+    <message>
+        <source> Elective Offices &amp; Constituencies </source>
+        <translation> Election Seats &amp; Constituencies </translation>
+    </message>
+    <message>
+        <source> Smart Search Engine </source>
+        <translation> Sharp Search </translation>
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation>Tabs</translation>
+    </message>
+    <message>
+        <source>Text Documents (*.txt);;All Files (*.*)</source>
+        <translation>Text files (*.txt);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation>Na folder be this, no be file.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file (it is a device, a pipe or a socket).</source>
+        <translation>This one no be normal file (na device, pipe or socket).</translation>
+    </message>
+    <message>
+        <source>The file is larger than 64 MB.</source>
+        <translation>The file big pass 64 MB.</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text.</source>
+        <translation>The file no be UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>Password Required</source>
+        <translation>Password dey needed</translation>
+    </message>
+    <message>
+        <source>Enter global notes password:</source>
+        <translation>Put the notes password:</translation>
+    </message>
+    <message>
+        <source>Access Denied</source>
+        <translation>You no fit enter</translation>
+    </message>
+    <message>
+        <source>Incorrect password.</source>
+        <translation>Password no correct.</translation>
+    </message>
+    <message>
+        <source>📝 Add/Edit Note</source>
+        <translation>📝 Add/Change Note</translation>
+    </message>
+    <message>
+        <source>Note Editor</source>
+        <translation>Note Writer</translation>
+    </message>
+    <message>
+        <source>💾 Save Note</source>
+        <translation>💾 Save Note</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>E don save</translation>
+    </message>
+    <message>
+        <source>Note saved successfully.</source>
+        <translation>Note don save well well.</translation>
+    </message>
+    <message>
+        <source>Save changes to this note?</source>
+        <translation>Make we save wetin you change for this note?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save am</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Throw am away</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>You have no notes to export.</source>
+        <translation>You no get any note to export.</translation>
+    </message>
+    <message>
+        <source>Exported Notes Collection</source>
+        <translation>All the notes wey you export</translation>
+    </message>
+    <message>
+        <source>Highlight and copy text below, or save to file.</source>
+        <translation>Highlight the text for down make you copy am, or save am to file.</translation>
+    </message>
+    <message>
+        <source>💾 Save to .txt File</source>
+        <translation>💾 Save am to .txt file</translation>
+    </message>
+    <message>
+        <source>Export Error</source>
+        <translation>Export wahala</translation>
+    </message>
+    <message>
+        <source>The notes could not be saved to the file:
+</source>
+        <translation>We no fit save the notes to the file:
+</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>E don work</translation>
+    </message>
+    <message>
+        <source>Notes successfully exported to file.</source>
+        <translation>Notes don enter the file well well.</translation>
+    </message>
+    <message>
+        <source>Import Error</source>
+        <translation>Import wahala</translation>
+    </message>
+    <message>
+        <source>An error occurred while importing notes:
+</source>
+        <translation>Wahala happen as we dey bring the notes in:
+</translation>
+    </message>
+    <message>
+        <source>No notes were found in this file.</source>
+        <translation>We no see any note inside this file.</translation>
+    </message>
+    <message>
+        <source>Import Success</source>
+        <translation>Import don work</translation>
+    </message>
+    <message>
+        <source>Your notes have been successfully imported and mapped back to the Registry.</source>
+        <translation>Your notes don enter well well and dem don go back to their place for the Register.</translation>
+    </message>
+    <message>
+        <source>1 note is not exported and will be lost when Vantrel closes.</source>
+        <translation>1 note never export, e go loss when Vantrel close.</translation>
+    </message>
+    <message>
+        <source>%1 notes are not exported and will be lost when Vantrel closes.</source>
+        <translation>%1 notes never export, dem go loss when Vantrel close.</translation>
+    </message>
+    <message>
+        <source>Notes Not Exported</source>
+        <translation>Notes never export</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Comot like that</translation>
+    </message>
+    <message>
+        <source>App Settings &amp; Security</source>
+        <translation>App Settings &amp; Security</translation>
+    </message>
+    <message>
+        <source>🔑 Set/Change Global Notes Password</source>
+        <translation>🔑 Set/Change Notes Password</translation>
+    </message>
+    <message>
+        <source>Set or change the notes password</source>
+        <translation>Set or change the notes password</translation>
+    </message>
+    <message>
+        <source>📄 Export All Notes</source>
+        <translation>📄 Export All Notes</translation>
+    </message>
+    <message>
+        <source>Export all notes</source>
+        <translation>Export all notes</translation>
+    </message>
+    <message>
+        <source>📥 Import Notes from File</source>
+        <translation>📥 Bring Notes from File</translation>
+    </message>
+    <message>
+        <source>Import notes from a file</source>
+        <translation>Bring notes from file</translation>
+    </message>
+    <message>
+        <source>🔓 Disable Forgotten Password (Recovery)</source>
+        <translation>🔓 Remove Password wey You Forget</translation>
+    </message>
+    <message>
+        <source>Remove a forgotten password (recovery)</source>
+        <translation>Remove password wey you forget</translation>
+    </message>
+    <message>
+        <source>Notes Security Hub</source>
+        <translation>Notes Security</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Language:</translation>
+    </message>
+    <message>
+        <source>Interface language</source>
+        <translation>Language for the app</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Security</translation>
+    </message>
+    <message>
+        <source>No recovery key is configured for this installation, so a notes password cannot be set.</source>
+        <translation>This installation no get recovery key, so you no fit set notes password.</translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation>Set Password</translation>
+    </message>
+    <message>
+        <source>Enter new global password:
+
+RULES:
+- Maximum 6 characters
+- Only numbers and letters (no symbols or spaces)</source>
+        <translation>Put new password:
+
+RULES:
+- 6 letters at most
+- Only numbers and letters (no symbol, no space)</translation>
+    </message>
+    <message>
+        <source>Global password removed.</source>
+        <translation>Password don comot.</translation>
+    </message>
+    <message>
+        <source>Invalid Password</source>
+        <translation>Password no good</translation>
+    </message>
+    <message>
+        <source>Password MUST be 1 to 6 characters long and contain ONLY letters and numbers.</source>
+        <translation>Password MUST get 1 reach 6 characters, and na ONLY letters and numbers e go get.</translation>
+    </message>
+    <message>
+        <source>Password successfully updated and securely locked to this device's hardware signature.</source>
+        <translation>Password don change, and e don lock well well to this device.</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Recovery</translation>
+    </message>
+    <message>
+        <source>There is no password currently active on this device.</source>
+        <translation>No password dey work for this device now.</translation>
+    </message>
+    <message>
+        <source>Password Recovery Center</source>
+        <translation>Password Recovery</translation>
+    </message>
+    <message>
+        <source>1. Copy and send this Encrypted Sequence to the Publishers:</source>
+        <translation>1. Copy this secret code and send am to the Publishers:</translation>
+    </message>
+    <message>
+        <source>2. Enter the Decrypted Global Unlock Code received from Publishers:</source>
+        <translation>2. Put the unlock code wey the Publishers send you:</translation>
+    </message>
+    <message>
+        <source>Execute Universal Password Remover</source>
+        <translation>Remove the Password</translation>
+    </message>
+    <message>
+        <source>Invalid Global Unlock Code.</source>
+        <translation>Unlock code no correct.</translation>
+    </message>
+    <message>
+        <source>Global Unlock Success</source>
+        <translation>Unlock don work</translation>
+    </message>
+    <message>
+        <source>Security Override Accepted. The Notes Password has been universally disabled.</source>
+        <translation>We don accept am. Notes password don comot finish.</translation>
+    </message>
+    <message>
+        <source>Shows the offices of this category</source>
+        <translation>E dey show the seats for this group</translation>
+    </message>
+    <message>
+        <source>Please select an Elective Office Category from the menu above.</source>
+        <translation>Abeg choose one election seat group from the menu for top.</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Seat</translation>
+    </message>
+    <message>
+        <source>Occupier</source>
+        <translation>Who dey there</translation>
+    </message>
+    <message>
+        <source>Constituency Delimitation</source>
+        <translation>Constituency boundary</translation>
+    </message>
+    <message>
+        <source>Constituency of %1</source>
+        <translation>Constituency of %1</translation>
+    </message>
+    <message>
+        <source>Lagos polling-unit registry</source>
+        <translation>Lagos polling unit register</translation>
+    </message>
+    <message>
+        <source>LGAs, their wards and polling units. Right or Left opens or closes a row; Menu key, Shift+F10 or Ctrl+E adds a note to the selected row; Enter on a polling unit captures its result sheet.</source>
+        <translation>LGAs, their wards and polling units. Right or Left dey open or close line; Menu key, Shift+F10 or Ctrl+E dey add note to the line wey you choose; Enter for polling unit dey snap the result sheet.</translation>
+    </message>
+    <message>
+        <source>Official INEC Count: %1 PUs
+Database Count: %2 PUs
+Contains %3 Wards
+(Long-hold to add Note)</source>
+        <translation>INEC Official Count: %1 PUs
+Database Count: %2 PUs
+E get %3 Wards
+(Hold am long make you add Note)</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>E no dey</translation>
+    </message>
+    <message>
+        <source>Database Count: %1 Polling Units
+(Long-hold to add Note)</source>
+        <translation>Database Count: %1 Polling Units
+(Hold am long make you add Note)</translation>
+    </message>
+    <message>
+        <source>Double-click to capture Official Result Sheet
+(Long-hold to add Note)</source>
+        <translation>Double-click make you snap the Official Result Sheet
+(Hold am long make you add Note)</translation>
+    </message>
+    <message>
+        <source>Camera Module</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>📸 Result Captured!</source>
+        <translation>📸 Result don snap!</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Time: %1</translation>
+    </message>
+    <message>
+        <source>Geo-Tag: %1</source>
+        <translation>Where e dey: %1</translation>
+    </message>
+    <message>
+        <source>No registry row matches %1; the database has no ward of that name</source>
+        <translation>No line for the register match %1; the database no get ward wey get that name</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear am</translation>
+    </message>
+    <message>
+        <source>Clear the question and the results</source>
+        <translation>Clear the question and the results</translation>
+    </message>
+    <message>
+        <source>LAGOS SMART SEARCH ENGINE</source>
+        <translation>LAGOS SHARP SEARCH</translation>
+    </message>
+    <message>
+        <source>Run Analytical Query</source>
+        <translation>Run Deep Check</translation>
+    </message>
+    <message>
+        <source>Answers the question with the deep analytical report</source>
+        <translation>E go answer the question with the deep report</translation>
+    </message>
+    <message>
+        <source>Search question</source>
+        <translation>Search question</translation>
+    </message>
+    <message>
+        <source>Type a question, for example an LGA's name with the word list or total; Enter runs it, the arrow keys bring back earlier questions</source>
+        <translation>Type question, like LGA name with the word list or total; Enter go run am, the arrow keys go bring back the questions wey you don ask before</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Search results</translation>
+    </message>
+    <message>
+        <source>Note for %1</source>
+        <translation>Note for %1</translation>
+    </message>
+    <message>
+        <source>Exported notes</source>
+        <translation>Notes wey you export</translation>
+    </message>
+    <message>
+        <source>Encrypted sequence</source>
+        <translation>Secret code</translation>
+    </message>
+    <message>
+        <source>Unlock code</source>
+        <translation>Unlock code</translation>
+    </message>
+</context>
+</TS>

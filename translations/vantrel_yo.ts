@@ -1,0 +1,799 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="yo" sourcelanguage="en">
+<context>
+    <name>EditMenu</name>
+    <message>
+        <source>Cut</source>
+        <translation>Gé</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Ṣe ẹ̀dà</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Lẹ̀ ẹ́</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Yan gbogbo rẹ̀</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Polling-unit code or name, e.g. 24/01/01/001 or st joseph (Ctrl+F)</source>
+        <translation>Kóòdù tàbí orúkọ ibùdó ìdìbò, bí 24/01/01/001 tàbí st joseph (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Find a polling unit</source>
+        <translation>Wá ibùdó ìdìbò</translation>
+    </message>
+    <message>
+        <source>Type the code on your voter card or words of the unit's name; matches are listed below</source>
+        <translation>Tẹ kóòdù tó wà lórí káàdì ìdìbò rẹ tàbí ọ̀rọ̀ kan nínú orúkọ ibùdó náà; àwọn tó bá a mu yóò hàn nísàlẹ̀</translation>
+    </message>
+    <message>
+        <source>no code</source>
+        <translation>kò sí kóòdù</translation>
+    </message>
+    <message>
+        <source>LGA %1 — %2</source>
+        <translation>Ìjọba Ìbílẹ̀ %1 — %2</translation>
+    </message>
+    <message>
+        <source>Ward %1, %2 — %3</source>
+        <translation>Wọ́ọ̀dù %1, %2 — %3</translation>
+    </message>
+    <message>
+        <source>%1 — %2, %3 — %4</source>
+        <translation>%1 — %2, %3 — %4</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>àti %1 mìíràn</translation>
+    </message>
+    <message>
+        <source>No polling unit, ward or LGA matches “%1”.</source>
+        <translation>Kò sí ibùdó ìdìbò, wọ́ọ̀dù tàbí Ìjọba Ìbílẹ̀ tó bá “%1” mu.</translation>
+    </message>
+    <message>
+        <source>Polling-unit codes of Lagos State begin with 24.</source>
+        <translation>Kóòdù ibùdó ìdìbò ní Ìpínlẹ̀ Èkó ń bẹ̀rẹ̀ pẹ̀lú 24.</translation>
+    </message>
+    <message>
+        <source>No LGA has the code %1.</source>
+        <translation>Kò sí Ìjọba Ìbílẹ̀ tó ní kóòdù %1.</translation>
+    </message>
+    <message>
+        <source>The LGA %1 (%2) exists, but has no ward %3.</source>
+        <translation>Ìjọba Ìbílẹ̀ %1 (%2) wà, ṣùgbọ́n kò ní wọ́ọ̀dù %3.</translation>
+    </message>
+    <message>
+        <source>The ward %1 (%2, %3) exists, but has no unit %4.</source>
+        <translation>Wọ́ọ̀dù %1 (%2, %3) wà, ṣùgbọ́n kò ní ibùdó %4.</translation>
+    </message>
+</context>
+<context>
+    <name>FindSuggestion</name>
+    <message>
+        <source>the ward %1 (%2)</source>
+        <translation>wọ́ọ̀dù %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the polling unit %1 (%2, %3)</source>
+        <translation>ibùdó ìdìbò %1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Looking for %1? &lt;a href="open"&gt;Open it in the registry&lt;/a&gt;</source>
+        <translation>Ṣé %1 lò ń wá? &lt;a href="open"&gt;Ṣí i nínú àkọsílẹ̀&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Looking for %1? Open it in the registry</source>
+        <translation>Ṣé %1 lò ń wá? Ṣí i nínú àkọsílẹ̀</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardPaths</name>
+    <message>
+        <source>Keys: %1</source>
+        <translation>Bọ́tìnnì: %1</translation>
+    </message>
+    <message>
+        <source>Notes password, export and import, language (%1)</source>
+        <translation>Ọ̀rọ̀ aṣínà àkíyèsí, gbígbé jáde àti gbígbé wọlé, èdè (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryTreeModel</name>
+    <message>
+        <source>LGA, %1 wards, %2 polling units in the database, official INEC count %3</source>
+        <translation>Ìjọba Ìbílẹ̀, wọ́ọ̀dù %1, ibùdó ìdìbò %2 nínú àkójọ dátà, iye ti INEC kéde %3</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>Kò sí</translation>
+    </message>
+    <message>
+        <source>Ward, %1 polling units in the database</source>
+        <translation>Wọ́ọ̀dù, ibùdó ìdìbò %1 nínú àkójọ dátà</translation>
+    </message>
+    <message>
+        <source>Polling unit</source>
+        <translation>Ibùdó ìdìbò</translation>
+    </message>
+    <message>
+        <source>Lagos Hierarchy (LGA &gt; Ward &gt; PU)</source>
+        <translation>Ìtòlẹ́sẹẹsẹ Èkó (Ìjọba Ìbílẹ̀ &gt; Wọ́ọ̀dù &gt; Ibùdó)</translation>
+    </message>
+</context>
+<context>
+    <name>RepresentativesPanel</name>
+    <message>
+        <source>Representatives</source>
+        <translation>Àwọn aṣojú</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Tẹ̀ ẹ́ jáde...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Fi pamọ́ bí PDF...</translation>
+    </message>
+    <message>
+        <source>Copy as text</source>
+        <translation>Ṣe ẹ̀dà rẹ̀ bí ọ̀rọ̀</translation>
+    </message>
+    <message>
+        <source>Copy short</source>
+        <translation>Ṣe ẹ̀dà ṣókí</translation>
+    </message>
+    <message>
+        <source>Code, unit, ward and LGA in at most 160 characters, for a text message</source>
+        <translation>Kóòdù, ibùdó, wọ́ọ̀dù àti Ìjọba Ìbílẹ̀ nínú lẹ́tà 160 tàbí kò tó bẹ́ẹ̀, fún àtẹ̀jíṣẹ́</translation>
+    </message>
+    <message>
+        <source>Show this seat in the offices tab</source>
+        <translation>Fi ipò yìí hàn lójú ìwé àwọn ipò</translation>
+    </message>
+    <message>
+        <source>no code in the database</source>
+        <translation>kò sí kóòdù nínú àkójọ dátà</translation>
+    </message>
+    <message>
+        <source>Choose a polling unit, ward or LGA to see who represents it.</source>
+        <translation>Yan ibùdó ìdìbò, wọ́ọ̀dù tàbí Ìjọba Ìbílẹ̀ láti rí àwọn tó ń ṣojú rẹ̀.</translation>
+    </message>
+    <message>
+        <source>Constituency data is missing or damaged: %1</source>
+        <translation>Dátà ẹkùn ìdìbò kò sí tàbí ó ti bàjẹ́: %1</translation>
+    </message>
+    <message>
+        <source>The constituency data has no row for this place.</source>
+        <translation>Dátà ẹkùn ìdìbò kò ní ìlà fún ibí yìí.</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fáìlì PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Fi pamọ́ bí PDF</translation>
+    </message>
+    <message>
+        <source>Polling unit %1</source>
+        <translation>Ibùdó ìdìbò %1</translation>
+    </message>
+</context>
+<context>
+    <name>SmartText</name>
+    <message>
+        <source>%1: %2 Wards
+(Click to view in Registry)</source>
+        <translation>%1: Wọ́ọ̀dù %2
+(Tẹ̀ ẹ́ láti rí i nínú Àkọsílẹ̀)</translation>
+    </message>
+    <message>
+        <source>Ward: %1
+(Click to view PUs in Registry)</source>
+        <translation>Wọ́ọ̀dù: %1
+(Tẹ̀ ẹ́ láti rí àwọn ibùdó rẹ̀ nínú Àkọsílẹ̀)</translation>
+    </message>
+</context>
+<context>
+    <name>UnitCard</name>
+    <message>
+        <source>Constituency data is missing or damaged: %1</source>
+        <translation>Dátà ẹkùn ìdìbò kò sí tàbí ó ti bàjẹ́: %1</translation>
+    </message>
+    <message>
+        <source>The constituency data has no row for ward %1.</source>
+        <translation>Dátà ẹkùn ìdìbò kò ní ìlà fún wọ́ọ̀dù %1.</translation>
+    </message>
+    <message>
+        <source>Occupiers as known in July 2025 (2023 general elections, later court and by-election results, the July 2025 council elections).</source>
+        <translation>Àwọn tó wà nípò bí a ṣe mọ̀ ọ́n ní oṣù Keje 2025 (ìdìbò gbogbogbòò 2023, èsì ilé ẹjọ́ àti ìdìbò àfikún lẹ́yìn rẹ̀, ìdìbò ìjọba ìbílẹ̀ oṣù Keje 2025).</translation>
+    </message>
+    <message>
+        <source>State executive</source>
+        <translation>Ìjọba Ìpínlẹ̀</translation>
+    </message>
+    <message>
+        <source>Senate</source>
+        <translation>Ilé Aṣòfin Àgbà</translation>
+    </message>
+    <message>
+        <source>House of Representatives</source>
+        <translation>Ilé Aṣojú-ṣòfin</translation>
+    </message>
+    <message>
+        <source>House of Assembly</source>
+        <translation>Ilé Aṣòfin Ìpínlẹ̀</translation>
+    </message>
+    <message>
+        <source>LGA chairman</source>
+        <translation>Alága Ìjọba Ìbílẹ̀</translation>
+    </message>
+    <message>
+        <source>LCDA chairmen</source>
+        <translation>Àwọn alága LCDA</translation>
+    </message>
+    <message>
+        <source> (inferred)</source>
+        <translation> (a fi òye mọ̀ ọ́n)</translation>
+    </message>
+    <message>
+        <source> (not known for this ward)</source>
+        <translation> (a kò mọ̀ ọ́n fún wọ́ọ̀dù yìí)</translation>
+    </message>
+    <message>
+        <source> (by LGA)</source>
+        <translation> (nípasẹ̀ Ìjọba Ìbílẹ̀)</translation>
+    </message>
+    <message>
+        <source>Polling unit %1</source>
+        <translation>Ibùdó ìdìbò %1</translation>
+    </message>
+    <message>
+        <source>Unit: %1</source>
+        <translation>Ibùdó: %1</translation>
+    </message>
+    <message>
+        <source>Ward: %1 (%2)</source>
+        <translation>Wọ́ọ̀dù: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>LGA: %1</source>
+        <translation>Ìjọba Ìbílẹ̀: %1</translation>
+    </message>
+    <message>
+        <source>Representatives:</source>
+        <translation>Àwọn aṣojú:</translation>
+    </message>
+    <message>
+        <source>(by LGA: the LCDAs of the unit's LGA; which of them holds the ward is not known.)</source>
+        <translation>(nípasẹ̀ Ìjọba Ìbílẹ̀: àwọn LCDA ti Ìjọba Ìbílẹ̀ ibùdó yìí; a kò mọ èwo nínú wọn ló ni wọ́ọ̀dù náà.)</translation>
+    </message>
+    <message>
+        <source>Made on %1.</source>
+        <translation>A ṣe é ní %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UnitCardPage</name>
+    <message>
+        <source>Polling unit %1</source>
+        <translation>Ibùdó ìdìbò %1</translation>
+    </message>
+    <message>
+        <source>Ward: %1 (%2)</source>
+        <translation>Wọ́ọ̀dù: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>LGA: %1</source>
+        <translation>Ìjọba Ìbílẹ̀: %1</translation>
+    </message>
+    <message>
+        <source>Representatives</source>
+        <translation>Àwọn aṣojú</translation>
+    </message>
+    <message>
+        <source>Made on %1.</source>
+        <translation>A ṣe é ní %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>A kò lè kọ %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnitStrip</name>
+    <message>
+        <source>Selected row</source>
+        <translation>Ìlà tí a yàn</translation>
+    </message>
+    <message>
+        <source> · LGA %1</source>
+        <translation> · Ìjọba Ìbílẹ̀ %1</translation>
+    </message>
+    <message>
+        <source> · Official INEC count: %1 PUs · Database count: %2 PUs · %3 wards</source>
+        <translation> · Iye ti INEC kéde: ibùdó %1 · Iye nínú àkójọ dátà: ibùdó %2 · wọ́ọ̀dù %3</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>Kò sí</translation>
+    </message>
+    <message>
+        <source> · Ward %1</source>
+        <translation> · Wọ́ọ̀dù %1</translation>
+    </message>
+    <message>
+        <source> · Database count: %1 polling units</source>
+        <translation> · Iye nínú àkójọ dátà: ibùdó ìdìbò %1</translation>
+    </message>
+    <message>
+        <source>no code in the database</source>
+        <translation>kò sí kóòdù nínú àkójọ dátà</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Kóòdù %1</translation>
+    </message>
+</context>
+<context>
+    <name>VantrelApp</name>
+    <message>
+        <source>Help</source>
+        <translation>Ìrànlọ́wọ́</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Nípa rẹ̀</translation>
+    </message>
+    <message>
+        <source>Credits &amp; Copyright</source>
+        <translation>Ìdúpẹ́ &amp; Ẹ̀tọ́ àṣẹ</translation>
+    </message>
+    <message>
+        <source>A comprehensive digital-age registry and companion for voters in Lagos State and all state residents.</source>
+        <translation>Àkọsílẹ̀ àti olùrànlọ́wọ́ ayélujára fún àwọn olùdìbò ní Ìpínlẹ̀ Èkó àti gbogbo olùgbé ìpínlẹ̀ náà.</translation>
+    </message>
+    <message>
+        <source>Copyright &amp; Credits</source>
+        <translation>Ẹ̀tọ́ àṣẹ &amp; Ìdúpẹ́</translation>
+    </message>
+    <message>
+        <source>⚙️ Settings</source>
+        <translation>⚙️ Ètò</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ètò</translation>
+    </message>
+    <message>
+        <source> Polling Unit Registry </source>
+        <translation> Àkọsílẹ̀ Ibùdó Ìdìbò </translation>
+    </message>
+    <message>
+        <source> Elective Offices &amp; Constituencies </source>
+        <translation> Àwọn Ipò Ìdìbò &amp; Ẹkùn Ìdìbò </translation>
+    </message>
+    <message>
+        <source> Smart Search Engine </source>
+        <translation> Ìwádìí Ọlọ́gbọ́n </translation>
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation>Àwọn ojú ìwé</translation>
+    </message>
+    <message>
+        <source>Text Documents (*.txt);;All Files (*.*)</source>
+        <translation>Ìwé ọ̀rọ̀ (*.txt);;Gbogbo fáìlì (*.*)</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation>Fódà ni èyí, kì í ṣe fáìlì.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file (it is a device, a pipe or a socket).</source>
+        <translation>Èyí kì í ṣe fáìlì lásán (ẹ̀rọ ni, tàbí páìpù, tàbí sọ́kẹ́ẹ̀tì).</translation>
+    </message>
+    <message>
+        <source>The file is larger than 64 MB.</source>
+        <translation>Fáìlì náà tóbi ju 64 MB lọ.</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text.</source>
+        <translation>Fáìlì náà kì í ṣe ọ̀rọ̀ UTF-8.</translation>
+    </message>
+    <message>
+        <source>Password Required</source>
+        <translation>A nílò ọ̀rọ̀ aṣínà</translation>
+    </message>
+    <message>
+        <source>Enter global notes password:</source>
+        <translation>Tẹ ọ̀rọ̀ aṣínà àkíyèsí:</translation>
+    </message>
+    <message>
+        <source>Access Denied</source>
+        <translation>A kò gbà ọ́ láyè</translation>
+    </message>
+    <message>
+        <source>Incorrect password.</source>
+        <translation>Ọ̀rọ̀ aṣínà kò tọ̀nà.</translation>
+    </message>
+    <message>
+        <source>📝 Add/Edit Note</source>
+        <translation>📝 Kọ/Ṣàtúnṣe àkíyèsí</translation>
+    </message>
+    <message>
+        <source>Note Editor</source>
+        <translation>Olùkọ àkíyèsí</translation>
+    </message>
+    <message>
+        <source>💾 Save Note</source>
+        <translation>💾 Fi àkíyèsí pamọ́</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>A ti fi pamọ́</translation>
+    </message>
+    <message>
+        <source>Note saved successfully.</source>
+        <translation>A ti fi àkíyèsí pamọ́.</translation>
+    </message>
+    <message>
+        <source>Save changes to this note?</source>
+        <translation>Ṣé kí a fi àwọn àyípadà sí àkíyèsí yìí pamọ́?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Fi pamọ́</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Pa á tì</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Fagilé</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Gbé jáde</translation>
+    </message>
+    <message>
+        <source>You have no notes to export.</source>
+        <translation>O kò ní àkíyèsí kankan láti gbé jáde.</translation>
+    </message>
+    <message>
+        <source>Exported Notes Collection</source>
+        <translation>Àkójọ àkíyèsí tí a gbé jáde</translation>
+    </message>
+    <message>
+        <source>Highlight and copy text below, or save to file.</source>
+        <translation>Sàmì sí ọ̀rọ̀ nísàlẹ̀ kí o ṣe ẹ̀dà rẹ̀, tàbí fi pamọ́ sínú fáìlì.</translation>
+    </message>
+    <message>
+        <source>💾 Save to .txt File</source>
+        <translation>💾 Fi pamọ́ sínú fáìlì .txt</translation>
+    </message>
+    <message>
+        <source>Export Error</source>
+        <translation>Àṣìṣe nínú gbígbé jáde</translation>
+    </message>
+    <message>
+        <source>The notes could not be saved to the file:
+</source>
+        <translation>A kò lè fi àwọn àkíyèsí pamọ́ sínú fáìlì náà:
+</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Ó ti yọrí</translation>
+    </message>
+    <message>
+        <source>Notes successfully exported to file.</source>
+        <translation>A ti gbé àwọn àkíyèsí jáde sínú fáìlì.</translation>
+    </message>
+    <message>
+        <source>Import Error</source>
+        <translation>Àṣìṣe nínú gbígbé wọlé</translation>
+    </message>
+    <message>
+        <source>An error occurred while importing notes:
+</source>
+        <translation>Àṣìṣe kan ṣẹlẹ̀ nígbà tí a ń gbé àwọn àkíyèsí wọlé:
+</translation>
+    </message>
+    <message>
+        <source>No notes were found in this file.</source>
+        <translation>A kò rí àkíyèsí kankan nínú fáìlì yìí.</translation>
+    </message>
+    <message>
+        <source>Import Success</source>
+        <translation>Gbígbé wọlé ti yọrí</translation>
+    </message>
+    <message>
+        <source>Your notes have been successfully imported and mapped back to the Registry.</source>
+        <translation>A ti gbé àwọn àkíyèsí rẹ wọlé, a sì ti dá wọn padà sí ààyè wọn nínú Àkọsílẹ̀.</translation>
+    </message>
+    <message>
+        <source>1 note is not exported and will be lost when Vantrel closes.</source>
+        <translation>A kò tíì gbé àkíyèsí kan jáde; yóò sọnù tí Vantrel bá tipa.</translation>
+    </message>
+    <message>
+        <source>%1 notes are not exported and will be lost when Vantrel closes.</source>
+        <translation>A kò tíì gbé àkíyèsí %1 jáde; wọn yóò sọnù tí Vantrel bá tipa.</translation>
+    </message>
+    <message>
+        <source>Notes Not Exported</source>
+        <translation>A kò tíì gbé àkíyèsí jáde</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Gbé jáde...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Jáde bẹ́ẹ̀ náà</translation>
+    </message>
+    <message>
+        <source>App Settings &amp; Security</source>
+        <translation>Ètò àti Ààbò</translation>
+    </message>
+    <message>
+        <source>🔑 Set/Change Global Notes Password</source>
+        <translation>🔑 Ṣètò/Yí ọ̀rọ̀ aṣínà àkíyèsí padà</translation>
+    </message>
+    <message>
+        <source>Set or change the notes password</source>
+        <translation>Ṣètò tàbí yí ọ̀rọ̀ aṣínà àkíyèsí padà</translation>
+    </message>
+    <message>
+        <source>📄 Export All Notes</source>
+        <translation>📄 Gbé gbogbo àkíyèsí jáde</translation>
+    </message>
+    <message>
+        <source>Export all notes</source>
+        <translation>Gbé gbogbo àkíyèsí jáde</translation>
+    </message>
+    <message>
+        <source>📥 Import Notes from File</source>
+        <translation>📥 Gbé àkíyèsí wọlé láti fáìlì</translation>
+    </message>
+    <message>
+        <source>Import notes from a file</source>
+        <translation>Gbé àkíyèsí wọlé láti fáìlì</translation>
+    </message>
+    <message>
+        <source>🔓 Disable Forgotten Password (Recovery)</source>
+        <translation>🔓 Mú ọ̀rọ̀ aṣínà tí o gbàgbé kúrò</translation>
+    </message>
+    <message>
+        <source>Remove a forgotten password (recovery)</source>
+        <translation>Mú ọ̀rọ̀ aṣínà tí o gbàgbé kúrò</translation>
+    </message>
+    <message>
+        <source>Notes Security Hub</source>
+        <translation>Ààbò àkíyèsí</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Èdè:</translation>
+    </message>
+    <message>
+        <source>Interface language</source>
+        <translation>Èdè ojú ètò</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Ààbò</translation>
+    </message>
+    <message>
+        <source>No recovery key is configured for this installation, so a notes password cannot be set.</source>
+        <translation>Kò sí kọ́kọ́rọ́ ìgbàpadà nínú ètò yìí, nítorí náà a kò lè ṣètò ọ̀rọ̀ aṣínà àkíyèsí.</translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation>Ṣètò ọ̀rọ̀ aṣínà</translation>
+    </message>
+    <message>
+        <source>Enter new global password:
+
+RULES:
+- Maximum 6 characters
+- Only numbers and letters (no symbols or spaces)</source>
+        <translation>Tẹ ọ̀rọ̀ aṣínà tuntun:
+
+ÒFIN:
+- Lẹ́tà mẹ́fà ní pọ̀ jùlọ
+- Nọ́mbà àti lẹ́tà nìkan (kò sí àmì tàbí àlàfo)</translation>
+    </message>
+    <message>
+        <source>Global password removed.</source>
+        <translation>A ti mú ọ̀rọ̀ aṣínà kúrò.</translation>
+    </message>
+    <message>
+        <source>Invalid Password</source>
+        <translation>Ọ̀rọ̀ aṣínà kò wúlò</translation>
+    </message>
+    <message>
+        <source>Password MUST be 1 to 6 characters long and contain ONLY letters and numbers.</source>
+        <translation>Ọ̀rọ̀ aṣínà GBỌ́DỌ̀ ní lẹ́tà kan sí mẹ́fà, kí ó sì jẹ́ lẹ́tà àti nọ́mbà NÌKAN.</translation>
+    </message>
+    <message>
+        <source>Password successfully updated and securely locked to this device's hardware signature.</source>
+        <translation>A ti yí ọ̀rọ̀ aṣínà padà, a sì ti so ó mọ́ ẹ̀rọ yìí ní ààbò.</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Ìgbàpadà</translation>
+    </message>
+    <message>
+        <source>There is no password currently active on this device.</source>
+        <translation>Kò sí ọ̀rọ̀ aṣínà tó ń ṣiṣẹ́ lórí ẹ̀rọ yìí báyìí.</translation>
+    </message>
+    <message>
+        <source>Password Recovery Center</source>
+        <translation>Ibùdó ìgbàpadà ọ̀rọ̀ aṣínà</translation>
+    </message>
+    <message>
+        <source>1. Copy and send this Encrypted Sequence to the Publishers:</source>
+        <translation>1. Ṣe ẹ̀dà ọ̀wọ́ àmì àṣírí yìí kí o fi ránṣẹ́ sí àwọn atẹ̀wétà:</translation>
+    </message>
+    <message>
+        <source>2. Enter the Decrypted Global Unlock Code received from Publishers:</source>
+        <translation>2. Tẹ kóòdù ìṣí tí àwọn atẹ̀wétà fi ránṣẹ́ sí ọ:</translation>
+    </message>
+    <message>
+        <source>Execute Universal Password Remover</source>
+        <translation>Mú ọ̀rọ̀ aṣínà kúrò</translation>
+    </message>
+    <message>
+        <source>Invalid Global Unlock Code.</source>
+        <translation>Kóòdù ìṣí kò tọ̀nà.</translation>
+    </message>
+    <message>
+        <source>Global Unlock Success</source>
+        <translation>Ìṣí ti yọrí</translation>
+    </message>
+    <message>
+        <source>Security Override Accepted. The Notes Password has been universally disabled.</source>
+        <translation>A ti gba kóòdù náà. A ti mú ọ̀rọ̀ aṣínà àkíyèsí kúrò pátápátá.</translation>
+    </message>
+    <message>
+        <source>Shows the offices of this category</source>
+        <translation>Ó ń fi àwọn ipò ẹ̀ka yìí hàn</translation>
+    </message>
+    <message>
+        <source>Please select an Elective Office Category from the menu above.</source>
+        <translation>Jọ̀wọ́ yan ẹ̀ka ipò ìdìbò kan nínú àtòjọ lókè.</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Ipò</translation>
+    </message>
+    <message>
+        <source>Occupier</source>
+        <translation>Ẹni tó wà nípò</translation>
+    </message>
+    <message>
+        <source>Constituency Delimitation</source>
+        <translation>Ààlà ẹkùn ìdìbò</translation>
+    </message>
+    <message>
+        <source>Constituency of %1</source>
+        <translation>Ẹkùn ìdìbò %1</translation>
+    </message>
+    <message>
+        <source>Lagos polling-unit registry</source>
+        <translation>Àkọsílẹ̀ ibùdó ìdìbò Èkó</translation>
+    </message>
+    <message>
+        <source>LGAs, their wards and polling units. Right or Left opens or closes a row; Menu key, Shift+F10 or Ctrl+E adds a note to the selected row; Enter on a polling unit captures its result sheet.</source>
+        <translation>Àwọn Ìjọba Ìbílẹ̀, wọ́ọ̀dù wọn àti ibùdó ìdìbò. Ọ̀tún tàbí Òsì ń ṣí ìlà tàbí ti í; bọ́tìnnì Menu, Shift+F10 tàbí Ctrl+E ń kọ àkíyèsí sí ìlà tí a yàn; Enter lórí ibùdó ìdìbò ń ya ìwé èsì rẹ̀.</translation>
+    </message>
+    <message>
+        <source>Official INEC Count: %1 PUs
+Database Count: %2 PUs
+Contains %3 Wards
+(Long-hold to add Note)</source>
+        <translation>Iye ti INEC kéde: ibùdó %1
+Iye nínú àkójọ dátà: ibùdó %2
+Wọ́ọ̀dù %3 ló wà nínú rẹ̀
+(Tẹ̀ ẹ́ mọ́lẹ̀ pẹ́ láti kọ àkíyèsí)</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>Kò sí</translation>
+    </message>
+    <message>
+        <source>Database Count: %1 Polling Units
+(Long-hold to add Note)</source>
+        <translation>Iye nínú àkójọ dátà: ibùdó ìdìbò %1
+(Tẹ̀ ẹ́ mọ́lẹ̀ pẹ́ láti kọ àkíyèsí)</translation>
+    </message>
+    <message>
+        <source>Double-click to capture Official Result Sheet
+(Long-hold to add Note)</source>
+        <translation>Tẹ̀ ẹ́ lẹ́ẹ̀mejì láti ya ìwé èsì ìdìbò
+(Tẹ̀ ẹ́ mọ́lẹ̀ pẹ́ láti kọ àkíyèsí)</translation>
+    </message>
+    <message>
+        <source>Camera Module</source>
+        <translation>Kámẹ́rà</translation>
+    </message>
+    <message>
+        <source>📸 Result Captured!</source>
+        <translation>📸 A ti ya èsì!</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Àkókò: %1</translation>
+    </message>
+    <message>
+        <source>Geo-Tag: %1</source>
+        <translation>Ibi tí ó wà: %1</translation>
+    </message>
+    <message>
+        <source>No registry row matches %1; the database has no ward of that name</source>
+        <translation>Kò sí ìlà nínú àkọsílẹ̀ tó bá %1 mu; àkójọ dátà kò ní wọ́ọ̀dù tó ń jẹ́ bẹ́ẹ̀</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Pa á rẹ́</translation>
+    </message>
+    <message>
+        <source>Clear the question and the results</source>
+        <translation>Pa ìbéèrè àti èsì rẹ́</translation>
+    </message>
+    <message>
+        <source>LAGOS SMART SEARCH ENGINE</source>
+        <translation>ÌWÁDÌÍ ỌLỌ́GBỌ́N ÈKÓ</translation>
+    </message>
+    <message>
+        <source>Run Analytical Query</source>
+        <translation>Ṣe ìtúpalẹ̀</translation>
+    </message>
+    <message>
+        <source>Answers the question with the deep analytical report</source>
+        <translation>Ó ń dáhùn ìbéèrè náà pẹ̀lú ìròyìn ìtúpalẹ̀ kíkún</translation>
+    </message>
+    <message>
+        <source>Search question</source>
+        <translation>Ìbéèrè ìwádìí</translation>
+    </message>
+    <message>
+        <source>Type a question, for example an LGA's name with the word list or total; Enter runs it, the arrow keys bring back earlier questions</source>
+        <translation>Tẹ ìbéèrè kan, fún àpẹẹrẹ orúkọ Ìjọba Ìbílẹ̀ pẹ̀lú ọ̀rọ̀ list tàbí total; Enter ń ṣe é, àwọn bọ́tìnnì ọfà ń mú ìbéèrè àtẹ̀yìnwá padà</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Èsì ìwádìí</translation>
+    </message>
+    <message>
+        <source>Note for %1</source>
+        <translation>Àkíyèsí fún %1</translation>
+    </message>
+    <message>
+        <source>Exported notes</source>
+        <translation>Àwọn àkíyèsí tí a gbé jáde</translation>
+    </message>
+    <message>
+        <source>Encrypted sequence</source>
+        <translation>Ọ̀wọ́ àmì àṣírí</translation>
+    </message>
+    <message>
+        <source>Unlock code</source>
+        <translation>Kóòdù ìṣí</translation>
+    </message>
+</context>
+</TS>
