@@ -395,6 +395,38 @@ private slots:
         QVERIFY(!fx.app->tooltip->tipwindow);
     }
 
+    // The same places reached without a pointer: Tab into the text, arrow keys to the place, Enter.
+    void following_a_span_by_keyboard_jumps_to_the_registry_data() { clicking_a_span_jumps_to_the_registry_data(); }
+    void following_a_span_by_keyboard_jumps_to_the_registry()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, text);
+        QFETCH(QString, span);
+        QFETCH(QStringList, selected);
+        AppFixture fx(DATABASE);
+        QVERIFY(fx.show());
+        fx.app->nb->setCurrentWidget(fx.app->tab_offices);
+        QTest::mouseClick(category_button(fx.app, category), Qt::LeftButton);
+        SmartText* view = view_with_text(fx.app->tab_offices, text);
+        QVERIFY(view);
+        QCOMPARE(view->focusPolicy(), Qt::TabFocus);
+        int target = -1;
+        for (int i = 0; i < view->link_spans().size() && target < 0; ++i)
+            if (view->span_text(view->link_spans()[i]) == span)
+                target = i;
+        QVERIFY(target >= 0);
+        fx.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fx.window));
+        view->setFocus(Qt::TabFocusReason);
+        QVERIFY(view->hasFocus());
+        for (int i = 0; i < target; ++i)
+            QTest::keyClick(view, Qt::Key_Right);
+        QVERIFY(view->accessibleDescription().startsWith(span + u':'));
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(fx.app->nb->currentWidget(), fx.app->tab_reg);
+        QCOMPARE(selected_rows(fx.app), selected);
+    }
+
     void clicking_plain_text_does_not_jump()
     {
         AppFixture fx(DATABASE);

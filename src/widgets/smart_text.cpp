@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -53,6 +54,9 @@ SmartText::SmartText(QWidget* parent, const QString& text_content, VantrelApp* a
     link_style.setFontUnderline(true);
     link_style.setProperty(LinkProperty, true);
     _highlight_keywords();
+    // A text with places is a stop of the Tab key; a click still only follows the link, as before.
+    setTabChangesFocus(true);
+    setFocusPolicy(m_spans.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
 }
 
 void SmartText::_highlight_keywords()
@@ -206,6 +210,62 @@ void SmartText::mouseDoubleClickEvent(QMouseEvent* event)
     QTextEdit::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
         _on_click(event->position().toPoint());
+}
+
+void SmartText::keyPressEvent(QKeyEvent* event)
+{
+    if (m_spans.isEmpty()) {
+        QTextEdit::keyPressEvent(event);
+        return;
+    }
+    const int last = int(m_spans.size()) - 1;
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        show_keyboard_span(qMin(m_keyboard + 1, last));
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        show_keyboard_span(qMax(m_keyboard - 1, 0));
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (m_keyboard >= 0 && app)
+            app->jump_to_registry(span_text(m_spans[m_keyboard]));
+        return;
+    default:
+        QTextEdit::keyPressEvent(event);
+    }
+}
+
+void SmartText::focusInEvent(QFocusEvent* event)
+{
+    QTextEdit::focusInEvent(event);
+    if (!m_spans.isEmpty())
+        show_keyboard_span(m_keyboard >= 0                             ? m_keyboard
+                           : event->reason() == Qt::BacktabFocusReason ? int(m_spans.size()) - 1
+                                                                       : 0);
+}
+
+void SmartText::focusOutEvent(QFocusEvent* event)
+{
+    QTextEdit::focusOutEvent(event);
+    setExtraSelections({});
+}
+
+void SmartText::show_keyboard_span(int span)
+{
+    m_keyboard = span;
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = QTextCursor(document());
+    mark.cursor.setPosition(m_spans[span].start);
+    mark.cursor.setPosition(m_spans[span].end, QTextCursor::KeepAnchor);
+    mark.format.setBackground(palette().color(QPalette::Highlight));
+    mark.format.setForeground(palette().color(QPalette::HighlightedText));
+    setExtraSelections({mark});
+    setAccessibleDescription(tr("%1: press Enter to show it in the registry; arrow keys move to the other places")
+                                 .arg(span_text(m_spans[span])));
 }
 
 bool SmartText::viewportEvent(QEvent* event)

@@ -63,14 +63,20 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Keyboard users reach the links too: the arrow keys move between them, Enter or Space follows one.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     void track_pointer(const QPoint& viewport_pos, const QPoint& global_pos);
+    void show_keyboard_span(int span);
     void leave_span();
 
     QString m_text;
     QList<LinkSpan> m_spans;
-    int m_hovered = -1; // the span the pointer is in, or -1
+    int m_hovered = -1;  // the span the pointer is in, or -1
+    int m_keyboard = -1; // the span the keyboard is on, or -1
 };
