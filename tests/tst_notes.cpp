@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QNetworkInterface>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -25,6 +26,7 @@
 #include <QTextEdit>
 #include <QTreeView>
 
+#include <algorithm>
 #include <thread>
 
 #ifdef Q_OS_UNIX
@@ -450,6 +452,30 @@ private slots:
                        QString::number((address >> shift) & 0xFF, 16).rightJustified(2, u'0').toUpper();
         QVERIFY2(real.contains(written) || (address & (1ULL << 40)), qPrintable(written));
 #endif
+    }
+
+    void device_id_address_is_the_one_qtnetwork_reports()
+    {
+        // QtNetwork's view of the adapters, taken as the identifier always took it: the first by name that is not
+        // the loopback and has a 6-octet, non-zero address. The program reads them without QtNetwork on Linux.
+        QList<QNetworkInterface> adapters = QNetworkInterface::allInterfaces();
+        std::sort(adapters.begin(), adapters.end(),
+                  [](const QNetworkInterface& a, const QNetworkInterface& b) { return a.name() < b.name(); });
+        quint64 expected = 0;
+        for (const QNetworkInterface& adapter : std::as_const(adapters)) {
+            const QString written = adapter.hardwareAddress().remove(u':');
+            if (adapter.flags().testFlag(QNetworkInterface::IsLoopBack) || written.size() != 12)
+                continue;
+            expected = written.toULongLong(nullptr, 16);
+            if (expected != 0)
+                break;
+        }
+        const QString id = generate_device_id();
+        const QString address = id.left(id.indexOf(u'-'));
+        if (expected != 0)
+            QCOMPARE(address, QString::number(expected));
+        else // none: a drawn address, multicast bit set
+            QVERIFY2(address.toULongLong() & (1ULL << 40), qPrintable(id));
     }
 
     // --- the gate -----------------------------------------------------------------------------------------------

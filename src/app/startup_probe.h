@@ -1,7 +1,8 @@
 #pragma once
 
 // Start-up timing of the whole process, for bench/startup_ratio; silent and inert unless asked for.
-//   VANTREL_STARTUP_TIMES=1           each mark prints the milliseconds since main began, on stderr
+//   VANTREL_STARTUP_TIMES=1           each mark prints the milliseconds since main began and the process's CPU
+//                                     milliseconds since its start (dynamic loading included), on stderr
 //   VANTREL_EXIT_AFTER_FIRST_PAINT=1  the process ends as soon as its first frame has been painted, without
 //                                     tearing anything down: its run is exec to first frame
 // The bare-window peer in bench/ uses the same marks, so both processes are timed alike.
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace startup_probe {
 
@@ -26,8 +28,15 @@ inline QElapsedTimer& clock()
 inline void mark(const char* what)
 {
     static const bool printing = qEnvironmentVariableIsSet("VANTREL_STARTUP_TIMES");
-    if (printing)
-        std::fprintf(stderr, "startup %-14s %8.2f ms\n", what, double(clock().nsecsElapsed()) / 1e6);
+    if (!printing)
+        return;
+    double cpu_ms = 0;
+#ifdef CLOCK_PROCESS_CPUTIME_ID
+    timespec cpu{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu) == 0)
+        cpu_ms = double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6;
+#endif
+    std::fprintf(stderr, "startup %-14s %8.2f ms  cpu %8.2f ms\n", what, double(clock().nsecsElapsed()) / 1e6, cpu_ms);
 }
 
 inline void start()

@@ -4,12 +4,22 @@
 #include "data/text_rules.h"
 
 #include <QList>
-#include <QNetworkInterface>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSysInfo>
 
 #include <algorithm>
+
+// On Linux the adapters are read from the C library: linking QtNetwork for this one look-up would load it, and the
+// Kerberos and proxy libraries it brings, at every start of the program.
+#ifdef Q_OS_LINUX
+#include <ifaddrs.h>
+#include <linux/if_packet.h>
+#include <net/if.h>
+#include <sys/socket.h>
+#else
+#include <QNetworkInterface>
+#endif
 
 bool is_valid_password(const QString& answer)
 {
@@ -42,26 +52,53 @@ QString make_recovery_sequence(const QString& password, const QString& device_id
 
 namespace {
 
-// The 48-bit address of the first real adapter by name, or 0 when there is none.
+// The 48-bit address of the first adapter by name that is not the loopback and has a 6-octet, non-zero hardware
+// address, or 0 when there is none. The adapters and their addresses are the ones QNetworkInterface reports.
 quint64 hardware_address()
 {
-    QList<QNetworkInterface> adapters = QNetworkInterface::allInterfaces();
-    std::sort(adapters.begin(), adapters.end(),
-              [](const QNetworkInterface& a, const QNetworkInterface& b) { return a.name() < b.name(); });
-    for (const QNetworkInterface& adapter : adapters) {
-        if (adapter.flags().testFlag(QNetworkInterface::IsLoopBack))
+    struct Adapter
+    {
+        QString name;
+        bool loopback = false;
+        QByteArray address;
+    };
+    QList<Adapter> adapters;
+#ifdef Q_OS_LINUX
+    // The link-level entries (AF_PACKET), one per adapter, as the kernel's link list gives them.
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return 0;
+    for (const ifaddrs* entry = list; entry; entry = entry->ifa_next) {
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_PACKET)
             continue;
-        const QStringList octets = adapter.hardwareAddress().split(QLatin1Char(':'));
-        if (octets.size() != 6)
+        const auto* link = reinterpret_cast<const sockaddr_ll*>(entry->ifa_addr);
+        adapters.append({QString::fromLocal8Bit(entry->ifa_name), (entry->ifa_flags & IFF_LOOPBACK) != 0,
+                         QByteArray(reinterpret_cast<const char*>(link->sll_addr), link->sll_halen)});
+    }
+    freeifaddrs(list);
+#else
+    for (const QNetworkInterface& adapter : QNetworkInterface::allInterfaces()) {
+        QByteArray address;
+        for (const QString& octet : adapter.hardwareAddress().split(QLatin1Char(':'))) {
+            bool ok = false;
+            const uint value = octet.toUInt(&ok, 16);
+            if (!ok || value > 0xFF) {
+                address.clear();
+                break;
+            }
+            address.append(char(value));
+        }
+        adapters.append({adapter.name(), adapter.flags().testFlag(QNetworkInterface::IsLoopBack), address});
+    }
+#endif
+    std::sort(adapters.begin(), adapters.end(), [](const Adapter& a, const Adapter& b) { return a.name < b.name; });
+    for (const Adapter& adapter : std::as_const(adapters)) {
+        if (adapter.loopback || adapter.address.size() != 6)
             continue;
         quint64 value = 0;
-        bool ok = true;
-        for (const QString& octet : octets) {
-            value = (value << 8) | octet.toUInt(&ok, 16);
-            if (!ok)
-                break;
-        }
-        if (ok && value != 0)
+        for (const char octet : adapter.address)
+            value = (value << 8) | quint8(octet);
+        if (value != 0)
             return value;
     }
     return 0;
