@@ -190,6 +190,10 @@
 <context>
     <name>SmartText</name>
     <message>
+        <source>%1: press Enter to show it in the registry; arrow keys move to the other places</source>
+        <translation>%1: press Enter make you see am for the Registry; the arrow keys go carry you go the other places</translation>
+    </message>
+    <message>
         <source>%1: %2 Wards
 (Click to view in Registry)</source>
         <translation>%1: %2 Wards

@@ -190,6 +190,10 @@
 <context>
     <name>SmartText</name>
     <message>
+        <source>%1: press Enter to show it in the registry; arrow keys move to the other places</source>
+        <translation>%1: tẹ̀ Enter láti rí i nínú Àkọsílẹ̀; àwọn bọ́tìnnì ọfà ń gbé ọ lọ sí àwọn ibòmíràn</translation>
+    </message>
+    <message>
         <source>%1: %2 Wards
 (Click to view in Registry)</source>
         <translation>%1: Wọ́ọ̀dù %2
