@@ -144,6 +144,17 @@ int lightness(const QImage& image, int x, int y)
 
 } // namespace
 
+// The offices tab shown on a category, and the linked text there that reads `text`; null when the window cannot be
+// shown or no text reads so.
+SmartText* shown_view(AppFixture& fx, const QString& category, const QString& text)
+{
+    if (!fx.show())
+        return nullptr;
+    fx.app->nb->setCurrentWidget(fx.app->tab_offices);
+    QTest::mouseClick(category_button(fx.app, category), Qt::LeftButton);
+    return view_with_text(fx.app->tab_offices, text);
+}
+
 class TestOffices : public QObject
 {
     Q_OBJECT
@@ -378,10 +389,7 @@ private slots:
         QFETCH(QString, span);
         QFETCH(QStringList, selected);
         AppFixture fx(DATABASE);
-        QVERIFY(fx.show());
-        fx.app->nb->setCurrentWidget(fx.app->tab_offices);
-        QTest::mouseClick(category_button(fx.app, category), Qt::LeftButton);
-        SmartText* view = view_with_text(fx.app->tab_offices, text);
+        SmartText* view = shown_view(fx, category, text);
         QVERIFY(view);
         fx.app->container_canvas->ensureWidgetVisible(view);
         QVERIFY(view->isVisible());
@@ -404,10 +412,7 @@ private slots:
         QFETCH(QString, span);
         QFETCH(QStringList, selected);
         AppFixture fx(DATABASE);
-        QVERIFY(fx.show());
-        fx.app->nb->setCurrentWidget(fx.app->tab_offices);
-        QTest::mouseClick(category_button(fx.app, category), Qt::LeftButton);
-        SmartText* view = view_with_text(fx.app->tab_offices, text);
+        SmartText* view = shown_view(fx, category, text);
         QVERIFY(view);
         QCOMPARE(view->focusPolicy(), Qt::TabFocus);
         int target = -1;

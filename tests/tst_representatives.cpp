@@ -2,6 +2,7 @@
 #include "data/reference_tables.h"
 #include "data/representatives.h"
 #include "data/text_rules.h"
+#include "support/jump_rule.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,22 +50,6 @@ const OfficeRole* role_of(int category, const QString& office)
         if (role.Office == office)
             return &role;
     return nullptr;
-}
-
-// Whether a link of the offices tab with this text selects any registry row: the registry jump selects every LGA
-// and ward row whose name, in lower case, contains the trimmed text in lower case. (The rows' icons come before
-// the name and no link text holds one.)
-bool selects_a_row(const RegistryModel& raw_data, const QString& link_text)
-{
-    const QString target = trim_white_space(link_text).toLower();
-    for (const auto& [lga, wards] : raw_data) {
-        if (lga.toLower().contains(target))
-            return true;
-        for (const auto& ward : wards)
-            if (ward.first.toLower().contains(target))
-                return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -378,7 +363,7 @@ private slots:
         for (const auto& [lga, wards] : OFFICIAL_WARDS) {
             for (const QString& ward : wards) {
                 ++links;
-                if (selects_a_row(m_raw_data, ward))
+                if (jump_selects_a_row(m_raw_data, ward))
                     continue;
                 dead << ward;
                 const QString counterpart = official_ward_counterpart(m_seats, ward);

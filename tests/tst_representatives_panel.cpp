@@ -9,6 +9,7 @@
 #include "offices/office_rows.h"
 #include "registry/registry_tree_model.h"
 #include "support/fake_dialogs.h"
+#include "support/jump_rule.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -111,20 +112,6 @@ QString selected_wards(const VantrelApp& app)
     for (const QModelIndex& row : app.tree->selectionModel()->selectedRows())
         out << app.tree_model->display_text(row);
     return out.join(u" | "_s);
-}
-
-// Whether plain containment, the registry jump's rule, selects a row for this text.
-bool contained_somewhere(const RegistryModel& raw_data, const QString& text)
-{
-    const QString target = trim_white_space(text).toLower();
-    for (const auto& [lga, wards] : raw_data) {
-        if (lga.toLower().contains(target))
-            return true;
-        for (const auto& ward : wards)
-            if (ward.first.toLower().contains(target))
-                return true;
-    }
-    return false;
 }
 
 // The text of a PDF, its words separated by single spaces.
@@ -337,7 +324,7 @@ private slots:
         const WardSeats seats = load_ward_seats(QString::fromUtf8(VANTREL_RESOURCES "/wards.tsv"));
         for (const auto& [lga, wards] : OFFICIAL_WARDS)
             for (const QString& ward : wards)
-                if (!contained_somewhere(m_raw_data, ward))
+                if (!jump_selects_a_row(m_raw_data, ward))
                     QTest::newRow(qPrintable(lga + u": "_s + ward)) << ward << official_ward_counterpart(seats, ward);
     }
 
@@ -365,7 +352,7 @@ private slots:
         int mended = 0, unmatched = 0;
         for (const auto& [lga, wards] : OFFICIAL_WARDS)
             for (const QString& ward : wards)
-                if (!contained_somewhere(m_raw_data, ward))
+                if (!jump_selects_a_row(m_raw_data, ward))
                     ++(official_ward_counterpart(seats, ward).isEmpty() ? unmatched : mended);
         QCOMPARE(mended, 17);
         QCOMPARE(unmatched, 9);
