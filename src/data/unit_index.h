@@ -34,7 +34,11 @@ struct UnitHit
 // the LGAs, wards and units whose names hold every word of the query (places before units; then more whole-word
 // matches, more matches in the place's own name, and tree order). `total`, when given, receives the number of
 // hits before the limit.
-QList<UnitHit> find_units(const UnitIndex& index, const QString& query, int limit = 50, qsizetype* total = nullptr);
+QList<UnitHit> find_units(const UnitIndex& index, const QString& query, int limit, qsizetype* total);
+inline QList<UnitHit> find_units(const UnitIndex& index, const QString& query, int limit = 50)
+{
+    return find_units(index, query, limit, nullptr);
+}
 
 // Where a unit, ward or LGA sits. unit_position is the unit's place in its ward's list of the registry model.
 struct UnitPlace
