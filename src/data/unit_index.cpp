@@ -166,7 +166,13 @@ std::optional<CodeParts> parse_code(const QString& text)
             digits(9, 3, &code.unit))
             return code;
     }
-    const QString trimmed = trim_white_space(text);
+    // White space at either end is dropped without a copy: this runs for every unit of a database.
+    qsizetype from = 0, to = text.size();
+    while (from < to && is_white_space(text[from].unicode()))
+        ++from;
+    while (to > from && is_white_space(text[to - 1].unicode()))
+        --to;
+    const QStringView trimmed = QStringView(text).mid(from, to - from);
     if (trimmed.isEmpty() || trimmed.size() > 40)
         return std::nullopt;
     QList<QStringView> runs;
@@ -178,7 +184,7 @@ std::optional<CodeParts> parse_code(const QString& text)
             ++j;
         if (j == i)
             return std::nullopt;
-        runs.append(QStringView(trimmed).mid(i, j - i));
+        runs.append(trimmed.mid(i, j - i));
         i = j;
         if (i == n)
             break;
@@ -372,7 +378,13 @@ private:
 
 void UnitIndex::Tables::build(const RegistryModel& data, const RegistryModel& codes)
 {
-    // Vocabulary views must stay valid: reserving keeps the texts' buffers, which QString moves keep anyway.
+    // About one new word a unit at most in practice; growing the table as it fills would rehash it again and again.
+    qsizetype unit_total = 0;
+    for (const auto& lga_entry : data)
+        for (const auto& ward_entry : lga_entry.second)
+            unit_total += ward_entry.second.size();
+    word_ids.reserve(size_t(unit_total) + 256);
+    units.reserve(size_t(unit_total));
     for (const auto& lga_entry : data) {
         const quint32 lga_id = quint32(lgas.size());
         lgas.push_back({lga_entry.first, {}, NO_CODE, 0, {}});
