@@ -586,6 +586,53 @@ struct Candidate
     quint32 id;
 };
 
+// A is shown before B: places before units, then more whole-word matches, more matches in the place's own name,
+// then tree order.
+bool shown_before(const Candidate& a, const Candidate& b)
+{
+    if (a.tier != b.tier)
+        return a.tier < b.tier;
+    if (a.whole != b.whole)
+        return a.whole > b.whole;
+    if (a.own != b.own)
+        return a.own > b.own;
+    return a.order < b.order;
+}
+
+// The best `limit` candidates of all offered, and how many were offered: a query that matches most of a large
+// database keeps only a page of hits rather than all of them.
+class TopHits
+{
+public:
+    explicit TopHits(size_t limit) : m_limit(limit) { m_heap.reserve(limit); }
+
+    void offer(const Candidate& c)
+    {
+        ++m_count;
+        if (m_heap.size() < m_limit) {
+            m_heap.push_back(c);
+            std::push_heap(m_heap.begin(), m_heap.end(), shown_before); // the worst kept is at the front
+        } else if (shown_before(c, m_heap.front())) {
+            std::pop_heap(m_heap.begin(), m_heap.end(), shown_before);
+            m_heap.back() = c;
+            std::push_heap(m_heap.begin(), m_heap.end(), shown_before);
+        }
+    }
+
+    qsizetype count() const { return m_count; }
+    // Best first.
+    std::vector<Candidate> take()
+    {
+        std::sort_heap(m_heap.begin(), m_heap.end(), shown_before);
+        return std::move(m_heap);
+    }
+
+private:
+    size_t m_limit;
+    std::vector<Candidate> m_heap;
+    qsizetype m_count = 0;
+};
+
 } // namespace
 
 QList<UnitHit> find_units(const UnitIndex& index, const QString& query, int limit, qsizetype* total)
@@ -678,13 +725,12 @@ QList<UnitHit> find_units(const UnitIndex& index, const QString& query, int limi
             w |= whole[id];
         }
     };
-    std::vector<Candidate> found;
+    TopHits found{size_t(limit)};
     std::vector<quint64> lga_any(t.lgas.size()), lga_whole(t.lgas.size());
     for (quint32 l = 0; l < t.lgas.size(); ++l) {
         masks(t.lgas[l].words, lga_any[l], lga_whole[l]);
         if (lga_any[l] == all)
-            found.push_back(
-                {0, std::popcount(lga_whole[l]), std::popcount(lga_any[l]), quint64(t.lgas[l].tree_rank), l});
+            found.offer({0, std::popcount(lga_whole[l]), std::popcount(lga_any[l]), quint64(t.lgas[l].tree_rank), l});
     }
     for (quint32 w = 0; w < t.wards.size(); ++w) {
         const auto& ward = t.wards[w];
@@ -693,7 +739,7 @@ QList<UnitHit> find_units(const UnitIndex& index, const QString& query, int limi
         const quint64 ward_any = own | lga_any[ward.lga];
         const quint64 ward_whole = own_whole | lga_whole[ward.lga];
         if (ward_any == all)
-            found.push_back({1, std::popcount(ward_whole), std::popcount(own), quint64(ward.tree_rank), w});
+            found.offer({1, std::popcount(ward_whole), std::popcount(own), quint64(ward.tree_rank), w});
         const quint32 end_unit = w + 1 < t.wards.size() ? t.wards[w + 1].first_unit : quint32(t.units.size());
         for (quint32 u = ward.first_unit; u < end_unit; ++u) {
             quint64 unit_any = 0, unit_whole = 0;
@@ -703,28 +749,17 @@ QList<UnitHit> find_units(const UnitIndex& index, const QString& query, int limi
                 unit_whole |= whole[t.unit_words[i]];
             }
             if ((unit_any | ward_any) == all)
-                found.push_back({2, std::popcount(unit_whole | ward_whole), std::popcount(unit_any),
-                                 (quint64(ward.tree_rank) << 32) | t.units[u].position, u});
+                found.offer({2, std::popcount(unit_whole | ward_whole), std::popcount(unit_any),
+                             (quint64(ward.tree_rank) << 32) | t.units[u].position, u});
         }
     }
 
-    const auto better = [](const Candidate& a, const Candidate& b) {
-        if (a.tier != b.tier)
-            return a.tier < b.tier;
-        if (a.whole != b.whole)
-            return a.whole > b.whole;
-        if (a.own != b.own)
-            return a.own > b.own;
-        return a.order < b.order;
-    };
-    const auto shown = std::min<size_t>(size_t(limit), found.size());
-    std::partial_sort(found.begin(), found.begin() + qsizetype(shown), found.end(), better);
     if (total)
-        *total = qsizetype(found.size());
+        *total = found.count();
+    const std::vector<Candidate> best = found.take();
     QList<UnitHit> hits;
-    hits.reserve(qsizetype(shown));
-    for (size_t i = 0; i < shown; ++i) {
-        const Candidate& c = found[i];
+    hits.reserve(qsizetype(best.size()));
+    for (const Candidate& c : best) {
         hits.append(c.tier == 0 ? lga_hit(t, c.id) : c.tier == 1 ? ward_hit(t, c.id) : unit_hit(t, c.id));
     }
     return hits;
