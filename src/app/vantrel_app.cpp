@@ -32,17 +32,20 @@ VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
     new SecondaryWindowPlacement(root);
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         install_edit_context_menu(app);
-    RegistryModel pu_codes;
-    raw_data = sanitize_lagos_data(&pu_codes);
-    // The index shares the model's lists; its search tables are made on first need, after the window shows.
-    unit_index = UnitIndex(raw_data, std::move(pu_codes));
-    ward_seats = load_ward_seats(resource_path(QStringLiteral("wards.tsv")));
-    startup_probe::mark("loaded");
+    // Nothing of either file shows before the tree: they are read beside the building of the menu and header.
+    m_loading = std::async(std::launch::async, [database = resource_path(QStringLiteral("lagos_data.json")),
+                                                wards = resource_path(QStringLiteral("wards.tsv"))] {
+        LoadedData loaded;
+        loaded.raw_data = load_registry_file(database, &loaded.pu_codes);
+        loaded.ward_seats = load_ward_seats(wards);
+        return loaded;
+    });
     m_tooltip = std::make_unique<ToolTip>(root);
     tooltip = m_tooltip.get();
     SECRET_CIPHER_KEY = load_secret_cipher_key();
     create_menu();
     create_ui();
+    take_loaded_data(); // whatever create_ui did not need yet
     m_contents = root->centralWidget();
     keyboard_paths = new KeyboardPaths(this);
     // Keyboard users start in the registry, the tab in front.
@@ -52,6 +55,18 @@ VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
     connect(quit, &QShortcut::activated, root, &QWidget::close);
     // However the window is closed, notes that would be lost are asked about first.
     new CloseGuard(root, this, [this] { return confirm_quit(); });
+}
+
+void VantrelApp::take_loaded_data()
+{
+    if (!m_loading.valid())
+        return;
+    LoadedData loaded = m_loading.get();
+    raw_data = std::move(loaded.raw_data);
+    // The index shares the model's lists; its search tables are made on first need, after the window shows.
+    unit_index = UnitIndex(raw_data, std::move(loaded.pu_codes));
+    ward_seats = std::move(loaded.ward_seats);
+    startup_probe::mark("loaded");
 }
 
 VantrelApp::~VantrelApp()

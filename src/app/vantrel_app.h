@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
 #include <map>
 #include <memory>
 
@@ -147,6 +148,17 @@ public:
     bool confirm_quit();
 
 private:
+    // The database and the ward table, read on a second thread while the menu and the header are built; taken
+    // before anything reads them (the tree first).
+    struct LoadedData
+    {
+        RegistryModel raw_data;
+        RegistryModel pu_codes;
+        WardSeats ward_seats;
+    };
+    std::future<LoadedData> m_loading;
+    void take_loaded_data();
+
     std::unique_ptr<ToolTip> m_tooltip;
     // The main window's contents built by create_ui: their handlers reach into this object, so they go with it.
     QPointer<QWidget> m_contents;
