@@ -2,6 +2,7 @@
 #include "access/language.h"
 #include "app/vantrel_app.h"
 #include "data/reference_tables.h"
+#include "find/unit_strip.h"
 #include "support/app_fixture.h"
 #include "support/fake_dialogs.h"
 
@@ -553,6 +554,11 @@ private slots:
         AppFixture fx(DATABASE);
         QVERIFY(show_active(fx));
         fx.app->user_notes[KEY_A] = u"Ọjà Ọba"_s;
+        // A selected row's strip is in the interface's words, and changes with them at once.
+        fx.app->tree->selectionModel()->setCurrentIndex(fx.app->tree->model()->index(0, 0),
+                                                        QItemSelectionModel::ClearAndSelect);
+        const QString english_strip = fx.app->unit_strip->text();
+        QVERIFY(english_strip.contains(u"Official INEC count"_s));
         fx.app->open_settings();
         QWidget* settings = only_window(u"App Settings & Security"_s);
         QVERIFY(settings);
@@ -566,6 +572,7 @@ private slots:
         QCOMPARE(current_language(), u"yo"_s);
         QTRY_COMPARE(fx.app->nb->tabText(0), u" Àkọsílẹ̀ Ibùdó Ìdìbò "_s);
         QTRY_COMPARE(settings->windowTitle(), u"Ètò àti Ààbò"_s);
+        QVERIFY(!fx.app->unit_strip->text().contains(u"Official INEC count"_s));
         QCOMPARE(fx.app->settings_btn->text(), u"⚙️ Ètò"_s);
         QCOMPARE(fx.app->tree->model()->headerData(0, Qt::Horizontal).toString(),
                  u"Ìtòlẹ́sẹẹsẹ Èkó (Ìjọba Ìbílẹ̀ > Wọ́ọ̀dù > Ibùdó)"_s);

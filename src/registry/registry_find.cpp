@@ -1,5 +1,6 @@
 #include "app/vantrel_app.h"
 
+#include "access/language.h"
 #include "data/unit_card.h"
 #include "find/find_bar.h"
 #include "find/representatives_panel.h"
@@ -107,7 +108,7 @@ void VantrelApp::build_find()
     });
 
     // The strip and the representatives follow the row the keyboard is on, or else the first selected one.
-    connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    const auto show_selection = [this] {
         const QItemSelectionModel* selection = tree->selectionModel();
         const QModelIndex current = tree->currentIndex();
         QModelIndex row = current;
@@ -117,7 +118,10 @@ void VantrelApp::build_find()
         }
         unit_strip->show_row(row);
         representatives_panel->show_row(row);
-    });
+    };
+    connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, show_selection);
+    // Their words are the interface's: a new language shows at once, not on the next row chosen.
+    follow_language(unit_strip, show_selection);
 
     tree->installEventFilter(new CopyRows(this));
 }
