@@ -178,23 +178,9 @@ void RepresentativesPanel::show_row(const QModelIndex& row)
     bool is_unit = false;
     if (row.isValid()) {
         const RegistryTreeModel::Place place = m_model.place_of(row);
-        const QString sep = u" \u203a "_s;
-        switch (m_model.kind(row)) {
-        case RegistryTreeModel::Kind::Lga:
-            code = code_of_place(m_index, place.lga);
-            path = place.lga;
-            break;
-        case RegistryTreeModel::Kind::Ward:
-            code = code_of_place(m_index, place.lga, place.ward);
-            path = place.lga + sep + place.ward;
-            break;
-        case RegistryTreeModel::Kind::Pu:
-            is_unit = true;
-            code = code_of_place(m_index, place.lga, place.ward, place.unit_position);
-            path = place.lga + sep + place.ward + sep +
-                   row.data(Qt::DisplayRole).toString().mid(RegistryTreeModel::PU_PREFIX.size());
-            break;
-        }
+        is_unit = m_model.kind(row) == RegistryTreeModel::Kind::Pu;
+        code = code_of_place(m_index, place.lga, place.ward, place.unit_position);
+        path = place.path();
         if (problem().isEmpty()) {
             if (m_model.kind(row) == RegistryTreeModel::Kind::Lga)
                 seats = representatives_for_lga(m_seats, place.lga);
@@ -239,9 +225,14 @@ QString RepresentativesPanel::shown_text() const
     return (head.isEmpty() ? QString() : head + u'\n') + out.join(u'\n');
 }
 
+std::optional<UnitCard> RepresentativesPanel::card_for(const QString& code)
+{
+    return unit_card_for(m_index, m_seats, code, QDate::currentDate(), problem());
+}
+
 void RepresentativesPanel::copy_card(bool short_form)
 {
-    const auto card = unit_card_for(m_index, m_seats, m_card_code, QDate::currentDate(), problem());
+    const auto card = card_for(m_card_code);
     if (!card)
         return;
     QGuiApplication::clipboard()->setText(short_form ? unit_card_short_text(*card) : unit_card_text(*card));
@@ -249,7 +240,7 @@ void RepresentativesPanel::copy_card(bool short_form)
 
 void RepresentativesPanel::save_card_pdf()
 {
-    const auto card = unit_card_for(m_index, m_seats, m_card_code, QDate::currentDate(), problem());
+    const auto card = card_for(m_card_code);
     if (!card)
         return;
     const QString path = m_dialogs->save_file_name(this, u"pdf"_s, tr("PDF files (*.pdf)"));
@@ -261,7 +252,7 @@ void RepresentativesPanel::save_card_pdf()
 
 void RepresentativesPanel::print_card()
 {
-    const auto card = unit_card_for(m_index, m_seats, m_card_code, QDate::currentDate(), problem());
+    const auto card = card_for(m_card_code);
     if (!card)
         return;
     QPrinter printer(QPrinter::HighResolution);

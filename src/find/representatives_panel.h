@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/representatives.h"
+#include "data/unit_card.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Dialogs;
 class QLabel;
@@ -42,6 +44,10 @@ public:
 
     // Asks where to print; the print dialog unless a test replaces it. False cancels.
     std::function<bool(QPrinter&)> ask_printer;
+
+    // The card of a unit as of today, with what the ward table lacks (checked once) said on it; nullopt for an
+    // unknown code.
+    std::optional<UnitCard> card_for(const QString& code);
 
     void print_card();
     void save_card_pdf();

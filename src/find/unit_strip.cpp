@@ -26,14 +26,11 @@ void UnitStrip::show_row(const QModelIndex& row)
         return;
     }
     const RegistryTreeModel::Place place = m_model.place_of(row);
-    const QString sep = QStringLiteral(" \u203a ");
     QString text;
     switch (m_model.kind(row)) {
     case RegistryTreeModel::Kind::Lga: {
         const int wards = m_model.rowCount(row);
-        qint64 units = 0;
-        for (int i = 0; i < wards; ++i)
-            units += m_model.rowCount(m_model.index(i, 0, row));
+        const qint64 units = m_model.unit_count(row);
         const int* official = OFFICIAL_LGA_STATS.find(place.lga);
         const QString code = code_of_place(m_index, place.lga);
         text =
@@ -44,14 +41,13 @@ void UnitStrip::show_row(const QModelIndex& row)
     }
     case RegistryTreeModel::Kind::Ward: {
         const QString code = code_of_place(m_index, place.lga, place.ward);
-        text = place.lga + sep + place.ward + (code.isEmpty() ? QString() : tr(" \u00b7 Ward %1").arg(code)) +
+        text = place.path() + (code.isEmpty() ? QString() : tr(" \u00b7 Ward %1").arg(code)) +
                tr(" \u00b7 Database count: %1 polling units").arg(m_model.rowCount(row));
         break;
     }
     case RegistryTreeModel::Kind::Pu: {
         const QString code = code_of_place(m_index, place.lga, place.ward, place.unit_position);
-        const QString unit = row.data(Qt::DisplayRole).toString().mid(RegistryTreeModel::PU_PREFIX.size());
-        text = place.lga + sep + place.ward + sep + unit + QStringLiteral(" \u00b7 ") +
+        text = place.path() + QStringLiteral(" \u00b7 ") +
                (code.isEmpty() ? tr("no code in the database") : tr("Code %1").arg(code));
         break;
     }
@@ -83,8 +79,7 @@ QString UnitStrip::copy_text(const QModelIndexList& rows) const
             break;
         case RegistryTreeModel::Kind::Pu: {
             const QString code = code_of_place(m_index, place.lga, place.ward, place.unit_position);
-            const QString unit = row.data(Qt::DisplayRole).toString().mid(RegistryTreeModel::PU_PREFIX.size());
-            const QString names = unit + QStringLiteral(", ") + place.ward + QStringLiteral(", ") + place.lga;
+            const QString names = place.unit + QStringLiteral(", ") + place.ward + QStringLiteral(", ") + place.lga;
             lines << (code.isEmpty() ? names : code + QStringLiteral("  ") + names);
             break;
         }

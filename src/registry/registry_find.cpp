@@ -10,7 +10,6 @@
 #include "registry/registry_tree_view.h"
 
 #include <QClipboard>
-#include <QDate>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -157,8 +156,8 @@ bool VantrelApp::open_unit(const QString& code)
 
 QString VantrelApp::unit_card_text(const QString& code, bool short_form) const
 {
-    const auto card =
-        unit_card_for(unit_index, ward_seats, code, QDate::currentDate(), check_against_registry(ward_seats, raw_data));
+    // The panel checks the ward table against the registry once; every card reuses that answer.
+    const auto card = representatives_panel->card_for(code);
     if (!card)
         return {};
     return short_form ? unit_card_short_text(*card) : ::unit_card_text(*card);

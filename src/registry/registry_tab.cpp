@@ -71,9 +71,7 @@ void VantrelApp::handle_hover(const QPoint& viewport_pos, const QPoint& global_p
     QString text;
     if (kind == QLatin1String("LGA")) {
         const int wards = tree_model->rowCount(row);
-        qint64 units = 0;
-        for (int i = 0; i < wards; ++i)
-            units += tree_model->rowCount(tree_model->index(i, 0, row));
+        const qint64 units = tree_model->unit_count(row);
         const int* official = OFFICIAL_LGA_STATS.find(name);
         text =
             tr("Official INEC Count: %1 PUs\nDatabase Count: %2 PUs\nContains %3 Wards\n"

@@ -160,9 +160,7 @@ QString RegistryTreeModel::accessible_description(const QModelIndex& index) cons
     switch (kind(index)) {
     case Kind::Lga: {
         const int wards = rowCount(index);
-        qint64 units = 0;
-        for (int i = 0; i < wards; ++i)
-            units += rowCount(this->index(i, 0, index));
+        const qint64 units = unit_count(index);
         const int* official = OFFICIAL_LGA_STATS.find(m_data.at(m_lgas[static_cast<size_t>(index.row())].source).first);
         return QCoreApplication::translate("RegistryTreeModel",
                                            "LGA, %1 wards, %2 polling units in the database, official INEC count %3")
@@ -243,16 +241,47 @@ RegistryTreeModel::Place RegistryTreeModel::place_of(const QModelIndex& index) c
     const quintptr id = index.internalId();
     switch (kind(index)) {
     case Kind::Lga:
-        return {m_data.at(m_lgas[static_cast<size_t>(index.row())].source).first, {}, -1};
+        return {m_data.at(m_lgas[static_cast<size_t>(index.row())].source).first, {}, -1, {}};
     case Kind::Ward: {
         const LgaRow* lga = lga_of_ward_id(id);
-        return {m_data.at(lga->source).first, m_wards[static_cast<size_t>(lga->first_ward + index.row())].entry->first,
-                -1};
+        return {m_data.at(lga->source).first,
+                m_wards[static_cast<size_t>(lga->first_ward + index.row())].entry->first,
+                -1,
+                {}};
     }
     case Kind::Pu: {
         const WardRow* ward = ward_of_pu_id(id);
-        return {m_data.at(m_lgas[static_cast<size_t>(ward->lga_row)].source).first, ward->entry->first, index.row()};
+        return {m_data.at(m_lgas[static_cast<size_t>(ward->lga_row)].source).first, ward->entry->first, index.row(),
+                ward->entry->second.at(index.row())};
     }
     }
     return {};
+}
+
+QString RegistryTreeModel::Place::path() const
+{
+    const QString sep = QStringLiteral(" \u203a ");
+    QString out = lga;
+    if (!ward.isNull())
+        out += sep + ward;
+    if (unit_position >= 0)
+        out += sep + unit;
+    return out;
+}
+
+qint64 RegistryTreeModel::unit_count(const QModelIndex& index) const
+{
+    switch (kind(index)) {
+    case Kind::Lga: {
+        qint64 units = 0;
+        for (int i = 0; i < rowCount(index); ++i)
+            units += rowCount(this->index(i, 0, index));
+        return units;
+    }
+    case Kind::Ward:
+        return rowCount(index);
+    case Kind::Pu:
+        break;
+    }
+    return 0;
 }

@@ -49,8 +49,15 @@ public:
         QString lga;
         QString ward;
         qsizetype unit_position = -1;
+        QString unit; // a unit row's name, without its icon
+
+        // "LGA › WARD › UNIT", as far as the row goes.
+        QString path() const;
     };
     Place place_of(const QModelIndex& index) const;
+
+    // The polling units under a row: all of an LGA's wards' units, a ward's own; 0 for a unit.
+    qint64 unit_count(const QModelIndex& index) const;
 
     // Position of a row in the tree's pre-order (a parent before its children): a < b when a comes first.
     bool tree_order_less(const QModelIndex& a, const QModelIndex& b) const;
