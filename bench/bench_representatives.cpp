@@ -2,6 +2,7 @@
 
 #include "app/vantrel_app.h"
 #include "data/database_loader.h"
+#include "data/elections.h"
 #include "data/representatives.h"
 #include "data/unit_card.h"
 #include "data/unit_index.h"
@@ -78,20 +79,43 @@ void BM_RepresentativesOnSelection(benchmark::State& state)
 }
 BENCHMARK(BM_RepresentativesOnSelection)->Unit(benchmark::kMillisecond);
 
-// Save as PDF of the card with the longest names: the card made and the page written.
+// Save as PDF of the card with the longest names: the card made, its ballot included, and the page written.
 void BM_UnitCardToPdf(benchmark::State& state)
 {
     ShownApp shown;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("card.pdf"));
     for (auto _ : state) {
-        const auto card = unit_card_for(shown.app->unit_index, shown.app->ward_seats, QStringLiteral("24/09/11/009"),
-                                        QDate::currentDate());
-        if (!card || !UnitCardPage(*card).write_pdf(path).isEmpty())
+        const auto card = shown.app->representatives_panel->card_for(QStringLiteral("24/09/11/009"));
+        if (!card || card->ballot.isEmpty() || !UnitCardPage(*card).write_pdf(path).isEmpty())
             qFatal("no card");
     }
 }
 BENCHMARK(BM_UnitCardToPdf)->Unit(benchmark::kMillisecond);
+
+// Add to calendar: the unit's two election days as an iCalendar text, written by libical.
+void BM_BallotCalendar(benchmark::State& state)
+{
+    const WardSeats seats = load_ward_seats(resource_path(QStringLiteral("wards.tsv")));
+    const ElectionCalendar calendar = load_elections(resource_path(QStringLiteral("elections.tsv")));
+    for (auto _ : state) {
+        const QByteArray text = ballot_calendar(
+            calendar, seats, QStringLiteral("24/09/11/009"), QStringLiteral("A LONG UNIT NAME, WITH COMMAS"),
+            QStringLiteral("S,2A (SIRIWON/IGBEKODO II)"), QStringLiteral("Ibeju/Lekki"));
+        if (text.isEmpty())
+            qFatal("no calendar");
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_BallotCalendar)->Unit(benchmark::kMicrosecond);
+
+// Reading elections.tsv as the window does at start-up.
+void BM_LoadElections(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(load_elections(resource_path(QStringLiteral("elections.tsv"))));
+}
+BENCHMARK(BM_LoadElections)->Unit(benchmark::kMicrosecond);
 
 // Reading wards.tsv as the window does at start-up.
 void BM_LoadWardSeats(benchmark::State& state)

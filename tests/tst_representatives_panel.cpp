@@ -1,9 +1,11 @@
 #include "app/vantrel_app.h"
+#include "data/elections.h"
 #include "data/reference_tables.h"
 #include "data/representatives.h"
 #include "data/text_rules.h"
 #include "data/unit_card.h"
 #include "data/unit_index.h"
+#include "find/ballot_section.h"
 #include "find/representatives_panel.h"
 #include "find/unit_strip.h"
 #include "offices/office_rows.h"
@@ -44,8 +46,8 @@ QByteArray shipped(const QString& name)
     return file.readAll();
 }
 
-// The window on the shipped database, with the resource folder's files of the test's choosing: wards.tsv as shipped
-// unless given (a null array leaves it out).
+// The window on the shipped database, with the resource folder's files of the test's choosing: wards.tsv and
+// elections.tsv as shipped unless given (a null array leaves it out).
 struct Window
 {
     QTemporaryDir dir;
@@ -53,8 +55,10 @@ struct Window
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     VantrelApp* app = nullptr;
 
-    explicit Window(const QByteArray& wards = shipped(u"wards.tsv"_s))
+    explicit Window(const QByteArray& wards = shipped(u"wards.tsv"_s),
+                    const QByteArray& elections = shipped(u"elections.tsv"_s))
     {
+        write(u"elections.tsv"_s, elections);
         write(u"lagos_data.json"_s, shipped(u"lagos_data.json"_s));
         write(u"vantrel.ini"_s, "[recovery]\ncipher_key=TEST_KEY_0123456789_ABCDEF\n");
         write(u"wards.tsv"_s, wards);
@@ -317,6 +321,151 @@ private slots:
         shot(&w.window, "seat_landed");
     }
 
+    void the_ballot_of_the_chosen_place_data()
+    {
+        QTest::addColumn<QString>("code"); // a unit's code, or empty
+        QTest::addColumn<QString>("lga");  // otherwise the row's LGA
+        QTest::addColumn<QString>("ward"); // and ward, for a ward row
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("absent");
+        const QStringList both_days{
+            u"2027 ballot"_s,
+            u"Saturday 16 January 2027 \u2013 in 31 days"_s,
+            u"Presidential and National Assembly elections"_s,
+            u"  President: President of the Federal Republic of Nigeria, with the Vice "
+            "President (one joint ticket)"_s,
+            u"Saturday 6 February 2027 \u2013 in 52 days"_s,
+            u"Governorship and State House of Assembly elections"_s,
+            u"  Governor: Governor of Lagos State, with the Deputy Governor (one joint ticket)"_s,
+            u"\u2022 Bring your Permanent Voter Card (PVC)."_s,
+            u"LGA and LCDA chairmen and councillors are on neither ballot"_s,
+            u"Dates as announced by INEC on Thursday 26 February 2026; check INEC's "
+            "announcements for changes."_s};
+        QTest::newRow("unit: its seats, and it is the place to vote")
+            << u"24/17/01/001"_s << QString() << QString()
+            << both_days + QStringList{u"  Senate: Lagos West Senatorial District"_s,
+                                       u"  House of Representatives: Ojo"_s, u"  House of Assembly: Ojo I (inferred)"_s,
+                                       u"\u2022 You can vote only at the polling unit where you registered; for "
+                                       "voters registered here, that is 24/17/01/001."_s}
+            << QStringList{u"choose a ward or unit"_s};
+        QTest::newRow("ward of a split federal LGA")
+            << QString() << u"Surulere"_s << u"ORILE"_s
+            << both_days + QStringList{u"  House of Representatives: Surulere II (inferred)"_s,
+                                       u"\u2022 You can vote only at the polling unit where you registered."_s}
+            << QStringList{u"Surulere I or"_s, u"for voters registered here"_s};
+        QTest::newRow("LGA whose wards differ")
+            << QString() << u"Surulere"_s << QString()
+            << both_days + QStringList{u"  House of Representatives: Surulere I or Surulere II"_s,
+                                       u"  House of Assembly: Surulere I or Surulere II"_s,
+                                       u"The wards of this LGA vote for different seats: choose a ward or unit for "
+                                       "your own ballot."_s}
+            << QStringList{};
+    }
+    void the_ballot_of_the_chosen_place()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, lga);
+        QFETCH(QString, ward);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, absent);
+
+        Window& w = shared();
+        w.panel()->ballot()->set_today(QDate(2026, 12, 16));
+        if (!code.isEmpty())
+            w.select_unit(code);
+        else
+            w.select_place(lga, ward);
+        const QString shown = w.panel()->shown_text();
+        const QStringList shown_lines = shown.split(u'\n');
+        for (const QString& line : std::as_const(lines))
+            QVERIFY2(std::any_of(shown_lines.begin(), shown_lines.end(),
+                                 [&line](const QString& s) { return s.startsWith(line); }),
+                     qPrintable(line + u"\n--- shown:\n"_s + shown));
+        for (const QString& text : std::as_const(absent))
+            QVERIFY2(!shown.contains(text), qPrintable(text));
+        QVERIFY(w.panel()->ballot()->isVisible());
+        QCOMPARE(w.button(u"Add to calendar..."_s)->isEnabled(), !code.isEmpty());
+        shot(&w.window, code.isEmpty() ? "ballot_place" : "ballot_unit");
+    }
+
+    // A seat of the ballot leads to its row; the President, who has none, is no link.
+    void a_ballot_seat_lands_on_its_office_row()
+    {
+        Window& w = shared();
+        w.app->nb->setCurrentWidget(w.app->tab_reg);
+        w.select_unit(u"24/17/01/001"_s);
+        const QList<BallotSeat>& seats = w.panel()->ballot()->shown_seats();
+        QCOMPARE(seats.size(), 5);
+        const QString html = w.panel()->ballot()->days_label()->text();
+        QVERIFY(!html.contains(u"ballot:0\""_s));
+        for (qsizetype i = 1; i < seats.size(); ++i) {
+            w.app->nb->setCurrentWidget(w.app->tab_reg);
+            const QString link = u"ballot:"_s + QString::number(i);
+            QVERIFY2(html.contains(link + u'"'), qPrintable(link));
+            emit w.panel()->ballot()->days_label()->linkActivated(link);
+            QCOMPARE(w.app->nb->currentWidget(), w.app->tab_offices);
+            const int category = seat_category(seats[i].seat);
+            QVERIFY(office_row(*w.app, category, seats[i].office));
+            QCOMPARE(highlighted_office_row(*w.app), office_row(*w.app, category, seats[i].office));
+        }
+        w.app->nb->setCurrentWidget(w.app->tab_reg);
+    }
+
+    // Without the calendar the ballot is one line; the seats and the card stand as they are.
+    void a_missing_or_damaged_calendar_gives_one_line_data()
+    {
+        QTest::addColumn<QByteArray>("calendar");
+        QTest::addColumn<QString>("error_part");
+        QTest::newRow("missing") << QByteArray() << u"elections.tsv: not found"_s;
+        QTest::newRow("cut") << shipped(u"elections.tsv"_s).chopped(3) << u"line 3: the last line is cut short"_s;
+    }
+    void a_missing_or_damaged_calendar_gives_one_line()
+    {
+        QFETCH(QByteArray, calendar);
+        QFETCH(QString, error_part);
+        Window w(shipped(u"wards.tsv"_s), calendar);
+        QVERIFY(w.show());
+        w.select_unit(u"24/17/01/001"_s);
+        const QString shown = w.panel()->ballot()->shown_text();
+        QCOMPARE(shown.split(u'\n').size(), 2); // the title and the one line
+        QVERIFY2(shown.contains(u"Election dates are missing or damaged: "_s) && shown.contains(error_part),
+                 qPrintable(shown));
+        QVERIFY(w.panel()->shown_text().contains(u"Ojo I - "_s));
+        QVERIFY(!w.button(u"Add to calendar..."_s)->isEnabled());
+        QVERIFY(w.button(u"Save as PDF..."_s)->isEnabled());
+        QVERIFY(w.app->unit_card_text(u"24/17/01/001"_s, false).contains(u"Election dates are missing or damaged"_s));
+    }
+
+    void add_to_calendar_writes_the_file_or_says_why()
+    {
+        Window& w = shared();
+        w.app->nb->setCurrentWidget(w.app->tab_reg);
+        w.select_unit(u"24/17/01/001"_s);
+        QTemporaryDir out;
+        const QString path = out.filePath(u"ballot.ics"_s);
+        w.dialogs->file_answers.push_back(path);
+        QTest::mouseClick(w.button(u"Add to calendar..."_s), Qt::LeftButton);
+        QCOMPARE(w.dialogs->last_suffix, u"ics"_s);
+        QVERIFY(w.dialogs->boxes.isEmpty());
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray text = written.readAll();
+        QVERIFY(text.startsWith("BEGIN:VCALENDAR\r\n"));
+        QCOMPARE(text.count("BEGIN:VEVENT"), 2);
+        QVERIFY(text.contains("DTSTART;VALUE=DATE:20270116"));
+
+        // A folder that does not exist: the box says why, and no file is left.
+        const QString nowhere = out.filePath(u"no such folder/ballot.ics"_s);
+        w.dialogs->file_answers.push_back(nowhere);
+        QTest::mouseClick(w.button(u"Add to calendar..."_s), Qt::LeftButton);
+        QCOMPARE(w.dialogs->boxes.size(), 1);
+        QCOMPARE(w.dialogs->boxes[0].kind, u"error"_s);
+        QVERIFY2(w.dialogs->boxes[0].message.contains(QDir::toNativeSeparators(nowhere)),
+                 qPrintable(w.dialogs->boxes[0].message));
+        QVERIFY(!QFile::exists(nowhere));
+        w.dialogs->boxes.clear();
+    }
+
     void official_ward_links_mend_or_say_why_data()
     {
         QTest::addColumn<QString>("official_ward");
@@ -448,6 +597,15 @@ private slots:
         QVERIFY(seats.size() >= 7);
         for (const Seat& seat : seats)
             QVERIFY2(full.contains(seat.office + u" - "_s + seat.occupier), qPrintable(seat.office));
+        // The ballot: both days, every seat on them, and where the dates come from.
+        for (const QString& part : {u"2027 ballot:"_s, u"Saturday 16 January 2027 ("_s, u"Saturday 6 February 2027 ("_s,
+                                    u"Dates as announced by INEC"_s, u"- Bring your Permanent Voter Card (PVC)."_s})
+            QVERIFY2(full.contains(part), qPrintable(part + u"\n"_s + full));
+        const QList<BallotSeat> ballot = ballot_for(app.elections, app.ward_seats, place.code.left(8));
+        QCOMPARE(ballot.size(), 5);
+        for (const BallotSeat& seat : ballot)
+            QVERIFY2(full.contains(u"    "_s + ballot_seat_name(seat.seat) + u": "_s + ballot_seat_text(seat)),
+                     qPrintable(seat.office));
     }
 
     void copy_buttons_copy_the_card()
@@ -500,6 +658,10 @@ private slots:
         QVERIFY(words.contains(u"July 2025"_s));
         for (const Seat& seat : representatives_for(w.app->ward_seats, place.code.left(8)))
             QVERIFY2(words.contains(seat.occupier.simplified()), qPrintable(seat.occupier + u"\n"_s + words));
+        for (const QString& day : {u"Saturday 16 January 2027"_s, u"Saturday 6 February 2027"_s})
+            QVERIFY2(words.contains(day), qPrintable(day + u"\n"_s + words));
+        for (const BallotSeat& seat : ballot_for(w.app->elections, w.app->ward_seats, place.code.left(8)))
+            QVERIFY2(words.contains(ballot_seat_text(seat).simplified()), qPrintable(seat.office + u"\n"_s + words));
         const QByteArray folder = qgetenv("VANTREL_SHOTS");
         if (!folder.isEmpty())
             QFile::copy(path,

@@ -2,6 +2,136 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pcm" sourcelanguage="en">
 <context>
+    <name>Ballot</name>
+    <message>
+        <source>held on %1</source>
+        <translation>e don happen for %1</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>na today</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>na tomorrow</translation>
+    </message>
+    <message>
+        <source>in %1 days</source>
+        <translation>remain %1 days</translation>
+    </message>
+    <message>
+        <source>Presidential and National Assembly elections</source>
+        <translation>Presidential and National Assembly election</translation>
+    </message>
+    <message>
+        <source>Governorship and State House of Assembly elections</source>
+        <translation>Governorship and State House of Assembly election</translation>
+    </message>
+    <message>
+        <source>President</source>
+        <translation>President</translation>
+    </message>
+    <message>
+        <source>Senate</source>
+        <translation>Senate</translation>
+    </message>
+    <message>
+        <source>House of Representatives</source>
+        <translation>House of Reps</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Governor</translation>
+    </message>
+    <message>
+        <source>House of Assembly</source>
+        <translation>House of Assembly</translation>
+    </message>
+    <message>
+        <source>%1, with the Vice President (one joint ticket)</source>
+        <translation>%1, with the Vice President (dem dey run together for one ticket)</translation>
+    </message>
+    <message>
+        <source>%1, with the Deputy Governor (one joint ticket)</source>
+        <translation>%1, with the Deputy Governor (dem dey run together for one ticket)</translation>
+    </message>
+    <message>
+        <source>Ballot</source>
+        <translation>Ballot</translation>
+    </message>
+    <message>
+        <source>%1 ballot</source>
+        <translation>%1 ballot</translation>
+    </message>
+    <message>
+        <source>LGA and LCDA chairmen and councillors are on neither ballot: the state's own electoral commission (LASIEC) elects them on other dates.</source>
+        <translation>LGA and LCDA chairmen and councillors no dey for any of the two ballots: na the state own electoral commission (LASIEC) dey run their election for another date.</translation>
+    </message>
+    <message>
+        <source>Dates as announced by INEC on %1; check INEC's announcements for changes.</source>
+        <translation>Na INEC announce these dates on %1; check INEC announcement in case dem change am.</translation>
+    </message>
+    <message>
+        <source>The %1 general elections have been held. The occupiers shown are as known in July 2025, before them.</source>
+        <translation>The %1 general elections don happen. The people wey we show for the seats na as we know am for July 2025, before the election.</translation>
+    </message>
+    <message>
+        <source>Bring your Permanent Voter Card (PVC).</source>
+        <translation>Carry your Permanent Voter Card (PVC).</translation>
+    </message>
+    <message>
+        <source>You can vote only at the polling unit where you registered.</source>
+        <translation>Na only for the polling unit wey you register you fit vote.</translation>
+    </message>
+    <message>
+        <source>You can vote only at the polling unit where you registered; for voters registered here, that is %1.</source>
+        <translation>Na only for the polling unit wey you register you fit vote; for people wey register for here, na %1.</translation>
+    </message>
+    <message>
+        <source>Phones and cameras stay out of the voting cubicle.</source>
+        <translation>Phone and camera no go enter the voting cubicle.</translation>
+    </message>
+    <message>
+        <source>Voters in the queue when the poll closes may still vote.</source>
+        <translation>If you dey the line when dem close the poll, you fit still vote.</translation>
+    </message>
+    <message>
+        <source>INEC sets the opening hours in its guidelines for each election.</source>
+        <translation>Na INEC dey set the voting hours for their guidelines for each election.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 (polling unit %4)</source>
+        <translation>%1, %2, %3 (polling unit %4)</translation>
+    </message>
+    <message>
+        <source>%1: vote at %2</source>
+        <translation>%1: go vote for %2</translation>
+    </message>
+    <message>
+        <source>Election dates are missing or damaged: %1</source>
+        <translation>Election dates no dey or e don spoil: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BallotSection</name>
+    <message>
+        <source>Election dates are missing or damaged: %1</source>
+        <translation>Election dates no dey or e don spoil: %1</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>The wards of this LGA vote for different seats: choose a ward or unit for your own ballot.</source>
+        <translation>The wards for this LGA dey vote for different seats: choose ward or unit to see your own ballot.</translation>
+    </message>
+</context>
+<context>
     <name>EditMenu</name>
     <message>
         <source>Cut</source>
@@ -185,6 +315,30 @@
     <message>
         <source>Polling unit %1</source>
         <translation>Polling unit %1</translation>
+    </message>
+    <message>
+        <source>Add to calendar...</source>
+        <translation>Add am to calendar...</translation>
+    </message>
+    <message>
+        <source>The election days of this unit as a calendar file (.ics)</source>
+        <translation>The election days for this unit as calendar file (.ics)</translation>
+    </message>
+    <message>
+        <source>Add to calendar</source>
+        <translation>Add am to calendar</translation>
+    </message>
+    <message>
+        <source>The ballot of polling unit %1 is not known.</source>
+        <translation>We no know the ballot for polling unit %1.</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Calendar files (*.ics)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>We no fit write %1: %2</translation>
     </message>
 </context>
 <context>

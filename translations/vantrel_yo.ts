@@ -2,6 +2,136 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="yo" sourcelanguage="en">
 <context>
+    <name>Ballot</name>
+    <message>
+        <source>held on %1</source>
+        <translation>wáyé ní %1</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>lónìí</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>lọ́la</translation>
+    </message>
+    <message>
+        <source>in %1 days</source>
+        <translation>ọjọ́ %1 sí i</translation>
+    </message>
+    <message>
+        <source>Presidential and National Assembly elections</source>
+        <translation>Ìdìbò Ààrẹ àti Ilé Aṣòfin Àpapọ̀</translation>
+    </message>
+    <message>
+        <source>Governorship and State House of Assembly elections</source>
+        <translation>Ìdìbò Gómìnà àti Ilé Aṣòfin Ìpínlẹ̀</translation>
+    </message>
+    <message>
+        <source>President</source>
+        <translation>Ààrẹ</translation>
+    </message>
+    <message>
+        <source>Senate</source>
+        <translation>Ilé Aṣòfin Àgbà</translation>
+    </message>
+    <message>
+        <source>House of Representatives</source>
+        <translation>Ilé Aṣojú-ṣòfin</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Gómìnà</translation>
+    </message>
+    <message>
+        <source>House of Assembly</source>
+        <translation>Ilé Aṣòfin Ìpínlẹ̀</translation>
+    </message>
+    <message>
+        <source>%1, with the Vice President (one joint ticket)</source>
+        <translation>%1, pẹ̀lú Igbákejì Ààrẹ (tíkẹ́ẹ̀tì kan náà)</translation>
+    </message>
+    <message>
+        <source>%1, with the Deputy Governor (one joint ticket)</source>
+        <translation>%1, pẹ̀lú Igbákejì Gómìnà (tíkẹ́ẹ̀tì kan náà)</translation>
+    </message>
+    <message>
+        <source>Ballot</source>
+        <translation>Ìwé ìdìbò</translation>
+    </message>
+    <message>
+        <source>%1 ballot</source>
+        <translation>Ìwé ìdìbò %1</translation>
+    </message>
+    <message>
+        <source>LGA and LCDA chairmen and councillors are on neither ballot: the state's own electoral commission (LASIEC) elects them on other dates.</source>
+        <translation>Àwọn alága àti káńsílọ̀ Ìjọba Ìbílẹ̀ àti LCDA kò sí lórí ìwé ìdìbò méjèèjì: àjọ elétò ìdìbò ìpínlẹ̀ (LASIEC) ló ń ṣètò ìdìbò wọn ní ọjọ́ mìíràn.</translation>
+    </message>
+    <message>
+        <source>Dates as announced by INEC on %1; check INEC's announcements for changes.</source>
+        <translation>Àwọn ọjọ́ bí INEC ṣe kéde wọn ní %1; ẹ máa wo ìkéde INEC fún àyípadà.</translation>
+    </message>
+    <message>
+        <source>The %1 general elections have been held. The occupiers shown are as known in July 2025, before them.</source>
+        <translation>Ìdìbò gbogbogbòò %1 ti wáyé. Àwọn tó wà nípò tí a fi hàn jẹ́ bí a ṣe mọ̀ wọ́n ní oṣù Keje 2025, ṣáájú ìdìbò náà.</translation>
+    </message>
+    <message>
+        <source>Bring your Permanent Voter Card (PVC).</source>
+        <translation>Mú Káàdì Ìdìbò Alálòpẹ́ (PVC) rẹ dání.</translation>
+    </message>
+    <message>
+        <source>You can vote only at the polling unit where you registered.</source>
+        <translation>Ibùdó ìdìbò tí o ti forúkọ sílẹ̀ nìkan ni o ti lè dìbò.</translation>
+    </message>
+    <message>
+        <source>You can vote only at the polling unit where you registered; for voters registered here, that is %1.</source>
+        <translation>Ibùdó ìdìbò tí o ti forúkọ sílẹ̀ nìkan ni o ti lè dìbò; fún àwọn tó forúkọ sílẹ̀ níbí, %1 ni.</translation>
+    </message>
+    <message>
+        <source>Phones and cameras stay out of the voting cubicle.</source>
+        <translation>Fóònù àti kámẹ́rà kò gbọdọ̀ wọ inú àgọ́ ìdìbò.</translation>
+    </message>
+    <message>
+        <source>Voters in the queue when the poll closes may still vote.</source>
+        <translation>Àwọn olùdìbò tó wà lórí ìlà nígbà tí ìdìbò bá parí ṣì lè dìbò.</translation>
+    </message>
+    <message>
+        <source>INEC sets the opening hours in its guidelines for each election.</source>
+        <translation>INEC ló ń ṣètò wákàtí ìdìbò nínú ìlànà rẹ̀ fún ìdìbò kọ̀ọ̀kan.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 (polling unit %4)</source>
+        <translation>%1, %2, %3 (ibùdó ìdìbò %4)</translation>
+    </message>
+    <message>
+        <source>%1: vote at %2</source>
+        <translation>%1: dìbò ní %2</translation>
+    </message>
+    <message>
+        <source>Election dates are missing or damaged: %1</source>
+        <translation>Àwọn ọjọ́ ìdìbò kò sí tàbí wọ́n ti bàjẹ́: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BallotSection</name>
+    <message>
+        <source>Election dates are missing or damaged: %1</source>
+        <translation>Àwọn ọjọ́ ìdìbò kò sí tàbí wọ́n ti bàjẹ́: %1</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>tàbí</translation>
+    </message>
+    <message>
+        <source>The wards of this LGA vote for different seats: choose a ward or unit for your own ballot.</source>
+        <translation>Àwọn wọ́ọ̀dù Ìjọba Ìbílẹ̀ yìí ń dìbò fún ipò tó yàtọ̀ síra: yan wọ́ọ̀dù tàbí ibùdó fún ìwé ìdìbò tìrẹ.</translation>
+    </message>
+</context>
+<context>
     <name>EditMenu</name>
     <message>
         <source>Cut</source>
@@ -185,6 +315,30 @@
     <message>
         <source>Polling unit %1</source>
         <translation>Ibùdó ìdìbò %1</translation>
+    </message>
+    <message>
+        <source>Add to calendar...</source>
+        <translation>Fi kún kàlẹ́ńdà...</translation>
+    </message>
+    <message>
+        <source>The election days of this unit as a calendar file (.ics)</source>
+        <translation>Àwọn ọjọ́ ìdìbò ibùdó yìí bí fáìlì kàlẹ́ńdà (.ics)</translation>
+    </message>
+    <message>
+        <source>Add to calendar</source>
+        <translation>Fi kún kàlẹ́ńdà</translation>
+    </message>
+    <message>
+        <source>The ballot of polling unit %1 is not known.</source>
+        <translation>A kò mọ ìwé ìdìbò ibùdó ìdìbò %1.</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Fáìlì kàlẹ́ńdà (*.ics)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>A kò lè kọ %1: %2</translation>
     </message>
 </context>
 <context>

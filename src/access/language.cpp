@@ -23,6 +23,14 @@ State& state()
     return s;
 }
 
+// Dates and numbers are written as the interface's language writes them; English as Nigeria writes it.
+void use_locale_of(const QString& code)
+{
+    QLocale::setDefault(code == QLatin1String("yo")    ? QLocale(QLocale::Yoruba, QLocale::Nigeria)
+                        : code == QLatin1String("pcm") ? QLocale(QLocale::NigerianPidgin, QLocale::Nigeria)
+                                                       : QLocale(QLocale::English, QLocale::Nigeria));
+}
+
 void replace_translator(QTranslator* translator)
 {
     State& s = state();
@@ -79,6 +87,7 @@ bool use_language(const QString& code)
 {
     State& s = state();
     if (code == QLatin1String("en")) {
+        use_locale_of(code);
         replace_translator(nullptr);
         s.own.reset();
         s.code = code;
@@ -93,6 +102,7 @@ bool use_language(const QString& code)
     // The catalogues are built into the program, so no installation path can be wrong.
     if (!translator->load(QStringLiteral(":/i18n/vantrel_%1.qm").arg(code)))
         return false;
+    use_locale_of(code);
     replace_translator(translator.get());
     s.own = std::move(translator);
     s.code = code;
@@ -107,6 +117,7 @@ QString current_language()
 void use_translator(QTranslator* translator)
 {
     State& s = state();
+    use_locale_of(QStringLiteral("en"));
     replace_translator(translator);
     s.own.reset();
     s.code = translator ? QStringLiteral("custom") : QStringLiteral("en");

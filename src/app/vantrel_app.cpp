@@ -32,12 +32,14 @@ VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
     new SecondaryWindowPlacement(root);
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         install_edit_context_menu(app);
-    // Nothing of either file shows before the tree: they are read beside the building of the menu and header.
+    // Nothing of these files shows before the tree: they are read beside the building of the menu and header.
     m_loading = std::async(std::launch::async, [database = resource_path(QStringLiteral("lagos_data.json")),
-                                                wards = resource_path(QStringLiteral("wards.tsv"))] {
+                                                wards = resource_path(QStringLiteral("wards.tsv")),
+                                                calendar = resource_path(QStringLiteral("elections.tsv"))] {
         LoadedData loaded;
         loaded.raw_data = load_registry_file(database, &loaded.pu_codes);
         loaded.ward_seats = load_ward_seats(wards);
+        loaded.elections = load_elections(calendar);
         return loaded;
     });
     m_tooltip = std::make_unique<ToolTip>(root);
@@ -66,6 +68,7 @@ void VantrelApp::take_loaded_data()
     // The index shares the model's lists; its search tables are made on first need, after the window shows.
     unit_index = UnitIndex(raw_data, std::move(loaded.pu_codes));
     ward_seats = std::move(loaded.ward_seats);
+    elections = std::move(loaded.elections);
     startup_probe::mark("loaded");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialogs.h"
+#include "data/elections.h"
 #include "data/registry_model.h"
 #include "data/representatives.h"
 #include "data/unit_index.h"
@@ -93,6 +94,8 @@ public:
     // The ward table from the resource folder, as loaded: not ok when missing or damaged.
     WardSeats ward_seats;
     RepresentativesPanel* representatives_panel = nullptr;
+    // The next general elections from the resource folder, as loaded: not ok when missing or damaged.
+    ElectionCalendar elections;
 
     // The unit card of the unit with this code in any writing, in full or in the short form for a text message;
     // empty for a code no unit has.
@@ -155,6 +158,7 @@ private:
         RegistryModel raw_data;
         RegistryModel pu_codes;
         WardSeats ward_seats;
+        ElectionCalendar elections;
     };
     std::future<LoadedData> m_loading;
     void take_loaded_data();

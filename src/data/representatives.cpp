@@ -4,6 +4,7 @@
 #include "data/reference_tables.h"
 #include "data/text_rules.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -193,6 +194,17 @@ QString RowChecker::check(const QStringList& fields, WardRow& row)
 }
 
 } // namespace
+
+QString confidence_mark(const QString& confidence)
+{
+    if (confidence == SEAT_INFERRED)
+        return QCoreApplication::translate("UnitCard", " (inferred)");
+    if (confidence == SEAT_UNKNOWN)
+        return QCoreApplication::translate("UnitCard", " (not known for this ward)");
+    if (confidence == SEAT_BY_LGA)
+        return QCoreApplication::translate("UnitCard", " (by LGA)");
+    return {};
+}
 
 QString WardSeats::error() const
 {

@@ -26,6 +26,10 @@ inline const QString SEAT_BY_LGA = QStringLiteral("by LGA");
 // The occupier of a seat that the ward table names but the offices tables have no row for.
 inline const QString NOT_IN_OFFICES_TABLE = QStringLiteral("Not in the offices table");
 
+// A seat's doubt as the interface marks it after the office: " (inferred)", " (not known for this ward)",
+// " (by LGA)", or nothing for a confirmed seat.
+QString confidence_mark(const QString& confidence);
+
 // One row of wards.tsv.
 struct WardRow
 {

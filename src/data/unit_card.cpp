@@ -16,7 +16,11 @@ QString elided(const QString& text, qsizetype size)
         return text;
     if (size <= 0)
         return {};
-    return text.left(size - 1).trimmed() + QChar(0x2026);
+    // Never between the two halves of a character outside the Basic Multilingual Plane.
+    qsizetype cut = size - 1;
+    if (cut > 0 && text[cut - 1].isHighSurrogate())
+        --cut;
+    return text.left(cut).trimmed() + QChar(0x2026);
 }
 
 } // namespace
@@ -44,6 +48,19 @@ std::optional<UnitCard> unit_card_for(const UnitIndex& index, const WardSeats& s
         card.seats_note = QCoreApplication::translate("UnitCard", "The constituency data has no row for ward %1.")
                               .arg(card.code.left(8));
     return card;
+}
+
+void add_ballot(UnitCard& card, const ElectionCalendar& calendar, const WardSeats& seats)
+{
+    if (!calendar.ok()) {
+        card.ballot_note =
+            QCoreApplication::translate("Ballot", "Election dates are missing or damaged: %1").arg(calendar.error());
+        return;
+    }
+    card.calendar = calendar;
+    // Without seats (the ward table's fault) the card already says why; the ballot adds nothing to it.
+    if (!card.seats.isEmpty())
+        card.ballot = ballot_for(calendar, seats, card.code.left(8));
 }
 
 QString unit_card_as_of()
@@ -75,14 +92,7 @@ QString seat_tier(int category)
 
 QString seat_line(const Seat& seat)
 {
-    QString line = seat.office + u" - "_s + seat.occupier;
-    if (seat.confidence == SEAT_INFERRED)
-        line += QCoreApplication::translate("UnitCard", " (inferred)");
-    else if (seat.confidence == SEAT_UNKNOWN)
-        line += QCoreApplication::translate("UnitCard", " (not known for this ward)");
-    else if (seat.confidence == SEAT_BY_LGA)
-        line += QCoreApplication::translate("UnitCard", " (by LGA)");
-    return line;
+    return seat.office + u" - "_s + seat.occupier + confidence_mark(seat.confidence);
 }
 
 QString unit_card_text(const UnitCard& card)
@@ -103,6 +113,18 @@ QString unit_card_text(const UnitCard& card)
                         [](const Seat& seat) { return seat.confidence == SEAT_BY_LGA; }))
             lines << QCoreApplication::translate(
                 "UnitCard", "(by LGA: the LCDAs of the unit's LGA; which of them holds the ward is not known.)");
+    }
+    if (!card.ballot.isEmpty()) {
+        const ElectionCalendar& calendar = card.calendar;
+        lines << QString() << ballot_title(calendar) + u':' << ballot_lines(calendar, card.ballot, card.date)
+              << council_seats_note();
+        if (const QString held = ballot_held_note(calendar, card.date); !held.isEmpty())
+            lines << held;
+        for (const QString& item : voter_checklist(card.code))
+            lines << u"- "_s + item;
+        lines << ballot_source_line(calendar);
+    } else if (!card.ballot_note.isEmpty()) {
+        lines << QString() << card.ballot_note;
     }
     lines
         << QString()

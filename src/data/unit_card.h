@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/elections.h"
 #include "data/representatives.h"
 
 #include <QDate>
@@ -21,6 +22,10 @@ struct UnitCard
     QList<Seat> seats;  // empty when the ward table is missing or damaged
     QString seats_note; // why there are no seats, when there are none
     QDate date;         // the day it was made
+    // The next elections: the calendar, the unit's seats on them, or why they cannot be shown.
+    ElectionCalendar calendar;
+    QList<BallotSeat> ballot;
+    QString ballot_note;
 };
 
 // The longest short text, so that it fits one text message.
@@ -30,6 +35,10 @@ inline constexpr qsizetype UNIT_CARD_SHORT_LIMIT = 160;
 // ward table is not to be trusted: the card then says so instead of listing seats.
 std::optional<UnitCard> unit_card_for(const UnitIndex& index, const WardSeats& seats, const QString& code,
                                       const QDate& date, const QString& seats_error = {});
+
+// Adds the unit's ballot at the next elections, counted down from the card's date; a calendar that is not ok is
+// said in ballot_note.
+void add_ballot(UnitCard& card, const ElectionCalendar& calendar, const WardSeats& seats);
 
 // Where the occupiers come from and when they held their seats.
 QString unit_card_as_of();

@@ -6,17 +6,20 @@
 #include "app/dialogs.h"
 #include "data/unit_card.h"
 #include "data/unit_index.h"
+#include "find/ballot_section.h"
 #include "find/unit_card_page.h"
 #include "registry/registry_tree_model.h"
 
 #include <QClipboard>
 #include <QDate>
+#include <QDir>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollArea>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -32,10 +35,11 @@ const QString NOTE = u"note"_s;
 } // namespace
 
 RepresentativesPanel::RepresentativesPanel(const RegistryTreeModel& model, const UnitIndex& index,
-                                           const WardSeats& seats, std::function<QString()> problem,
-                                           std::shared_ptr<Dialogs> dialogs, QWidget* parent)
-    : QWidget(parent), m_model(model), m_index(index), m_seats(seats), m_problem_source(std::move(problem)),
-      m_dialogs(std::move(dialogs))
+                                           const WardSeats& seats, const ElectionCalendar& calendar,
+                                           std::function<QString()> problem, std::shared_ptr<Dialogs> dialogs,
+                                           QWidget* parent)
+    : QWidget(parent), m_model(model), m_index(index), m_seats(seats), m_calendar(calendar),
+      m_problem_source(std::move(problem)), m_dialogs(std::move(dialogs))
 {
     setObjectName(u"representatives_panel"_s);
     ask_printer = [this](QPrinter& printer) {
@@ -65,8 +69,12 @@ RepresentativesPanel::RepresentativesPanel(const RegistryTreeModel& model, const
     m_lines_layout = new QVBoxLayout(lines);
     m_lines_layout->setContentsMargins(0, 4, 4, 4);
     m_lines_layout->setSpacing(2);
+    // The ballot comes first in the weeks before the elections, the seats' labels after it.
+    m_ballot = new BallotSection(calendar, seats, lines);
+    m_lines_layout->addWidget(m_ballot);
     m_lines_layout->addStretch(1);
     scroll->setWidget(lines);
+    connect(m_ballot, &BallotSection::seat_chosen, this, &RepresentativesPanel::seat_chosen);
     column->addWidget(scroll, 1);
 
     auto* buttons = new QGridLayout;
@@ -81,6 +89,7 @@ RepresentativesPanel::RepresentativesPanel(const RegistryTreeModel& model, const
     // The whole card for a letter or a note; the short form, under 160 characters, for a text message.
     add_button(1, 0, [this] { copy_card(false); });
     add_button(1, 1, [this] { copy_card(true); });
+    add_button(2, 0, &RepresentativesPanel::save_calendar);
     follow_language(this, [this, title] {
         setAccessibleName(tr("Representatives"));
         title->setText(tr("Representatives"));
@@ -89,6 +98,8 @@ RepresentativesPanel::RepresentativesPanel(const RegistryTreeModel& model, const
         m_card_buttons[2]->setText(tr("Copy as text"));
         m_card_buttons[3]->setText(tr("Copy short"));
         m_card_buttons[3]->setToolTip(tr("Code, unit, ward and LGA in at most 160 characters, for a text message"));
+        m_card_buttons[4]->setText(tr("Add to calendar..."));
+        m_card_buttons[4]->setToolTip(tr("The election days of this unit as a calendar file (.ics)"));
     });
     column->addLayout(buttons);
 
@@ -117,7 +128,7 @@ QLabel* RepresentativesPanel::label_at(qsizetype position)
             if (link.startsWith(u"seat:"_s) && at >= 0 && at < m_shown_seats.size())
                 emit seat_chosen(m_shown_seats[at].category, m_shown_seats[at].office);
         });
-        m_lines_layout->insertWidget(m_lines_layout->count() - 1, label);
+        m_lines_layout->insertWidget(int(m_lines.size()) + 1, label);
         m_lines << label;
     }
     return m_lines[position];
@@ -182,10 +193,14 @@ void RepresentativesPanel::show_row(const QModelIndex& row)
         code = code_of_place(m_index, place.lga, place.ward, place.unit_position);
         path = place.path();
         if (problem().isEmpty()) {
-            if (m_model.kind(row) == RegistryTreeModel::Kind::Lga)
+            if (m_model.kind(row) == RegistryTreeModel::Kind::Lga) {
                 seats = representatives_for_lga(m_seats, place.lga);
-            else
-                seats = representatives_for(m_seats, ward_code_of(m_seats, place.lga, place.ward));
+                m_ballot->show_lga(place.lga);
+            } else {
+                const QString ward_code = ward_code_of(m_seats, place.lga, place.ward);
+                seats = representatives_for(m_seats, ward_code);
+                m_ballot->show_ward(ward_code, is_unit ? code : QString());
+            }
         }
         m_place->setText(u"<b>%1</b><br/>%2"_s.arg(code.isEmpty() ? tr("no code in the database").toHtmlEscaped()
                                                                   : code.toHtmlEscaped(),
@@ -194,6 +209,8 @@ void RepresentativesPanel::show_row(const QModelIndex& row)
         m_place->setText(QString());
     }
 
+    if (!row.isValid() || !problem().isEmpty())
+        m_ballot->clear();
     if (!row.isValid())
         show_problem_or_hint(tr("Choose a polling unit, ward or LGA to see who represents it."));
     else if (!problem().isEmpty())
@@ -209,11 +226,14 @@ void RepresentativesPanel::show_row(const QModelIndex& row)
         m_card_code = code;
     for (QPushButton* button : std::as_const(m_card_buttons))
         button->setEnabled(!m_card_code.isEmpty());
+    m_card_buttons[4]->setEnabled(!m_card_code.isEmpty() && m_calendar.ok() && !m_ballot->shown_seats().isEmpty());
 }
 
 QString RepresentativesPanel::shown_text() const
 {
     QStringList out;
+    if (const QString ballot = m_ballot->shown_text(); !ballot.isEmpty())
+        out << ballot;
     for (qsizetype i = 0; i < m_lines_used; ++i) {
         QTextDocument plain;
         plain.setHtml(m_lines[i]->text());
@@ -227,7 +247,32 @@ QString RepresentativesPanel::shown_text() const
 
 std::optional<UnitCard> RepresentativesPanel::card_for(const QString& code)
 {
-    return unit_card_for(m_index, m_seats, code, QDate::currentDate(), problem());
+    auto card = unit_card_for(m_index, m_seats, code, QDate::currentDate(), problem());
+    if (card)
+        add_ballot(*card, m_calendar, m_seats);
+    return card;
+}
+
+void RepresentativesPanel::save_calendar()
+{
+    const auto card = card_for(m_card_code);
+    if (!card)
+        return;
+    const QByteArray text = ballot_calendar(m_calendar, m_seats, card->code, card->unit, card->ward, card->lga);
+    if (text.isEmpty()) {
+        m_dialogs->error(this, tr("Add to calendar"),
+                         card->ballot_note.isEmpty() ? tr("The ballot of polling unit %1 is not known.").arg(card->code)
+                                                     : card->ballot_note);
+        return;
+    }
+    const QString path = m_dialogs->save_file_name(this, u"ics"_s, tr("Calendar files (*.ics)"));
+    if (path.isEmpty())
+        return;
+    // Written beside the target and renamed over it only when whole: a failed write leaves no partial file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        m_dialogs->error(this, tr("Add to calendar"),
+                         tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
 void RepresentativesPanel::copy_card(bool short_form)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/elections.h"
 #include "data/representatives.h"
 #include "data/unit_card.h"
 
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class BallotSection;
 class Dialogs;
 class QLabel;
 class QPrinter;
@@ -20,7 +22,8 @@ class RegistryTreeModel;
 class UnitIndex;
 
 // Beside the registry tree: who represents the selected unit, ward or LGA, each seat a link to its row in the
-// offices tab; and for a unit, its card to print, save as PDF or copy.
+// offices tab, and what its voters vote for at the next elections; for a unit, its card to print, save as PDF or
+// copy, and its election days to add to a calendar.
 class RepresentativesPanel : public QWidget
 {
     Q_OBJECT
@@ -28,7 +31,8 @@ class RepresentativesPanel : public QWidget
 public:
     // `problem` is asked once, on the first row shown: why the ward table cannot be used (empty when it can).
     RepresentativesPanel(const RegistryTreeModel& model, const UnitIndex& index, const WardSeats& seats,
-                         std::function<QString()> problem, std::shared_ptr<Dialogs> dialogs, QWidget* parent = nullptr);
+                         const ElectionCalendar& calendar, std::function<QString()> problem,
+                         std::shared_ptr<Dialogs> dialogs, QWidget* parent = nullptr);
     ~RepresentativesPanel() override;
     Q_DISABLE_COPY_MOVE(RepresentativesPanel)
 
@@ -39,6 +43,8 @@ public:
     QString shown_text() const;
     // The seat links shown now, in order.
     const QList<QLabel*>& seat_links() const { return m_links; }
+    // The ballot under the seats.
+    BallotSection* ballot() const { return m_ballot; }
     // The unit whose card the buttons make; empty unless a unit with a code is shown.
     QString card_code() const { return m_card_code; }
 
@@ -52,6 +58,8 @@ public:
     void print_card();
     void save_card_pdf();
     void copy_card(bool short_form);
+    // Saves the unit's election days as an iCalendar file where the user chooses.
+    void save_calendar();
 
 signals:
     void seat_chosen(int category, const QString& office);
@@ -65,6 +73,7 @@ private:
     const RegistryTreeModel& m_model;
     const UnitIndex& m_index;
     const WardSeats& m_seats;
+    const ElectionCalendar& m_calendar;
     std::function<QString()> m_problem_source;
     std::shared_ptr<Dialogs> m_dialogs;
     bool m_problem_known = false;
@@ -78,4 +87,5 @@ private:
     QList<Seat> m_shown_seats;
     QString m_card_code;
     QList<QPushButton*> m_card_buttons;
+    BallotSection* m_ballot;
 };

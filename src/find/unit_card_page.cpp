@@ -53,10 +53,42 @@ QString UnitCardPage::html() const
         }
         out += u"</table>"_s;
     }
+    out += ballot_html();
     out += u"<p style=\"margin-top: 6pt; color: #555; font-size: small;\">%1<br/>%2</p>"_s.arg(
         tr("Made on %1.").arg(QLocale::c().toString(c.date, u"yyyy-MM-dd"_s)).toHtmlEscaped(),
         unit_card_as_of().toHtmlEscaped());
     out += u"</body></html>"_s;
+    return out;
+}
+
+QString UnitCardPage::ballot_html() const
+{
+    const UnitCard& c = m_card;
+    if (c.ballot.isEmpty())
+        return c.ballot_note.isEmpty() ? QString()
+                                       : u"<p style=\"margin-top: 6pt;\">%1</p>"_s.arg(c.ballot_note.toHtmlEscaped());
+    QString out =
+        u"<p style=\"margin: 6pt 0 2pt 0; font-weight: bold;\">%1</p>"_s.arg(ballot_title(c.calendar).toHtmlEscaped());
+    out += u"<table cellspacing=\"0\" cellpadding=\"1\" width=\"100%\">"_s;
+    for (const Election& election : c.calendar.elections()) {
+        out += u"<tr><td colspan=\"2\"><b>%1</b> (%2)<br/>%3</td></tr>"_s.arg(
+            long_date(election.date).toHtmlEscaped(), countdown_text(election.date, c.date).toHtmlEscaped(),
+            election_name(election.key).toHtmlEscaped());
+        for (const BallotSeat& seat : c.ballot)
+            if (seat.election == election.key)
+                out += u"<tr><td style=\"color: #555; padding-right: 6px;\">%1</td><td>%2</td></tr>"_s.arg(
+                    ballot_seat_name(seat.seat).toHtmlEscaped(), ballot_seat_text(seat).toHtmlEscaped());
+    }
+    out += u"</table>"_s;
+    QStringList notes{council_seats_note()};
+    if (const QString held = ballot_held_note(c.calendar, c.date); !held.isEmpty())
+        notes << held;
+    for (const QString& item : voter_checklist(c.code))
+        notes << u"\u2022 "_s + item;
+    notes << ballot_source_line(c.calendar);
+    for (QString& note : notes)
+        note = note.toHtmlEscaped();
+    out += u"<p style=\"margin-top: 4pt; font-size: small;\">%1</p>"_s.arg(notes.join(u"<br/>"_s));
     return out;
 }
 

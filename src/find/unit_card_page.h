@@ -25,5 +25,7 @@ public:
     QString html() const;
 
 private:
+    QString ballot_html() const;
+
     UnitCard m_card;
 };

@@ -87,8 +87,8 @@ void VantrelApp::build_find()
     splitter->addWidget(tree);
     // The check against the database reads every ward; it waits for the first row shown.
     representatives_panel = new RepresentativesPanel(
-        *tree_model, unit_index, ward_seats, [this] { return check_against_registry(ward_seats, raw_data); }, dialogs,
-        splitter);
+        *tree_model, unit_index, ward_seats, elections, [this] { return check_against_registry(ward_seats, raw_data); },
+        dialogs, splitter);
     representatives_panel->setMinimumWidth(220);
     splitter->addWidget(representatives_panel);
     splitter->setStretchFactor(0, 1);

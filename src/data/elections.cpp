@@ -1,0 +1,415 @@
+#include "data/elections.h"
+
+#include "data/regular_file.h"
+#include "data/unit_index.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QLocale>
+#include <QSet>
+#include <QStringDecoder>
+
+#include <libical/ical.h>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Ballot", text);
+}
+
+const QString HEADER = u"election\tdate\tseats\tannounced\tsource"_s;
+constexpr qsizetype COLUMNS = 5;
+// The shipped calendar is under 1 kB; anything far larger is no calendar.
+constexpr qint64 MAX_FILE_SIZE = 64 * 1024;
+
+const QStringList SEAT_KEYS{SEAT_PRESIDENT, SEAT_SENATE, SEAT_HOUSE_OF_REPRESENTATIVES, SEAT_GOVERNOR,
+                            SEAT_STATE_ASSEMBLY};
+
+// A value from the file, quoted for an error line and cut when long.
+QString quoted(const QString& value)
+{
+    return u'"' + (value.size() > 40 ? value.left(40) + u"..."_s : value) + u'"';
+}
+
+// "YYYY-MM-DD" with ASCII digits, a real day; an invalid date otherwise.
+QDate iso_date(const QString& text)
+{
+    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
+        return {};
+    for (qsizetype i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (text[i] < u'0' || text[i] > u'9')
+            return {};
+    return QDate(text.left(4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
+}
+
+bool is_key(const QString& text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_';
+    });
+}
+
+// Fills one election from a row's fields; what is wrong with it, or an empty text.
+QString read_row(const QStringList& fields, Election& out)
+{
+    out.key = fields[0];
+    if (!is_key(out.key))
+        return u"election key %1 is not of lower-case letters, digits and _"_s.arg(quoted(out.key));
+    out.date = iso_date(fields[1]);
+    if (!out.date.isValid())
+        return u"date %1 is not a day written YYYY-MM-DD"_s.arg(quoted(fields[1]));
+    if (fields[2].isEmpty())
+        return u"no seats"_s;
+    out.seats = fields[2].split(u';');
+    for (qsizetype i = 0; i < out.seats.size(); ++i) {
+        if (!SEAT_KEYS.contains(out.seats[i]))
+            return u"seat %1 is none of %2"_s.arg(quoted(out.seats[i]), SEAT_KEYS.join(u", "_s));
+        if (out.seats.indexOf(out.seats[i]) < i)
+            return u"seat %1 twice"_s.arg(out.seats[i]);
+    }
+    out.announced = iso_date(fields[3]);
+    if (!out.announced.isValid())
+        return u"announcement date %1 is not a day written YYYY-MM-DD"_s.arg(quoted(fields[3]));
+    if (out.announced > out.date)
+        return u"announced on %1, after the polling day"_s.arg(fields[3]);
+    out.source = fields[4];
+    if (out.source.trimmed().isEmpty())
+        return u"no source"_s;
+    return {};
+}
+
+const Seat* seat_in(const QList<Seat>& seats, int category)
+{
+    const auto it =
+        std::find_if(seats.begin(), seats.end(), [category](const Seat& seat) { return seat.category == category; });
+    return it == seats.end() ? nullptr : &*it;
+}
+
+// The ballot of one election from the seats over a place, in the election's order of seats; every seat of a
+// category when there are several (an LGA's split seats).
+void append_ballot(QList<BallotSeat>& out, const Election& election, const QList<Seat>& seats)
+{
+    for (const QString& key : election.seats) {
+        if (key == SEAT_PRESIDENT) {
+            out.append({election.key, election.date, key, PRESIDENT_OFFICE, SEAT_CONFIRMED});
+            continue;
+        }
+        const int category = seat_category(key);
+        // The executive's first row is the Governor; the Deputy is on the same ticket.
+        if (category == 0) {
+            if (const Seat* governor = seat_in(seats, 0))
+                out.append({election.key, election.date, key, governor->office, governor->confidence});
+            continue;
+        }
+        for (const Seat& seat : seats)
+            if (seat.category == category)
+                out.append({election.key, election.date, key, seat.office, seat.confidence});
+    }
+}
+
+QList<BallotSeat> ballot_of(const ElectionCalendar& calendar, const QList<Seat>& seats)
+{
+    QList<BallotSeat> out;
+    if (!calendar.ok() || seats.isEmpty())
+        return out;
+    for (const Election& election : calendar.elections())
+        append_ballot(out, election, seats);
+    return out;
+}
+
+// A libical component freed when it goes out of scope.
+struct IcalFree
+{
+    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
+};
+
+icaltimetype ical_date(const QDate& date)
+{
+    icaltimetype day = icaltime_null_date();
+    day.year = date.year();
+    day.month = date.month();
+    day.day = date.day();
+    return day;
+}
+
+} // namespace
+
+QString ElectionCalendar::error() const
+{
+    if (!m_error.isEmpty())
+        return m_error;
+    return m_elections.isEmpty() ? u"no election calendar has been loaded"_s : QString();
+}
+
+ElectionCalendar load_elections(const QString& path)
+{
+    const QString where = QDir::toNativeSeparators(path);
+    const auto at_line = [&where](qsizetype line, const QString& what) {
+        return u"%1, line %2: %3"_s.arg(where).arg(line).arg(what);
+    };
+    ElectionCalendar failed;
+    const RegularFile file = read_regular_file(path, MAX_FILE_SIZE);
+    if (!file.ok()) {
+        failed.m_error = file.error;
+        return failed;
+    }
+    if (file.bytes.isEmpty()) {
+        failed.m_error = at_line(1, u"the file is empty"_s);
+        return failed;
+    }
+    QList<QByteArray> lines = file.bytes.split('\n');
+    // Every line ends with LF: anything after the last is a line cut short.
+    if (!lines.last().isEmpty()) {
+        failed.m_error = at_line(lines.size(), u"the last line is cut short (no line end)"_s);
+        return failed;
+    }
+    lines.removeLast();
+
+    ElectionCalendar result;
+    QSet<QString> keys, seats;
+    QString problem;
+    for (qsizetype i = 0; problem.isEmpty() && i < lines.size(); ++i) {
+        const qsizetype line = i + 1;
+        // The byte order mark is kept, so that a file starting with one fails on its header.
+        QStringDecoder decode(QStringDecoder::Utf8,
+                              QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        const QString text = decode(lines[i]);
+        if (decode.hasError()) {
+            problem = at_line(line, u"not valid UTF-8"_s);
+        } else if (text.contains(u'\r')) {
+            problem = at_line(line, u"a carriage return (the calendar has LF line ends)"_s);
+        } else if (std::any_of(text.begin(), text.end(),
+                               [](QChar c) { return c != u'\t' && c.category() == QChar::Other_Control; })) {
+            problem = at_line(line, u"a control character"_s);
+        } else if (line == 1) {
+            if (text.startsWith(QChar::ByteOrderMark))
+                problem = at_line(line, u"a byte order mark before the header"_s);
+            else if (text != HEADER)
+                problem = at_line(line, u"not the header of an election calendar"_s);
+        } else if (const QStringList fields = text.split(u'\t'); fields.size() != COLUMNS) {
+            problem = at_line(line, u"%1 columns instead of %2"_s.arg(fields.size()).arg(COLUMNS));
+        } else {
+            Election election;
+            if (QString wrong = read_row(fields, election); !wrong.isEmpty()) {
+                problem = at_line(line, wrong);
+            } else if (keys.contains(election.key)) {
+                problem = at_line(line, u"election %1 a second time"_s.arg(election.key));
+            } else if (!result.m_elections.isEmpty() && election.date <= result.m_elections.last().date) {
+                problem = at_line(
+                    line, u"%1 is not after the day above: days are listed once, in date order"_s.arg(fields[1]));
+            } else {
+                for (const QString& seat : std::as_const(election.seats)) {
+                    if (seats.contains(seat))
+                        problem = at_line(line, u"seat %1 is on an earlier day's ballot too"_s.arg(seat));
+                    seats.insert(seat);
+                }
+                keys.insert(election.key);
+                result.m_elections.append(std::move(election));
+            }
+        }
+    }
+    if (problem.isEmpty() && result.m_elections.isEmpty())
+        problem = at_line(lines.size() + 1, u"no election after the header"_s);
+    if (!problem.isEmpty()) {
+        failed.m_error = problem;
+        return failed;
+    }
+    return result;
+}
+
+int seat_category(const QString& seat)
+{
+    if (seat == SEAT_GOVERNOR)
+        return 0;
+    if (seat == SEAT_SENATE)
+        return 1;
+    if (seat == SEAT_HOUSE_OF_REPRESENTATIVES)
+        return 2;
+    if (seat == SEAT_STATE_ASSEMBLY)
+        return 3;
+    return -1;
+}
+
+QList<BallotSeat> ballot_for(const ElectionCalendar& calendar, const WardSeats& seats, const QString& ward_code)
+{
+    // The representatives decide each seat and its doubt, so the ballot never says other than the panel.
+    return calendar.ok() ? ballot_of(calendar, representatives_for(seats, ward_code)) : QList<BallotSeat>();
+}
+
+QList<BallotSeat> ballot_for_lga(const ElectionCalendar& calendar, const WardSeats& seats, const QString& lga)
+{
+    if (!calendar.ok())
+        return {};
+    QList<Seat> over = representatives_for_lga(seats, lga);
+    if (over.isEmpty())
+        return {};
+    // The LGA's seats start with its senatorial district; the executive is the whole state's.
+    for (const Seat& seat : representatives_for(seats, seats.rows().first().ward_code))
+        if (seat.category == 0) {
+            over.prepend(seat);
+            break;
+        }
+    return ballot_of(calendar, over);
+}
+
+QString long_date(const QDate& date)
+{
+    // The default locale is the interface's (the language module sets it).
+    return QLocale().toString(date, u"dddd d MMMM yyyy"_s);
+}
+
+QString countdown_text(const QDate& day, const QDate& today)
+{
+    const qint64 days = today.daysTo(day);
+    if (days < 0)
+        return tr("held on %1").arg(long_date(day));
+    if (days == 0)
+        return tr("today");
+    if (days == 1)
+        return tr("tomorrow");
+    return tr("in %1 days").arg(days);
+}
+
+QString election_name(const QString& key)
+{
+    if (key == u"presidential_and_national_assembly"_s)
+        return tr("Presidential and National Assembly elections");
+    if (key == u"governorship_and_state_assembly"_s)
+        return tr("Governorship and State House of Assembly elections");
+    return key;
+}
+
+QString ballot_seat_name(const QString& seat)
+{
+    if (seat == SEAT_PRESIDENT)
+        return tr("President");
+    if (seat == SEAT_SENATE)
+        return tr("Senate");
+    if (seat == SEAT_HOUSE_OF_REPRESENTATIVES)
+        return tr("House of Representatives");
+    if (seat == SEAT_GOVERNOR)
+        return tr("Governor");
+    if (seat == SEAT_STATE_ASSEMBLY)
+        return tr("House of Assembly");
+    return seat;
+}
+
+QString ballot_seat_text(const BallotSeat& seat)
+{
+    if (seat.seat == SEAT_PRESIDENT)
+        return tr("%1, with the Vice President (one joint ticket)").arg(seat.office);
+    if (seat.seat == SEAT_GOVERNOR)
+        return tr("%1, with the Deputy Governor (one joint ticket)").arg(seat.office) +
+               confidence_mark(seat.confidence);
+    return seat.office + confidence_mark(seat.confidence);
+}
+
+QString ballot_title(const ElectionCalendar& calendar)
+{
+    if (!calendar.ok())
+        return tr("Ballot");
+    return tr("%1 ballot").arg(calendar.elections().first().date.year());
+}
+
+QString council_seats_note()
+{
+    return tr("LGA and LCDA chairmen and councillors are on neither ballot: the state's own electoral commission "
+              "(LASIEC) elects them on other dates.");
+}
+
+QString ballot_source_line(const ElectionCalendar& calendar)
+{
+    if (!calendar.ok())
+        return {};
+    QDate announced;
+    for (const Election& election : calendar.elections())
+        announced = std::max(announced, election.announced);
+    return tr("Dates as announced by INEC on %1; check INEC's announcements for changes.").arg(long_date(announced));
+}
+
+QString ballot_held_note(const ElectionCalendar& calendar, const QDate& today)
+{
+    if (!calendar.ok() || calendar.elections().last().date >= today)
+        return {};
+    return tr("The %1 general elections have been held. The occupiers shown are as known in July 2025, before them.")
+        .arg(calendar.elections().first().date.year());
+}
+
+QStringList voter_checklist(const QString& unit_code)
+{
+    return {
+        tr("Bring your Permanent Voter Card (PVC)."),
+        unit_code.isEmpty()
+            ? tr("You can vote only at the polling unit where you registered.")
+            : tr("You can vote only at the polling unit where you registered; for voters registered here, that is %1.")
+                  .arg(unit_code),
+        tr("Phones and cameras stay out of the voting cubicle."),
+        tr("Voters in the queue when the poll closes may still vote."),
+        tr("INEC sets the opening hours in its guidelines for each election.")};
+}
+
+QStringList ballot_lines(const ElectionCalendar& calendar, const QList<BallotSeat>& ballot, const QDate& today)
+{
+    QStringList lines;
+    for (const Election& election : calendar.elections()) {
+        lines << tr("%1 (%2): %3")
+                     .arg(long_date(election.date), countdown_text(election.date, today), election_name(election.key));
+        for (const BallotSeat& seat : ballot)
+            if (seat.election == election.key)
+                lines << u"    "_s + ballot_seat_name(seat.seat) + u": "_s + ballot_seat_text(seat);
+    }
+    return lines;
+}
+
+QByteArray ballot_calendar(const ElectionCalendar& calendar, const WardSeats& seats, const QString& unit_code,
+                           const QString& unit, const QString& ward, const QString& lga)
+{
+    const QString code = canonical_pu_code(unit_code);
+    const QList<BallotSeat> ballot = code.isEmpty() ? QList<BallotSeat>() : ballot_for(calendar, seats, code.left(8));
+    if (ballot.isEmpty())
+        return {};
+
+    std::unique_ptr<icalcomponent, IcalFree> file(icalcomponent_new_vcalendar());
+    icalcomponent_add_property(file.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(file.get(), icalproperty_new_prodid("-//Vantrel//Vantrel//EN"));
+    icalcomponent_add_property(file.get(), icalproperty_new_calscale("GREGORIAN"));
+    const icaltimetype stamp =
+        icaltime_from_timet_with_zone(QDateTime::currentSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
+    const QByteArray location = tr("%1, %2, %3 (polling unit %4)").arg(unit.simplified(), ward, lga, code).toUtf8();
+    const QStringList checklist = voter_checklist(code);
+    for (const Election& election : calendar.elections()) {
+        QStringList description{election_name(election.key), QString()};
+        for (const BallotSeat& seat : ballot)
+            if (seat.election == election.key)
+                description << ballot_seat_name(seat.seat) + u": "_s + ballot_seat_text(seat);
+        description << QString() << checklist << QString() << ballot_source_line(calendar) << election.source;
+
+        icalcomponent* event = icalcomponent_new_vevent();
+        // One unit's day keeps its UID, so that a second import updates the event rather than adding one.
+        const QByteArray uid = (election.key + u'-' + QString(code).replace(u'/', u'-') + u"@vantrel"_s).toUtf8();
+        icalcomponent_add_property(event, icalproperty_new_uid(uid.constData()));
+        icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
+        icalcomponent_add_property(event, icalproperty_new_dtstart(ical_date(election.date)));
+        // An all-day event ends, exclusively, on the next day.
+        icalcomponent_add_property(event, icalproperty_new_dtend(ical_date(election.date.addDays(1))));
+        icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+        const QByteArray summary = tr("%1: vote at %2").arg(election_name(election.key), unit.simplified()).toUtf8();
+        icalcomponent_add_property(event, icalproperty_new_summary(summary.constData()));
+        icalcomponent_add_property(event, icalproperty_new_location(location.constData()));
+        const QByteArray text = description.join(u'\n').toUtf8();
+        icalcomponent_add_property(event, icalproperty_new_description(text.constData()));
+        icalcomponent_add_component(file.get(), event);
+    }
+    // libical escapes the text values and folds long lines; the _r form hands over a buffer of our own.
+    char* written = icalcomponent_as_ical_string_r(file.get());
+    const QByteArray out(written);
+    icalmemory_free_buffer(written);
+    return out;
+}

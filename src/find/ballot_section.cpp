@@ -1,0 +1,165 @@
+#include "find/ballot_section.h"
+
+#include "app/appearance.h"
+#include "data/reference_tables.h"
+
+#include <QLabel>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A seat is a link when the offices tab has its row: the President and a state seat the tables lack have none.
+bool has_office_row(const BallotSeat& seat)
+{
+    const int category = seat_category(seat.seat);
+    if (category < 0)
+        return false;
+    const QList<OfficeRole>& roles = ELECTIVE_HIERARCHY[category].roles;
+    return std::any_of(roles.begin(), roles.end(),
+                       [&seat](const OfficeRole& role) { return role.Office == seat.office; });
+}
+
+} // namespace
+
+BallotSection::BallotSection(const ElectionCalendar& calendar, const WardSeats& seats, QWidget* parent)
+    : QWidget(parent), m_calendar(calendar), m_seats(seats)
+{
+    setObjectName(u"ballot_section"_s);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 8);
+    column->setSpacing(4);
+    m_title = new QLabel(this);
+    m_title->setFont(arial(10, true));
+    column->addWidget(m_title);
+    // The days and their seats are one label: one text layout for the whole ballot, and none at all when the next
+    // unit chosen is of the same ward (a label given its own text again does nothing).
+    m_days = new QLabel(this);
+    m_days->setObjectName(u"ballot_days"_s);
+    m_days->setWordWrap(true);
+    m_days->setTextFormat(Qt::RichText);
+    m_days->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(m_days, &QLabel::linkActivated, this, [this](const QString& link) {
+        const qsizetype at = link.startsWith(u"ballot:"_s) ? link.mid(7).toLongLong() : -1;
+        if (at < 0 || at >= m_shown.size())
+            return;
+        if (const int category = seat_category(m_shown[at].seat); category >= 0)
+            emit seat_chosen(category, m_shown[at].office);
+    });
+    column->addWidget(m_days);
+    m_notes = new QLabel(this);
+    m_notes->setObjectName(u"ballot_notes"_s);
+    m_notes->setWordWrap(true);
+    m_notes->setTextFormat(Qt::PlainText);
+    m_notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    set_text_colour(m_notes, QColor(u"#444444"_s));
+    column->addWidget(m_notes);
+    hide();
+}
+
+void BallotSection::set_today(const QDate& today)
+{
+    m_today = today;
+}
+
+QDate BallotSection::today() const
+{
+    return m_today.isValid() ? m_today : QDate::currentDate();
+}
+
+void BallotSection::clear()
+{
+    m_shown.clear();
+    hide();
+}
+
+void BallotSection::show_ward(const QString& ward_code, const QString& unit_code)
+{
+    if (!m_seats.ok() || !ward_row(m_seats, ward_code))
+        return clear();
+    show_ballot(ballot_for(m_calendar, m_seats, ward_code), unit_code, false);
+}
+
+void BallotSection::show_lga(const QString& lga)
+{
+    if (representatives_for_lga(m_seats, lga).isEmpty())
+        return clear();
+    show_ballot(ballot_for_lga(m_calendar, m_seats, lga), QString(), true);
+}
+
+void BallotSection::show_ballot(const QList<BallotSeat>& ballot, const QString& unit_code, bool whole_lga)
+{
+    m_shown = ballot;
+    m_title->setText(ballot_title(m_calendar));
+    if (!m_calendar.ok()) {
+        // The rest of the panel stands without the calendar: one line says what is missing.
+        m_days->setText(tr("Election dates are missing or damaged: %1").arg(m_calendar.error()).toHtmlEscaped());
+        m_notes->hide();
+        show();
+        return;
+    }
+
+    const QDate day = today();
+    QString html;
+    bool split = false;
+    for (const Election& election : m_calendar.elections()) {
+        html += u"<p style=\"margin:0 0 4px 0;\"><b>%1</b> &#8211; %2<br/><i>%3</i>"_s.arg(
+            long_date(election.date).toHtmlEscaped(), countdown_text(election.date, day).toHtmlEscaped(),
+            election_name(election.key).toHtmlEscaped());
+        // One line a seat; an LGA's split seat lists its parts on the one line.
+        QString seat_key;
+        for (qsizetype i = 0; i < ballot.size(); ++i) {
+            const BallotSeat& seat = ballot[i];
+            if (seat.election != election.key)
+                continue;
+            const QString text = ballot_seat_text(seat);
+            const QString shown = !has_office_row(seat)
+                                      ? text.toHtmlEscaped()
+                                      : u"<a href=\"ballot:%1\" style=\"color:%2;\">%3</a>%4"_s.arg(
+                                            QString::number(i), LINK_COLOR, seat.office.toHtmlEscaped(),
+                                            text.mid(seat.office.size()).toHtmlEscaped());
+            if (seat.seat == seat_key) {
+                html += u" "_s + tr("or").toHtmlEscaped() + u" "_s + shown;
+                split = true;
+            } else {
+                html += u"<br/>&nbsp;&nbsp;%1: %2"_s.arg(ballot_seat_name(seat.seat).toHtmlEscaped(), shown);
+            }
+            seat_key = seat.seat;
+        }
+        html += u"</p>"_s;
+    }
+    if (whole_lga && split)
+        html += u"<p style=\"margin:0;\">%1</p>"_s.arg(
+            tr("The wards of this LGA vote for different seats: choose a ward or unit for your own ballot.")
+                .toHtmlEscaped());
+    if (const QString held = ballot_held_note(m_calendar, day); !held.isEmpty())
+        html += u"<p style=\"margin:0;\">%1</p>"_s.arg(held.toHtmlEscaped());
+    m_days->setText(html);
+
+    QStringList notes{council_seats_note(), QString()};
+    for (const QString& item : voter_checklist(unit_code))
+        notes << u"\u2022 "_s + item;
+    notes << QString() << ballot_source_line(m_calendar);
+    m_notes->setText(notes.join(u'\n'));
+    QStringList sources;
+    for (const Election& election : m_calendar.elections())
+        if (!sources.contains(election.source))
+            sources << election.source;
+    m_notes->setToolTip(sources.join(u'\n'));
+    m_notes->show();
+    show();
+}
+
+QString BallotSection::shown_text() const
+{
+    if (isHidden())
+        return {};
+    QTextDocument days;
+    days.setHtml(m_days->text());
+    QStringList out{m_title->text(), days.toPlainText().replace(QChar::Nbsp, u' ')};
+    if (!m_notes->isHidden())
+        out << m_notes->text();
+    return out.join(u'\n');
+}
