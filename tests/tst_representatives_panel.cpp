@@ -385,6 +385,10 @@ private slots:
             QVERIFY2(!shown.contains(text), qPrintable(text));
         QVERIFY(w.panel()->ballot()->isVisible());
         QCOMPARE(w.button(u"Add to calendar..."_s)->isEnabled(), !code.isEmpty());
+        // Laid out whole, not clipped at the height of the place shown before.
+        QApplication::processEvents();
+        for (QLabel* label : w.panel()->ballot()->findChildren<QLabel*>())
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->objectName()));
         shot(&w.window, code.isEmpty() ? "ballot_place" : "ballot_unit");
     }
 

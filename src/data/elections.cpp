@@ -345,12 +345,11 @@ QString ballot_held_note(const ElectionCalendar& calendar, const QDate& today)
 QStringList voter_checklist(const QString& unit_code)
 {
     return {
-        tr("Bring your Permanent Voter Card (PVC)."),
         unit_code.isEmpty()
             ? tr("You can vote only at the polling unit where you registered.")
             : tr("You can vote only at the polling unit where you registered; for voters registered here, that is %1.")
                   .arg(unit_code),
-        tr("Phones and cameras stay out of the voting cubicle."),
+        tr("Bring your Permanent Voter Card (PVC)."), tr("Phones and cameras stay out of the voting cubicle."),
         tr("Voters in the queue when the poll closes may still vote."),
         tr("INEC sets the opening hours in its guidelines for each election.")};
 }

@@ -103,7 +103,8 @@ QString council_seats_note();
 QString ballot_source_line(const ElectionCalendar& calendar);
 // When every day has passed: that the elections were held and that the occupiers shown predate them; else empty.
 QString ballot_held_note(const ElectionCalendar& calendar, const QDate& today);
-// What a voter brings and must know, one item a line. With a unit code, the unit is named as the only place to vote.
+// What a voter brings and must know, one item a line, where to vote first: with a unit code, the unit is named as
+// the place for the voters registered there.
 QStringList voter_checklist(const QString& unit_code = {});
 
 // The ballot as lines of text, for the unit card and the calendar: each day with its countdown and election, then

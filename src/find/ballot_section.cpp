@@ -2,6 +2,7 @@
 
 #include "app/appearance.h"
 #include "data/reference_tables.h"
+#include "widgets/wrapped_label.h"
 
 #include <QLabel>
 #include <QTextDocument>
@@ -36,7 +37,7 @@ BallotSection::BallotSection(const ElectionCalendar& calendar, const WardSeats& 
     column->addWidget(m_title);
     // The days and their seats are one label: one text layout for the whole ballot, and none at all when the next
     // unit chosen is of the same ward (a label given its own text again does nothing).
-    m_days = new QLabel(this);
+    m_days = new WrappedLabel(this);
     m_days->setObjectName(u"ballot_days"_s);
     m_days->setWordWrap(true);
     m_days->setTextFormat(Qt::RichText);
@@ -49,13 +50,19 @@ BallotSection::BallotSection(const ElectionCalendar& calendar, const WardSeats& 
             emit seat_chosen(category, m_shown[at].office);
     });
     column->addWidget(m_days);
-    m_notes = new QLabel(this);
+    // Where to vote changes from one unit to the next; the rest of the checklist and the notes stay as they are,
+    // so their label keeps its layout (rich text keeps it between paints, plain text would be laid out on each).
+    m_where = new WrappedLabel(this);
+    m_where->setObjectName(u"ballot_where"_s);
+    m_where->setTextFormat(Qt::PlainText);
+    column->addWidget(m_where);
+    m_notes = new WrappedLabel(this);
     m_notes->setObjectName(u"ballot_notes"_s);
-    m_notes->setWordWrap(true);
-    m_notes->setTextFormat(Qt::PlainText);
+    m_notes->setTextFormat(Qt::RichText);
     m_notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    set_text_colour(m_notes, QColor(u"#444444"_s));
     column->addWidget(m_notes);
+    for (QLabel* label : {m_where, m_notes})
+        set_text_colour(label, QColor(u"#444444"_s));
     hide();
 }
 
@@ -96,6 +103,7 @@ void BallotSection::show_ballot(const QList<BallotSeat>& ballot, const QString& 
     if (!m_calendar.ok()) {
         // The rest of the panel stands without the calendar: one line says what is missing.
         m_days->setText(tr("Election dates are missing or damaged: %1").arg(m_calendar.error()).toHtmlEscaped());
+        m_where->hide();
         m_notes->hide();
         show();
         return;
@@ -138,18 +146,24 @@ void BallotSection::show_ballot(const QList<BallotSeat>& ballot, const QString& 
         html += u"<p style=\"margin:0;\">%1</p>"_s.arg(held.toHtmlEscaped());
     m_days->setText(html);
 
-    QStringList notes{council_seats_note(), QString()};
-    for (const QString& item : voter_checklist(unit_code))
-        notes << u"\u2022 "_s + item;
-    notes << QString() << ballot_source_line(m_calendar);
-    m_notes->setText(notes.join(u'\n'));
+    const QStringList checklist = voter_checklist(unit_code);
+    m_where->setText(u"\u2022 "_s + checklist.first());
+    QStringList notes;
+    for (qsizetype i = 1; i < checklist.size(); ++i)
+        notes << u"\u2022 "_s + checklist[i].toHtmlEscaped();
+    notes << QString() << council_seats_note().toHtmlEscaped() << QString()
+          << ballot_source_line(m_calendar).toHtmlEscaped();
+    m_notes->setText(notes.join(u"<br/>"_s));
     QStringList sources;
     for (const Election& election : m_calendar.elections())
         if (!sources.contains(election.source))
             sources << election.source;
     m_notes->setToolTip(sources.join(u'\n'));
+    m_where->show();
     m_notes->show();
     show();
+    // Its height follows its text: the column around it must lay out again, not only the section's own layout.
+    updateGeometry();
 }
 
 QString BallotSection::shown_text() const
@@ -159,7 +173,10 @@ QString BallotSection::shown_text() const
     QTextDocument days;
     days.setHtml(m_days->text());
     QStringList out{m_title->text(), days.toPlainText().replace(QChar::Nbsp, u' ')};
-    if (!m_notes->isHidden())
-        out << m_notes->text();
+    if (!m_notes->isHidden()) {
+        QTextDocument notes;
+        notes.setHtml(m_notes->text());
+        out << m_where->text() << notes.toPlainText();
+    }
     return out.join(u'\n');
 }

@@ -50,5 +50,6 @@ private:
     QList<BallotSeat> m_shown;
     QLabel* m_title;
     QLabel* m_days;
+    QLabel* m_where;
     QLabel* m_notes;
 };

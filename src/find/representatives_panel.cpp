@@ -3,6 +3,7 @@
 #include "access/language.h"
 
 #include "app/appearance.h"
+#include "widgets/wrapped_label.h"
 #include "app/dialogs.h"
 #include "data/unit_card.h"
 #include "data/unit_index.h"
@@ -53,7 +54,7 @@ RepresentativesPanel::RepresentativesPanel(const RegistryTreeModel& model, const
     title->setFont(arial(11, true));
     column->addWidget(title);
 
-    m_place = new QLabel(this);
+    m_place = new WrappedLabel(this);
     m_place->setObjectName(u"representatives_place"_s);
     m_place->setWordWrap(true);
     m_place->setTextFormat(Qt::RichText);
@@ -121,7 +122,7 @@ QString RepresentativesPanel::problem()
 QLabel* RepresentativesPanel::label_at(qsizetype position)
 {
     while (m_lines.size() <= position) {
-        auto* label = new QLabel(m_lines_layout->parentWidget());
+        auto* label = new WrappedLabel(m_lines_layout->parentWidget());
         label->setWordWrap(true);
         connect(label, &QLabel::linkActivated, this, [this](const QString& link) {
             const qsizetype at = link.mid(5).toLongLong();
