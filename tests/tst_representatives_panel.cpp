@@ -1,3 +1,4 @@
+#include "access/language.h"
 #include "app/vantrel_app.h"
 #include "data/elections.h"
 #include "data/reference_tables.h"
@@ -29,6 +30,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeView>
 
 #include <map>
@@ -141,6 +143,17 @@ int pdf_pages(const QString& path)
             return line.mid(6).trimmed().toInt();
     return -1;
 }
+
+// Wraps every text it is asked for, so that chrome left out of the catalogue shows.
+class PseudoTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return u"[!! "_s + QString::fromUtf8(source) + u" !!]"_s;
+    }
+};
 
 void shot(QWidget* window, const char* name)
 {
@@ -390,6 +403,36 @@ private slots:
         for (QLabel* label : w.panel()->ballot()->findChildren<QLabel*>())
             QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->objectName()));
         shot(&w.window, code.isEmpty() ? "ballot_place" : "ballot_unit");
+    }
+
+    // Every sentence around the ballot's data goes through the catalogue, and its dates are written as the
+    // interface's language writes them.
+    void the_ballot_speaks_the_interface_language()
+    {
+        Window& w = shared();
+        const auto restore = qScopeGuard([&w] {
+            use_language(u"en"_s);
+            QApplication::processEvents();
+            w.panel()->ballot()->set_today({});
+        });
+        w.panel()->ballot()->set_today(QDate(2026, 12, 16));
+        PseudoTranslator pseudo;
+        use_translator(&pseudo);
+        w.select_unit(u"24/17/01/001"_s);
+        QApplication::processEvents();
+        const QStringList lines = w.panel()->ballot()->shown_text().split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY(lines.size() > 12);
+        for (const QString& line : lines)
+            QVERIFY2(line.contains(u"[!! "_s), qPrintable(line));
+
+        QVERIFY(use_language(u"yo"_s));
+        QApplication::processEvents();
+        const QString yoruba = w.panel()->ballot()->shown_text();
+        const QString day =
+            QLocale(QLocale::Yoruba, QLocale::Nigeria).toString(QDate(2027, 1, 16), u"dddd d MMMM yyyy"_s);
+        QVERIFY2(yoruba.contains(day + u" \u2013 "_s), qPrintable(day + u"\n"_s + yoruba));
+        QVERIFY(!yoruba.contains(u"January"_s));
+        QVERIFY(w.app->unit_card_text(u"24/17/01/001"_s, false).contains(day));
     }
 
     // A seat of the ballot leads to its row; the President, who has none, is no link.

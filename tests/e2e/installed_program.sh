@@ -69,6 +69,9 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null
 deb=$(ls "$work"/deb/vantrel_*.deb)
 contents=$(dpkg-deb -c "$deb")
 grep -q ' \./etc/vantrel/vantrel\.ini$' <<<"$contents" || fail "the package has no /etc/vantrel/vantrel.ini"
+for file in lagos_data.json wards.tsv elections.tsv; do
+  grep -q " \./usr/share/vantrel/$file\$" <<<"$contents" || fail "the package has no /usr/share/vantrel/$file"
+done
 [ "$(dpkg-deb -f "$deb" Package)" = vantrel ] || fail "the package is not named vantrel"
 dpkg-deb -I "$deb" conffiles | grep -qx '/etc/vantrel/vantrel.ini' || fail "vantrel.ini is not a conffile"
 report=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)
