@@ -200,7 +200,9 @@ private slots:
         QCOMPARE(middle, constituencies);
         QCOMPARE(offices_of(seats, 5), lcdas);
         for (qsizetype i = 6; i < seats.size(); ++i) {
-            QCOMPARE(seats[i].confidence, u"by LGA"_s);
+            QCOMPARE(seats[i].confidence, lcdas.size() == 1 && ward_row(m_seats, ward_code)->lcda == lcdas[0]
+                                              ? u"from the offices table"_s
+                                              : u"by LGA"_s);
             QCOMPARE(seats[i].occupier, role_of(5, seats[i].office)->Occupier);
         }
     }
@@ -255,7 +257,8 @@ private slots:
                 else
                     QCOMPARE(seat.occupier, u"Not in the offices table"_s);
                 QVERIFY(
-                    QStringList({u"confirmed"_s, u"inferred"_s, u"unknown"_s, u"by LGA"_s}).contains(seat.confidence));
+                    QStringList({u"confirmed"_s, u"inferred"_s, u"unknown"_s, u"by LGA"_s, u"from the offices table"_s})
+                        .contains(seat.confidence));
             }
             // The row's doubt is about the state seat and, where the LGA has two, the federal one; the senatorial
             // district is a set of whole LGAs and never in doubt.
@@ -319,23 +322,27 @@ private slots:
         QTest::addColumn<QString>("lga");
         QTest::addColumn<QStringList>("seats");
 
+        const QStringList executive{u"Governor of Lagos State | Mr. Babajide Sanwo-Olu (APC) | confirmed"_s,
+                                    u"Deputy Governor | Dr. Obafemi Hamzat (APC) | confirmed"_s};
         QTest::newRow("split federal LGA")
             << u"Mushin"_s
-            << QStringList{u"Lagos West Senatorial District | Sen. Idiat Oluranti Adebule (APC) | confirmed"_s,
-                           u"Mushin I | Hon. Taofik Alli (APC) | confirmed"_s,
-                           u"Mushin II | Hon. Toyin Fayinka (APC) | confirmed"_s,
-                           u"Mushin I | To be confirmed | confirmed"_s,
-                           u"Mushin II | To be confirmed | confirmed"_s,
-                           u"Mushin LGA | Hon. Haruna Olatunbosun Aruwe | confirmed"_s,
-                           u"Odi-Olowo/Ojuwoye LCDA | To be confirmed | by LGA"_s};
+            << executive +
+                   QStringList{u"Lagos West Senatorial District | Sen. Idiat Oluranti Adebule (APC) | confirmed"_s,
+                               u"Mushin I | Hon. Taofik Alli (APC) | confirmed"_s,
+                               u"Mushin II | Hon. Toyin Fayinka (APC) | confirmed"_s,
+                               u"Mushin I | To be confirmed | confirmed"_s,
+                               u"Mushin II | To be confirmed | confirmed"_s,
+                               u"Mushin LGA | Hon. Haruna Olatunbosun Aruwe | confirmed"_s,
+                               u"Odi-Olowo/Ojuwoye LCDA | To be confirmed | by LGA"_s};
         QTest::newRow("state seats without rows")
             << u"Ajeromi/Ifelodun"_s
-            << QStringList{u"Lagos West Senatorial District | Sen. Idiat Oluranti Adebule (APC) | confirmed"_s,
-                           u"Ajeromi/Ifelodun | Hon. Kalejaiye Adeboye (APC) | confirmed"_s,
-                           u"Ajeromi/Ifelodun I | Not in the offices table | confirmed"_s,
-                           u"Ajeromi/Ifelodun II | Not in the offices table | confirmed"_s,
-                           u"Ajeromi/Ifelodun LGA | Hon. Olamilekan Akindipe | confirmed"_s,
-                           u"Ifelodun LCDA | To be confirmed | by LGA"_s};
+            << executive +
+                   QStringList{u"Lagos West Senatorial District | Sen. Idiat Oluranti Adebule (APC) | confirmed"_s,
+                               u"Ajeromi/Ifelodun | Hon. Kalejaiye Adeboye (APC) | confirmed"_s,
+                               u"Ajeromi/Ifelodun I | Not in the offices table | confirmed"_s,
+                               u"Ajeromi/Ifelodun II | Not in the offices table | confirmed"_s,
+                               u"Ajeromi/Ifelodun LGA | Hon. Olamilekan Akindipe | confirmed"_s,
+                               u"Ifelodun LCDA | To be confirmed | by LGA"_s};
     }
 
     void seats_of_an_lga()
@@ -346,6 +353,84 @@ private slots:
         for (const Seat& seat : representatives_for_lga(m_seats, lga))
             got << described(seat);
         QCOMPARE(got, seats);
+    }
+
+    // Where the offices table's own texts list a ward under the other seat of its LGA, the seat says so; worked out
+    // from the two sources, not listed by hand.
+    void seats_the_offices_table_lists_elsewhere()
+    {
+        for (const int category : {2, 3}) {
+            for (const WardRow* row : wards_listed_elsewhere(m_seats, category)) {
+                const QString& seat = category == 2 ? row->federal_constituency : row->state_constituency;
+                const QString& other = category == 2 ? row->federal_listed_under : row->state_listed_under;
+                QVERIFY(other != seat);
+                QVERIFY2(listed_wards(role_of(category, other)->Delimitation)
+                             .contains(row->official_ward, Qt::CaseInsensitive),
+                         qPrintable(row->ward_code));
+                if (const OfficeRole* own = role_of(category, seat))
+                    QVERIFY(!listed_wards(own->Delimitation).contains(row->official_ward, Qt::CaseInsensitive));
+                const QList<Seat> seats = representatives_for(m_seats, row->ward_code);
+                const Seat& shown = *std::find_if(seats.begin(), seats.end(),
+                                                  [category](const Seat& s) { return s.category == category; });
+                QCOMPARE(shown.listed_under, other);
+                QCOMPARE(listed_elsewhere_note(shown),
+                         u"the offices table lists "_s + row->official_ward + u" under "_s + other);
+            }
+        }
+        // The House of Assembly texts contradict the ward table for 34 wards, among them Ojo Town; the House of
+        // Representatives texts of the split LGAs for a few.
+        QCOMPARE(wards_listed_elsewhere(m_seats, 3).size(), 34);
+        QCOMPARE(ward_row(m_seats, u"24/17/01"_s)->state_listed_under, u"Ojo II"_s);
+        QVERIFY(ward_row(m_seats, u"24/17/03"_s)->state_listed_under.isEmpty()); // Ajangbadi: Ojo I lists it
+        // A ward the texts agree on, or do not list, says nothing.
+        for (const Seat& seat : representatives_for(m_seats, u"24/17/03"_s))
+            QVERIFY(listed_elsewhere_note(seat).isEmpty());
+    }
+
+    void listed_wards_of_a_constituency_text_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("wards");
+        QTest::newRow("state seat") << u"Wards: Ajangbadi, Etegbin, Iba, Ijanikin"_s
+                                    << QStringList{u"Ajangbadi"_s, u"Etegbin"_s, u"Iba"_s, u"Ijanikin"_s};
+        QTest::newRow("LCDA") << u"Parent: Ojo (Wards: Iba, Ipaye, Ilogbo)"_s
+                              << QStringList{u"Iba"_s, u"Ipaye"_s, u"Ilogbo"_s};
+        QTest::newRow("whole LGA") << u"Ojo LGA"_s << QStringList{};
+    }
+    void listed_wards_of_a_constituency_text()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, wards);
+        QCOMPARE(listed_wards(text), wards);
+    }
+
+    // An LCDA the offices table names for the ward stands alone; otherwise every LCDA of the LGA, by LGA.
+    void the_lcda_of_a_ward_data()
+    {
+        QTest::addColumn<QString>("ward_code");
+        QTest::addColumn<QStringList>("lcdas");
+        QTest::newRow("listed by one LCDA") << u"24/17/05"_s // Iba
+                                            << QStringList{u"Iba LCDA | from the offices table"_s};
+        QTest::newRow("listed by none") << u"24/17/01"_s // Ojo Town
+                                        << QStringList{u"Iba LCDA | by LGA"_s, u"Oto-Awori LCDA | by LGA"_s};
+    }
+    void the_lcda_of_a_ward()
+    {
+        QFETCH(QString, ward_code);
+        QFETCH(QStringList, lcdas);
+        QStringList got;
+        for (const Seat& seat : representatives_for(m_seats, ward_code))
+            if (seat.category == 5)
+                got << seat.office + u" | "_s + seat.confidence;
+        QCOMPARE(got, lcdas);
+        // The offices table places 32 wards in one LCDA each, always an LCDA of the ward's own LGA.
+        int placed = 0;
+        for (const WardRow& row : m_seats.rows())
+            if (!row.lcda.isEmpty()) {
+                ++placed;
+                QVERIFY(role_of(5, row.lcda)->Delimitation.startsWith(u"Parent: "_s + row.lga + u" ("_s));
+            }
+        QCOMPARE(placed, 32);
     }
 
     void no_lga_seats_for_a_name_that_is_no_official_lga()

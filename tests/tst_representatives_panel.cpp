@@ -224,7 +224,7 @@ private slots:
                            u"Ajeromi/Ifelodun - Hon. Kalejaiye Adeboye (APC)"_s,
                            u"Ajeromi/Ifelodun I - Not in the offices table (inferred)"_s, u"Ifelodun LCDA - "_s}
             << QStringList{u"Ajeromi/Ifelodun - Hon. Kalejaiye Adeboye (APC) (inferred)"_s};
-        QTest::newRow("LGA: chairman, LCDAs, district and every constituency over it")
+        QTest::newRow("LGA: executive, chairman, LCDAs, district and every constituency over it")
             << QString() << u"Surulere"_s << QString()
             << QStringList{u"24/20"_s,
                            u"Lagos Central Senatorial District - Sen. Wasiu Eshinlokun-Sanni (APC)"_s,
@@ -234,8 +234,9 @@ private slots:
                            u"Surulere II - Hon. Mosunmola Sangodara"_s,
                            u"Surulere LGA - Hon. Sulaimon Yusuf"_s,
                            u"Coker-Aguda LCDA - "_s,
-                           u"Itire-Ikate LCDA - "_s}
-            << QStringList{u"Governor of Lagos State"_s};
+                           u"Itire-Ikate LCDA - "_s,
+                           u"Governor of Lagos State - Mr. Babajide Sanwo-Olu (APC)"_s}
+            << QStringList{};
     }
 
     void the_panel_shows_the_seats_of_the_selected_row()
@@ -403,6 +404,55 @@ private slots:
         for (QLabel* label : w.panel()->ballot()->findChildren<QLabel*>())
             QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->objectName()));
         shot(&w.window, code.isEmpty() ? "ballot_place" : "ballot_unit");
+    }
+
+    // Where the offices table's own text lists the ward under the other seat, the panel, the card and a ward link
+    // that lands on it say so; each mark is explained under the seats and, for the ward, in the seat's tooltip.
+    void the_panel_says_where_the_offices_table_disagrees()
+    {
+        Window& w = shared();
+        w.app->nb->setCurrentWidget(w.app->tab_reg);
+        w.select_unit(u"24/17/01/001"_s);
+        const QString conflict =
+            u"Ojo I - Hon. Olusegun Ege (inferred); the offices table lists Ojo Town under Ojo II"_s;
+        const QStringList legend{u"(inferred): the commission's 2023 polling-unit records place the ward there"_s,
+                                 u"Where the offices table lists the ward under another seat, the two sources "
+                                 "disagree"_s,
+                                 u"Seats: the ward table, from the commission's 2023 polling-unit records."_s};
+        const QString shown = w.panel()->shown_text();
+        QVERIFY2(shown.contains(conflict), qPrintable(shown));
+        for (const QString& line : legend)
+            QVERIFY2(shown.contains(line), qPrintable(line));
+        QVERIFY(shown.contains(u"(by LGA): every LCDA of the LGA; which of them holds the ward is not known."_s));
+        const QString note = ward_row(w.app->ward_seats, u"24/17/01"_s)->note;
+        QVERIFY(!note.isEmpty());
+        bool tooltip = false;
+        for (QLabel* link : w.panel()->seat_links())
+            if (link->text().contains(u">Ojo I - "_s))
+                tooltip = link->toolTip().contains(note);
+        QVERIFY(tooltip);
+
+        const QString card = w.app->unit_card_text(u"24/17/01/001"_s, false);
+        QVERIFY(card.contains(u"House of Assembly: "_s + conflict));
+        for (const QString& line : legend)
+            QVERIFY2(card.contains(line), qPrintable(line));
+
+        // The Ojo II row's ward link lands on OJO TOWN, which the ward table places under Ojo I.
+        w.app->jump_to_registry(u"Ojo Town"_s);
+        QVERIFY2(
+            w.app->unit_strip->text().contains(
+                u"OJO TOWN: the ward table places it under Ojo I; the offices table lists Ojo Town under Ojo II"_s),
+            qPrintable(w.app->unit_strip->text()));
+    }
+
+    void the_lcda_the_offices_table_names_stands_alone()
+    {
+        Window& w = shared();
+        w.select_unit(u"24/17/05/001"_s); // a unit of Iba, which the Iba LCDA row lists
+        const QString shown = w.panel()->shown_text();
+        QVERIFY2(shown.contains(u"Iba LCDA - Hon. Yisa Abiola Jubril (from the offices table)"_s), qPrintable(shown));
+        QVERIFY(!shown.contains(u"Oto-Awori LCDA"_s));
+        QVERIFY(shown.contains(u"(from the offices table): the offices table lists the ward under this LCDA."_s));
     }
 
     // Every sentence around the ballot's data goes through the catalogue, and its dates are written as the

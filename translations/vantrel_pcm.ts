@@ -431,12 +431,40 @@
         <translation>Representatives:</translation>
     </message>
     <message>
-        <source>(by LGA: the LCDAs of the unit's LGA; which of them holds the ward is not known.)</source>
-        <translation>(by LGA: the LCDAs for the unit LGA; we no know which one get the ward.)</translation>
-    </message>
-    <message>
         <source>Made on %1.</source>
         <translation>Dem make am on %1.</translation>
+    </message>
+    <message>
+        <source> (from the offices table)</source>
+        <translation> (from the offices table)</translation>
+    </message>
+    <message>
+        <source>the offices table lists %1 under %2</source>
+        <translation>the offices table put %1 under %2</translation>
+    </message>
+    <message>
+        <source>(inferred): the commission's 2023 polling-unit records place the ward there, but the offices table's ward lists do not confirm it.</source>
+        <translation>(na guess from wetin we know): INEC 2023 polling unit records put the ward there, but the ward lists for the offices table no confirm am.</translation>
+    </message>
+    <message>
+        <source>(not known for this ward): neither source decides which seat it is.</source>
+        <translation>(we no know am for this ward): none of the two sources talk which seat e be.</translation>
+    </message>
+    <message>
+        <source>Where the offices table lists the ward under another seat, the two sources disagree; the seat shown follows the commission's records.</source>
+        <translation>Where the offices table put the ward under another seat, the two sources no agree; the seat wey we show follow INEC records.</translation>
+    </message>
+    <message>
+        <source>(from the offices table): the offices table lists the ward under this LCDA.</source>
+        <translation>(from the offices table): the offices table put the ward under this LCDA.</translation>
+    </message>
+    <message>
+        <source>(by LGA): every LCDA of the LGA; which of them holds the ward is not known.</source>
+        <translation>(by LGA): all the LCDAs for the LGA; we no know which one get the ward.</translation>
+    </message>
+    <message>
+        <source>Seats: the ward table, from the commission's 2023 polling-unit records. Occupiers: the offices tables, as known in July 2025.</source>
+        <translation>Seats: the ward table, from INEC 2023 polling unit records. The people for the seats: the offices tables, as we know am for July 2025.</translation>
     </message>
 </context>
 <context>
@@ -952,6 +980,10 @@ E get %3 Wards
     <message>
         <source>Unlock code</source>
         <translation>Unlock code</translation>
+    </message>
+    <message>
+        <source>%1: the ward table places it under %2; %3</source>
+        <translation>%1: the ward table put am under %2; %3</translation>
     </message>
 </context>
 </TS>

@@ -431,12 +431,40 @@
         <translation>Àwọn aṣojú:</translation>
     </message>
     <message>
-        <source>(by LGA: the LCDAs of the unit's LGA; which of them holds the ward is not known.)</source>
-        <translation>(nípasẹ̀ Ìjọba Ìbílẹ̀: àwọn LCDA ti Ìjọba Ìbílẹ̀ ibùdó yìí; a kò mọ èwo nínú wọn ló ni wọ́ọ̀dù náà.)</translation>
-    </message>
-    <message>
         <source>Made on %1.</source>
         <translation>A ṣe é ní %1.</translation>
+    </message>
+    <message>
+        <source> (from the offices table)</source>
+        <translation> (láti inú tábìlì àwọn ipò)</translation>
+    </message>
+    <message>
+        <source>the offices table lists %1 under %2</source>
+        <translation>tábìlì àwọn ipò kọ %1 sábẹ́ %2</translation>
+    </message>
+    <message>
+        <source>(inferred): the commission's 2023 polling-unit records place the ward there, but the offices table's ward lists do not confirm it.</source>
+        <translation>(a fi òye mọ̀ ọ́n): àkọsílẹ̀ ibùdó ìdìbò àjọ elétò ìdìbò ti 2023 fi wọ́ọ̀dù náà síbẹ̀, ṣùgbọ́n àkójọ wọ́ọ̀dù inú tábìlì àwọn ipò kò fìdí rẹ̀ múlẹ̀.</translation>
+    </message>
+    <message>
+        <source>(not known for this ward): neither source decides which seat it is.</source>
+        <translation>(a kò mọ̀ ọ́n fún wọ́ọ̀dù yìí): kò sí orísun kankan tó sọ ipò wo ni.</translation>
+    </message>
+    <message>
+        <source>Where the offices table lists the ward under another seat, the two sources disagree; the seat shown follows the commission's records.</source>
+        <translation>Níbi tí tábìlì àwọn ipò ti kọ wọ́ọ̀dù náà sábẹ́ ipò mìíràn, orísun méjèèjì kò fohùn ṣọ̀kan; ipò tí a fi hàn tẹ̀lé àkọsílẹ̀ àjọ elétò ìdìbò.</translation>
+    </message>
+    <message>
+        <source>(from the offices table): the offices table lists the ward under this LCDA.</source>
+        <translation>(láti inú tábìlì àwọn ipò): tábìlì àwọn ipò kọ wọ́ọ̀dù náà sábẹ́ LCDA yìí.</translation>
+    </message>
+    <message>
+        <source>(by LGA): every LCDA of the LGA; which of them holds the ward is not known.</source>
+        <translation>(nípasẹ̀ Ìjọba Ìbílẹ̀): gbogbo LCDA Ìjọba Ìbílẹ̀ náà; a kò mọ èwo nínú wọn ló ni wọ́ọ̀dù náà.</translation>
+    </message>
+    <message>
+        <source>Seats: the ward table, from the commission's 2023 polling-unit records. Occupiers: the offices tables, as known in July 2025.</source>
+        <translation>Àwọn ipò: tábìlì wọ́ọ̀dù, láti inú àkọsílẹ̀ ibùdó ìdìbò àjọ elétò ìdìbò ti 2023. Àwọn tó wà nípò: tábìlì àwọn ipò, bí a ṣe mọ̀ wọ́n ní oṣù Keje 2025.</translation>
     </message>
 </context>
 <context>
@@ -952,6 +980,10 @@ Wọ́ọ̀dù %3 ló wà nínú rẹ̀
     <message>
         <source>Unlock code</source>
         <translation>Kóòdù ìṣí</translation>
+    </message>
+    <message>
+        <source>%1: the ward table places it under %2; %3</source>
+        <translation>%1: tábìlì wọ́ọ̀dù fi í sábẹ́ %2; %3</translation>
     </message>
 </context>
 </TS>

@@ -240,23 +240,12 @@ int seat_category(const QString& seat)
 QList<BallotSeat> ballot_for(const ElectionCalendar& calendar, const WardSeats& seats, const QString& ward_code)
 {
     // The representatives decide each seat and its doubt, so the ballot never says other than the panel.
-    return calendar.ok() ? ballot_of(calendar, representatives_for(seats, ward_code)) : QList<BallotSeat>();
+    return ballot_of(calendar, representatives_for(seats, ward_code));
 }
 
 QList<BallotSeat> ballot_for_lga(const ElectionCalendar& calendar, const WardSeats& seats, const QString& lga)
 {
-    if (!calendar.ok())
-        return {};
-    QList<Seat> over = representatives_for_lga(seats, lga);
-    if (over.isEmpty())
-        return {};
-    // The LGA's seats start with its senatorial district; the executive is the whole state's.
-    for (const Seat& seat : representatives_for(seats, seats.rows().first().ward_code))
-        if (seat.category == 0) {
-            over.prepend(seat);
-            break;
-        }
-    return ballot_of(calendar, over);
+    return ballot_of(calendar, representatives_for_lga(seats, lga));
 }
 
 QString long_date(const QDate& date)

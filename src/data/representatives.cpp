@@ -56,16 +56,59 @@ void append_executive(QList<Seat>& out)
         out.append({EXECUTIVE, role.Office, role.Occupier, SEAT_CONFIRMED});
 }
 
-// The LGA's chairman, then the LCDAs whose constituency text names the LGA as parent, "Parent: <LGA> (Wards: ...)".
-// The ward code fixes the LGA, so its chairman is certain whatever the table infers about constituencies; which LCDA
-// a ward lies in is known to no table we have, so each LCDA of the LGA is listed "by LGA".
-void append_councils(QList<Seat>& out, const QString& lga)
+// The LGA's chairman, then its LCDAs: those whose constituency text names the LGA as parent, "Parent: <LGA> (Wards:
+// ...)". The ward code fixes the LGA, so its chairman is certain whatever the table infers about constituencies.
+// Which LCDA holds a ward is in no table of the commission's; where the offices table's own text lists the ward
+// under exactly one LCDA of the LGA, that one is shown, marked as the offices table's; else each LCDA "by LGA".
+void append_councils(QList<Seat>& out, const QString& lga, const QString& lcda = {})
 {
     out.append(seat_of(LGA_CHAIRMAN, lga + u" LGA"_s, SEAT_CONFIRMED));
+    if (!lcda.isEmpty()) {
+        out.append(seat_of(LCDA, lcda, SEAT_FROM_OFFICES_TABLE));
+        return;
+    }
     const QString parent = u"Parent: "_s + lga + u" ("_s;
     for (const OfficeRole& role : ELECTIVE_HIERARCHY[LCDA].roles)
         if (role.Delimitation.startsWith(parent))
             out.append({LCDA, role.Office, role.Occupier, SEAT_BY_LGA});
+}
+
+// The seat of a tier (federal or state) of the LGA whose text lists the official ward, when it is not `seat`
+// itself and `seat`'s own text does not list it too; else empty.
+QString listed_under_other(int category, const QString& seat, const QString& lga, const QString& official_ward)
+{
+    if (official_ward.isEmpty())
+        return {};
+    QString other;
+    for (const OfficeRole& role : ELECTIVE_HIERARCHY[category].roles) {
+        if (role.Office != lga && role.Office != lga + u" I"_s && role.Office != lga + u" II"_s)
+            continue;
+        if (!listed_wards(role.Delimitation).contains(official_ward, Qt::CaseInsensitive))
+            continue;
+        if (role.Office == seat)
+            return {};
+        if (other.isEmpty())
+            other = role.Office;
+    }
+    return other;
+}
+
+// The one LCDA of the LGA whose text lists the official ward, or empty.
+QString lcda_listing(const QString& lga, const QString& official_ward)
+{
+    if (official_ward.isEmpty())
+        return {};
+    const QString parent = u"Parent: "_s + lga + u" ("_s;
+    QString found;
+    for (const OfficeRole& role : ELECTIVE_HIERARCHY[LCDA].roles) {
+        if (!role.Delimitation.startsWith(parent) ||
+            !listed_wards(role.Delimitation).contains(official_ward, Qt::CaseInsensitive))
+            continue;
+        if (!found.isEmpty())
+            return {}; // two LCDAs claim it: the table does not decide
+        found = role.Office;
+    }
+    return found;
 }
 
 // A value from the file, quoted for an error line: control and line-breaking characters shown as U+FFFD so the
@@ -203,7 +246,68 @@ QString confidence_mark(const QString& confidence)
         return QCoreApplication::translate("UnitCard", " (not known for this ward)");
     if (confidence == SEAT_BY_LGA)
         return QCoreApplication::translate("UnitCard", " (by LGA)");
+    if (confidence == SEAT_FROM_OFFICES_TABLE)
+        return QCoreApplication::translate("UnitCard", " (from the offices table)");
     return {};
+}
+
+QString listed_elsewhere_note(const Seat& seat)
+{
+    if (seat.listed_under.isEmpty())
+        return {};
+    return QCoreApplication::translate("UnitCard", "the offices table lists %1 under %2")
+        .arg(seat.listed_ward, seat.listed_under);
+}
+
+QStringList seat_legend(const QList<Seat>& seats)
+{
+    const auto any = [&seats](auto test) { return std::any_of(seats.begin(), seats.end(), test); };
+    QStringList out;
+    if (any([](const Seat& s) { return s.confidence == SEAT_INFERRED; }))
+        out << QCoreApplication::translate(
+            "UnitCard", "(inferred): the commission's 2023 polling-unit records place the ward there, but the offices "
+                        "table's ward lists do not confirm it.");
+    if (any([](const Seat& s) { return s.confidence == SEAT_UNKNOWN; }))
+        out << QCoreApplication::translate("UnitCard",
+                                           "(not known for this ward): neither source decides which seat it is.");
+    if (any([](const Seat& s) { return !s.listed_under.isEmpty(); }))
+        out << QCoreApplication::translate(
+            "UnitCard", "Where the offices table lists the ward under another seat, the two sources disagree; the "
+                        "seat shown follows the commission's records.");
+    if (any([](const Seat& s) { return s.confidence == SEAT_FROM_OFFICES_TABLE; }))
+        out << QCoreApplication::translate(
+            "UnitCard", "(from the offices table): the offices table lists the ward under this LCDA.");
+    if (any([](const Seat& s) { return s.confidence == SEAT_BY_LGA; }))
+        out << QCoreApplication::translate(
+            "UnitCard", "(by LGA): every LCDA of the LGA; which of them holds the ward is not known.");
+    out << QCoreApplication::translate("UnitCard", "Seats: the ward table, from the commission's 2023 polling-unit "
+                                                   "records. Occupiers: the offices tables, as known in July 2025.");
+    return out;
+}
+
+QStringList listed_wards(const QString& delimitation)
+{
+    qsizetype start = delimitation.indexOf(u"Wards: "_s);
+    if (start < 0)
+        return {};
+    start += 7;
+    qsizetype end = delimitation.size();
+    if (delimitation.startsWith(u"Parent: "_s) && delimitation.endsWith(u')'))
+        --end;
+    QStringList out;
+    for (const QString& name : delimitation.mid(start, end - start).split(u','))
+        if (const QString trimmed = trim_white_space(name); !trimmed.isEmpty())
+            out << trimmed;
+    return out;
+}
+
+QList<const WardRow*> wards_listed_elsewhere(const WardSeats& seats, int category)
+{
+    QList<const WardRow*> out;
+    for (const WardRow& row : seats.rows())
+        if (!(category == FEDERAL ? row.federal_listed_under : row.state_listed_under).isEmpty())
+            out << &row;
+    return out;
 }
 
 QString WardSeats::error() const
@@ -291,7 +395,11 @@ WardSeats load_ward_seats(const QString& path)
         return failed;
     }
     for (qsizetype i = 0; i < result.m_rows.size(); ++i) {
-        const WardRow& row = result.m_rows[i];
+        WardRow& row = result.m_rows[i];
+        // Where the two sources disagree, worked out once: the panel and the card say so beside the seat.
+        row.federal_listed_under = listed_under_other(FEDERAL, row.federal_constituency, row.lga, row.official_ward);
+        row.state_listed_under = listed_under_other(STATE, row.state_constituency, row.lga, row.official_ward);
+        row.lcda = lcda_listing(row.lga, row.official_ward);
         result.m_by_code.insert(row.ward_code, i);
         result.m_by_lga_ward.insert(row.lga + u'\t' + row.ward_name, i);
         if (row.official_ward.isEmpty())
@@ -331,10 +439,21 @@ QList<Seat> representatives_for(const WardSeats& seats, const QString& ward_code
     // Lagos Island, Mushin, Oshodi/Isolo and Surulere are split into I and II), so it covers every ward there.
     // Which state seat, I or II, is the row's own doubt.
     out.append(seat_of(SENATE, row->senatorial_district, SEAT_CONFIRMED));
-    out.append(seat_of(FEDERAL, row->federal_constituency,
-                       row->federal_constituency == row->lga ? SEAT_CONFIRMED : row->confidence));
-    out.append(seat_of(STATE, row->state_constituency, row->confidence));
-    append_councils(out, row->lga);
+    Seat federal = seat_of(FEDERAL, row->federal_constituency,
+                           row->federal_constituency == row->lga ? SEAT_CONFIRMED : row->confidence);
+    Seat state = seat_of(STATE, row->state_constituency, row->confidence);
+    for (auto [seat, listed_under] :
+         {std::pair{&federal, &row->federal_listed_under}, {&state, &row->state_listed_under}}) {
+        if (seat->confidence != SEAT_CONFIRMED)
+            seat->why = row->note;
+        if (!listed_under->isEmpty()) {
+            seat->listed_ward = row->official_ward;
+            seat->listed_under = *listed_under;
+        }
+    }
+    out.append(federal);
+    out.append(state);
+    append_councils(out, row->lga, row->lcda);
     return out;
 }
 
@@ -343,6 +462,7 @@ QList<Seat> representatives_for_lga(const WardSeats& seats, const QString& lga)
     if (!seats.ok() || !OFFICIAL_LGA_STATS.contains(lga))
         return {};
     QList<Seat> out;
+    append_executive(out);
     for (const int category : {SENATE, FEDERAL, STATE}) {
         QStringList offices;
         for (const WardRow& row : seats.rows()) {

@@ -17,18 +17,33 @@ struct Seat
     QString office;
     QString occupier;
     QString confidence;
+    // Where the offices table's own constituency texts list the ward under another seat of the same tier: the
+    // ward's official name and that seat's `Office`; both empty when they agree or say nothing.
+    QString listed_ward = {};
+    QString listed_under = {};
+    // Why the seat carries its doubt for this ward: the ward table's note; empty for a confirmed seat.
+    QString why = {};
 };
 
 inline const QString SEAT_CONFIRMED = QStringLiteral("confirmed");
 inline const QString SEAT_INFERRED = QStringLiteral("inferred");
 inline const QString SEAT_UNKNOWN = QStringLiteral("unknown");
 inline const QString SEAT_BY_LGA = QStringLiteral("by LGA");
+// An LCDA that the offices table's own texts name for the ward.
+inline const QString SEAT_FROM_OFFICES_TABLE = QStringLiteral("from the offices table");
 // The occupier of a seat that the ward table names but the offices tables have no row for.
 inline const QString NOT_IN_OFFICES_TABLE = QStringLiteral("Not in the offices table");
 
 // A seat's doubt as the interface marks it after the office: " (inferred)", " (not known for this ward)",
-// " (by LGA)", or nothing for a confirmed seat.
+// " (by LGA)", " (from the offices table)", or nothing for a confirmed seat.
 QString confidence_mark(const QString& confidence);
+// "the offices table lists Ojo Town under Ojo II" for a seat the offices table's texts place elsewhere; else empty.
+QString listed_elsewhere_note(const Seat& seat);
+// One line for each mark that the seats carry, saying what it means, then where the seats and occupiers come from.
+QStringList seat_legend(const QList<Seat>& seats);
+
+// The ward names a constituency text lists: after "Wards: ", or inside an LCDA's "Parent: <LGA> (Wards: ...)".
+QStringList listed_wards(const QString& delimitation);
 
 // One row of wards.tsv.
 struct WardRow
@@ -44,6 +59,12 @@ struct WardRow
     QString confidence;           // confirmed, inferred or unknown
     QString note;                 // why, when not confirmed
     QString lga;                  // the official LGA it is filed under: the registry's LGA row
+    // Where the offices table's texts list official_ward under a seat other than the table's (same tier and LGA):
+    // that seat's `Office`, empty when they agree or do not list the ward. Worked out when the table is loaded.
+    QString federal_listed_under;
+    QString state_listed_under;
+    // The one LCDA of the LGA whose offices-table text lists official_ward, empty when none or several do.
+    QString lcda;
 };
 
 // The loaded ward table. Empty (not ok) until load_ward_seats fills it; a file that fails any check leaves it
@@ -78,20 +99,24 @@ private:
 WardSeats load_ward_seats(const QString& path);
 
 // The seats over a ward, top down: Governor and Deputy Governor (0), the senatorial district (1), the federal (2) and
-// state (3) constituencies, the LGA chairman (4), then the LCDAs of its LGA (5, "by LGA"). Takes the ward code
+// state (3) constituencies, the LGA chairman (4), then its LCDA where the offices table names one for the ward
+// ("from the offices table"), else every LCDA of its LGA (5, "by LGA"). Takes the ward code
 // exactly as "24/LL/WW"; empty for a ward the table does not hold or a table that is not ok. The executive, the
 // senatorial district, an LGA's only federal seat and the chairman are "confirmed"; a split federal seat and the
 // state seat carry the row's confidence.
 QList<Seat> representatives_for(const WardSeats& seats, const QString& ward_code);
 
-// The seats over an official LGA (a key of OFFICIAL_LGA_STATS), top down: its senatorial district, the federal and
-// state constituencies that cover its wards, its chairman and its LCDAs. Empty for an unknown LGA or a table that is
-// not ok.
+// The seats over an official LGA (a key of OFFICIAL_LGA_STATS), top down: the state executive, its senatorial
+// district, the federal and state constituencies that cover its wards, its chairman and its LCDAs. Empty for an unknown
+// LGA or a table that is not ok.
 QList<Seat> representatives_for_lga(const WardSeats& seats, const QString& lga);
 
 // The database ward name of an official ward name as a link of the offices tab hands it over, or empty when the
 // table knows none. Matched like the registry jump matches: white space trimmed, case ignored, but on the whole name.
 QString official_ward_counterpart(const WardSeats& seats, const QString& official_ward);
+
+// Every ward whose seat of a tier (2 federal, 3 state) the offices table's texts list under another seat.
+QList<const WardRow*> wards_listed_elsewhere(const WardSeats& seats, int category);
 
 // The row of a ward code, or nullptr.
 const WardRow* ward_row(const WardSeats& seats, const QString& ward_code);

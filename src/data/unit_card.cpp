@@ -92,7 +92,10 @@ QString seat_tier(int category)
 
 QString seat_line(const Seat& seat)
 {
-    return seat.office + u" - "_s + seat.occupier + confidence_mark(seat.confidence);
+    QString line = seat.office + u" - "_s + seat.occupier + confidence_mark(seat.confidence);
+    if (const QString elsewhere = listed_elsewhere_note(seat); !elsewhere.isEmpty())
+        line += u"; "_s + elsewhere;
+    return line;
 }
 
 QString unit_card_text(const UnitCard& card)
@@ -108,11 +111,7 @@ QString unit_card_text(const UnitCard& card)
         lines << QCoreApplication::translate("UnitCard", "Representatives:");
         for (const Seat& seat : card.seats)
             lines << seat_tier(seat.category) + u": "_s + seat_line(seat);
-        // Which LCDA of the LGA holds the ward is known to no table we have.
-        if (std::any_of(card.seats.begin(), card.seats.end(),
-                        [](const Seat& seat) { return seat.confidence == SEAT_BY_LGA; }))
-            lines << QCoreApplication::translate(
-                "UnitCard", "(by LGA: the LCDAs of the unit's LGA; which of them holds the ward is not known.)");
+        lines << seat_legend(card.seats);
     }
     if (!card.ballot.isEmpty()) {
         const ElectionCalendar& calendar = card.calendar;

@@ -44,7 +44,8 @@ void add_ballot(UnitCard& card, const ElectionCalendar& calendar, const WardSeat
 QString unit_card_as_of();
 // A seat's tier as a voter reads it ("Senate", "House of Assembly", ...).
 QString seat_tier(int category);
-// "Office - Occupier" with its doubt: " (inferred)", " (not known for this ward)" or " (by LGA)".
+// "Office - Occupier" with its doubt (" (inferred)", " (by LGA)" ...) and, where the offices table lists the ward
+// under another seat, "; the offices table lists <ward> under <seat>".
 QString seat_line(const Seat& seat);
 
 // The whole card as plain text, one item a line.

@@ -141,6 +141,7 @@ void RepresentativesPanel::show_problem_or_hint(const QString& text)
     line->setTextFormat(Qt::PlainText);
     line->setTextInteractionFlags(Qt::TextSelectableByMouse);
     line->setProperty("role", NOTE);
+    line->setToolTip(QString());
     line->setPalette(palette()); // a label may have been a grey caption before
     line->setText(text);
     line->show();
@@ -159,6 +160,7 @@ void RepresentativesPanel::show_seats(const QList<Seat>& seats)
             caption->setTextFormat(Qt::PlainText);
             caption->setTextInteractionFlags(Qt::NoTextInteraction);
             caption->setProperty("role", CAPTION);
+            caption->setToolTip(QString());
             set_text_colour(caption, QColor(u"#555555"_s));
             caption->setText(seat_tier(category));
             caption->show();
@@ -172,9 +174,22 @@ void RepresentativesPanel::show_seats(const QList<Seat>& seats)
         const QString main = seat.office + u" - "_s + seat.occupier;
         link->setText(u"<a href=\"seat:%1\" style=\"color:%2;\">%3</a>%4"_s.arg(
             QString::number(i), LINK_COLOR, main.toHtmlEscaped(), line.mid(main.size()).toHtmlEscaped()));
-        link->setToolTip(tr("Show this seat in the offices tab"));
+        // A marked seat says why for this ward: the ward table's note.
+        link->setToolTip(seat.why.isEmpty() ? tr("Show this seat in the offices tab")
+                                            : tr("Show this seat in the offices tab") + u"\n\n"_s + seat.why);
         link->show();
         m_links << link;
+    }
+    // What the marks mean and where the seats come from, under them.
+    for (const QString& text : seat_legend(seats)) {
+        QLabel* legend = label_at(m_lines_used++);
+        legend->setTextFormat(Qt::PlainText);
+        legend->setTextInteractionFlags(Qt::NoTextInteraction);
+        legend->setProperty("role", NOTE);
+        legend->setToolTip(QString());
+        set_text_colour(legend, QColor(u"#555555"_s));
+        legend->setText(text);
+        legend->show();
     }
 }
 

@@ -52,6 +52,10 @@ QString UnitCardPage::html() const
                 tier.toHtmlEscaped(), seat_line(seat).toHtmlEscaped());
         }
         out += u"</table>"_s;
+        QStringList legend = seat_legend(c.seats);
+        for (QString& line : legend)
+            line = line.toHtmlEscaped();
+        out += u"<p style=\"margin-top: 2pt; color: #555; font-size: small;\">%1</p>"_s.arg(legend.join(u"<br/>"_s));
     }
     out += ballot_html();
     out += u"<p style=\"margin-top: 6pt; color: #555; font-size: small;\">%1<br/>%2</p>"_s.arg(

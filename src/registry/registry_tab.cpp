@@ -175,4 +175,16 @@ void VantrelApp::jump_to_registry(const QString& target_name)
         selection.select(index, index);
     tree->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     tree->scrollTo(collected.first());
+    // A ward link lands on a ward that the ward table places under another seat than the offices table's text:
+    // said at once, in the words the panel uses beside the seat.
+    if (collected.size() == 1 && unit_strip && tree_model->kind(collected.first()) == RegistryTreeModel::Kind::Ward) {
+        const RegistryTreeModel::Place place = tree_model->place_of(collected.first());
+        QStringList notes;
+        for (const Seat& seat : representatives_for(ward_seats, ward_code_of(ward_seats, place.lga, place.ward)))
+            if (!seat.listed_under.isEmpty())
+                notes << QCoreApplication::translate("VantrelApp", "%1: the ward table places it under %2; %3")
+                             .arg(place.ward, seat.office, listed_elsewhere_note(seat));
+        if (!notes.isEmpty())
+            unit_strip->show_message(notes.join(QStringLiteral("  \u00b7  ")));
+    }
 }
