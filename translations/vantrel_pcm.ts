@@ -799,5 +799,13 @@ E get %3 Wards
         <source>Unlock code</source>
         <translation>Unlock code</translation>
     </message>
+    <message>
+        <source>The polling-unit database could not be read, so the registry has no wards or units: %1</source>
+        <translation>We no fit read the polling-unit database, so the registry no get any ward or unit: %1</translation>
+    </message>
+    <message>
+        <source>the polling-unit database could not be read, so no ward can be matched with its seats</source>
+        <translation>we no fit read the polling-unit database, so we no fit match any ward with im seats</translation>
+    </message>
 </context>
 </TS>

@@ -799,5 +799,13 @@ Wọ́ọ̀dù %3 ló wà nínú rẹ̀
         <source>Unlock code</source>
         <translation>Kóòdù ìṣí</translation>
     </message>
+    <message>
+        <source>The polling-unit database could not be read, so the registry has no wards or units: %1</source>
+        <translation>A kò lè ka àkójọpọ̀ àwọn ibùdó ìdìbò, nítorí náà àkọsílẹ̀ kò ní wọ́ọ̀dù tàbí ibùdó kankan: %1</translation>
+    </message>
+    <message>
+        <source>the polling-unit database could not be read, so no ward can be matched with its seats</source>
+        <translation>a kò lè ka àkójọpọ̀ àwọn ibùdó ìdìbò, nítorí náà a kò lè so wọ́ọ̀dù kankan mọ́ àwọn ipò rẹ̀</translation>
+    </message>
 </context>
 </TS>

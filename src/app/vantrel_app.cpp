@@ -36,7 +36,7 @@ VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
     m_loading = std::async(std::launch::async, [database = resource_path(QStringLiteral("lagos_data.json")),
                                                 wards = resource_path(QStringLiteral("wards.tsv"))] {
         LoadedData loaded;
-        loaded.raw_data = load_registry_file(database, &loaded.pu_codes);
+        loaded.raw_data = load_registry_file(database, &loaded.pu_codes, &loaded.database_error);
         loaded.ward_seats = load_ward_seats(wards);
         return loaded;
     });
@@ -66,6 +66,7 @@ void VantrelApp::take_loaded_data()
     // The index shares the model's lists; its search tables are made on first need, after the window shows.
     unit_index = UnitIndex(raw_data, std::move(loaded.pu_codes));
     ward_seats = std::move(loaded.ward_seats);
+    database_error = std::move(loaded.database_error);
     startup_probe::mark("loaded");
 }
 
