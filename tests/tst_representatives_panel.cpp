@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPrinter>
@@ -31,6 +32,10 @@
 
 #include <map>
 #include <memory>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -504,6 +509,79 @@ private slots:
         if (!folder.isEmpty())
             QFile::copy(path,
                         QString::fromLocal8Bit(folder) + u"/card_"_s + QString(code).replace(u'/', u'_') + u".pdf"_s);
+    }
+
+    // Save as PDF says whether it saved: any failure is said, with why, and leaves an older file as it was.
+    void saving_the_card_says_when_it_fails_data()
+    {
+        QTest::addColumn<QString>("target");  // within a fresh folder
+        QTest::addColumn<QString>("problem"); // what stands in the way
+        QTest::addColumn<QString>("error_part");
+        QTest::newRow("an older file: replaced") << u"card.pdf"_s << QString() << QString();
+        QTest::newRow("a folder") << u"card.pdf"_s << u"folder"_s << u"it is a folder"_s;
+        QTest::newRow("a folder that does not exist") << u"gone/card.pdf"_s << QString() << u"cannot be written"_s;
+        QTest::newRow("the disk full") << u"card.pdf"_s << u"full"_s << u"cannot be written"_s;
+        QTest::newRow("a folder that cannot be written") << u"card.pdf"_s << u"read-only"_s << u"cannot be written"_s;
+    }
+    void saving_the_card_says_when_it_fails()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, problem);
+        QFETCH(QString, error_part);
+        if (problem == u"read-only" && ::geteuid() == 0)
+            QSKIP("the superuser writes into any folder");
+        Window& w = shared();
+        w.app->nb->setCurrentWidget(w.app->tab_reg);
+        w.select_unit(u"24/16/08/004"_s);
+        QTemporaryDir out;
+        const QString path = out.filePath(target);
+        const QByteArray older = "an older card";
+        if (problem == u"folder") {
+            QVERIFY(QDir(out.path()).mkdir(target));
+        } else if (QFileInfo(path).dir().exists()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(older), older.size());
+        }
+        if (problem == u"read-only")
+            QVERIFY(QFile::setPermissions(out.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const auto writable = qScopeGuard([&out] {
+            QFile::setPermissions(out.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+        // A full disk, as the process sees it: no file may grow beyond 4 KB, and a write past that fails.
+        rlimit before{};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
+        if (problem == u"full") {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = before;
+            small.rlim_cur = 4096;
+            QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+        }
+        w.dialogs->boxes.clear();
+        w.dialogs->file_answers.push_back(path);
+        QTest::mouseClick(w.button(u"Save as PDF..."_s), Qt::LeftButton);
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &before) == 0);
+
+        if (error_part.isEmpty()) {
+            QVERIFY(w.dialogs->boxes.isEmpty());
+            QCOMPARE(pdf_pages(path), 1);
+            QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{target});
+            return;
+        }
+        QCOMPARE(w.dialogs->boxes.size(), 1);
+        const FakeDialogs::Box& box = w.dialogs->boxes.constFirst();
+        QCOMPARE(box.kind, u"error"_s);
+        QVERIFY2(box.message.contains(QDir::toNativeSeparators(path)) && box.message.contains(error_part),
+                 qPrintable(box.message));
+        // What was there is there still, whole, and nothing was left beside it.
+        if (problem == u"folder") {
+            QVERIFY(QFileInfo(path).isDir());
+        } else if (QFileInfo(path).dir().exists()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), older);
+            QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{target});
+        }
     }
 };
 

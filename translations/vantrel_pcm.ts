@@ -311,6 +311,18 @@
         <source>%1 cannot be written</source>
         <translation>We no fit write %1</translation>
     </message>
+    <message>
+        <source>%1 cannot be written: it is a folder</source>
+        <translation>We no fit write %1: na folder</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>We no fit write %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the card could not be drawn</source>
+        <translation>We no fit write %1: we no fit draw the card</translation>
+    </message>
 </context>
 <context>
     <name>UnitStrip</name>

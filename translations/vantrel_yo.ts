@@ -311,6 +311,18 @@
         <source>%1 cannot be written</source>
         <translation>A kò lè kọ %1</translation>
     </message>
+    <message>
+        <source>%1 cannot be written: it is a folder</source>
+        <translation>A kò lè kọ %1: fódà ni</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>A kò lè kọ %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the card could not be drawn</source>
+        <translation>A kò lè kọ %1: a kò lè ya káàdì náà</translation>
+    </message>
 </context>
 <context>
     <name>UnitStrip</name>
