@@ -1,3 +1,4 @@
+#include "app/dialogs.h"
 #include "app/vantrel_app.h"
 #include "data/reference_tables.h"
 #include "data/representatives.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
@@ -462,8 +464,10 @@ private slots:
         w.select_unit(u"24/09/11/009"_s);
         QTest::mouseClick(w.button(u"Copy short"_s), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), w.app->unit_card_text(u"24/09/11/009"_s, true));
+        QCOMPARE(w.app->unit_strip->text(), u"Short card of 24/09/11/009 copied"_s);
         QTest::mouseClick(w.button(u"Copy as text"_s), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), w.app->unit_card_text(u"24/09/11/009"_s, false));
+        QCOMPARE(w.app->unit_strip->text(), u"Card of 24/09/11/009 copied as text"_s);
     }
 
     void the_card_on_paper_holds_the_code_and_every_occupier_data()
@@ -484,17 +488,30 @@ private slots:
         w.select_unit(code);
         QTemporaryDir out;
         const QString path = out.filePath(u"card.pdf"_s);
+        // The name offered is a file name in the documents folder, the code's slashes made dashes.
+        const QString offered_name = u"Polling unit "_s + QString(code).replace(u'/', u'-');
+        const QString offered = QDir(documents_folder()).filePath(offered_name + u".pdf"_s);
         if (print) {
-            w.panel()->ask_printer = [&path](QPrinter& printer) {
+            QString doc_name, file_name;
+            w.panel()->ask_printer = [&](QPrinter& printer) {
+                doc_name = printer.docName();
+                file_name = printer.outputFileName();
                 printer.setOutputFormat(QPrinter::PdfFormat);
                 printer.setOutputFileName(path);
                 return true;
             };
             QTest::mouseClick(w.button(u"Print..."_s), Qt::LeftButton);
+            QCOMPARE(doc_name, offered_name);
+            // With no printer but the file, the file is named already.
+            if (QPrinterInfo::availablePrinterNames().isEmpty())
+                QCOMPARE(file_name, offered);
+            QCOMPARE(w.app->unit_strip->text(), u"Card printed to "_s + QDir::toNativeSeparators(path));
         } else {
             w.dialogs->file_answers.push_back(path);
             QTest::mouseClick(w.button(u"Save as PDF..."_s), Qt::LeftButton);
             QCOMPARE(w.dialogs->last_suffix, u"pdf"_s);
+            QCOMPARE(w.dialogs->last_suggested_path, offered);
+            QCOMPARE(w.app->unit_strip->text(), u"Card saved to "_s + QDir::toNativeSeparators(path));
         }
         QVERIFY(w.dialogs->boxes.isEmpty());
         QCOMPARE(pdf_pages(path), 1);

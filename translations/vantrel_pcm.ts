@@ -186,6 +186,38 @@
         <source>Polling unit %1</source>
         <translation>Polling unit %1</translation>
     </message>
+    <message>
+        <source>Short card of %1 copied</source>
+        <translation>We don copy the short card of %1</translation>
+    </message>
+    <message>
+        <source>Card of %1 copied as text</source>
+        <translation>We don copy the card of %1 as text</translation>
+    </message>
+    <message>
+        <source>Card saved to %1</source>
+        <translation>We don save the card for %1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>The card could not be sent to the printer %1.</source>
+        <translation>We no fit send the card go the printer %1.</translation>
+    </message>
+    <message>
+        <source>The card could not be printed to %1.</source>
+        <translation>We no fit print the card enter %1.</translation>
+    </message>
+    <message>
+        <source>Card sent to the printer %1</source>
+        <translation>We don send the card go the printer %1</translation>
+    </message>
+    <message>
+        <source>Card printed to %1</source>
+        <translation>We don print the card enter %1</translation>
+    </message>
 </context>
 <context>
     <name>SmartText</name>

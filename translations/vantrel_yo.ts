@@ -186,6 +186,38 @@
         <source>Polling unit %1</source>
         <translation>Ibùdó ìdìbò %1</translation>
     </message>
+    <message>
+        <source>Short card of %1 copied</source>
+        <translation>A ti ṣe ẹ̀dà káàdì kúkúrú ti %1</translation>
+    </message>
+    <message>
+        <source>Card of %1 copied as text</source>
+        <translation>A ti ṣe ẹ̀dà káàdì ti %1 gẹ́gẹ́ bí ọ̀rọ̀</translation>
+    </message>
+    <message>
+        <source>Card saved to %1</source>
+        <translation>A ti fi káàdì pamọ́ sí %1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tẹ̀ ẹ́ jáde</translation>
+    </message>
+    <message>
+        <source>The card could not be sent to the printer %1.</source>
+        <translation>A kò lè fi káàdì ránṣẹ́ sí ẹ̀rọ ìtẹ̀wé %1.</translation>
+    </message>
+    <message>
+        <source>The card could not be printed to %1.</source>
+        <translation>A kò lè tẹ káàdì sí %1.</translation>
+    </message>
+    <message>
+        <source>Card sent to the printer %1</source>
+        <translation>A ti fi káàdì ránṣẹ́ sí ẹ̀rọ ìtẹ̀wé %1</translation>
+    </message>
+    <message>
+        <source>Card printed to %1</source>
+        <translation>A ti tẹ káàdì sí %1</translation>
+    </message>
 </context>
 <context>
     <name>SmartText</name>

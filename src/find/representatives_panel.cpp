@@ -11,11 +11,14 @@
 
 #include <QClipboard>
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTextDocument>
@@ -236,6 +239,8 @@ void RepresentativesPanel::copy_card(bool short_form)
     if (!card)
         return;
     QGuiApplication::clipboard()->setText(short_form ? unit_card_short_text(*card) : unit_card_text(*card));
+    emit card_done(short_form ? tr("Short card of %1 copied").arg(card->code)
+                              : tr("Card of %1 copied as text").arg(card->code));
 }
 
 void RepresentativesPanel::save_card_pdf()
@@ -243,11 +248,15 @@ void RepresentativesPanel::save_card_pdf()
     const auto card = card_for(m_card_code);
     if (!card)
         return;
-    const QString path = m_dialogs->save_file_name(this, u"pdf"_s, tr("PDF files (*.pdf)"));
+    const QString suggested = suggested_file_path(tr("Polling unit %1").arg(card->code), u"pdf"_s);
+    const QString path = m_dialogs->save_file_name(this, u"pdf"_s, tr("PDF files (*.pdf)"), suggested);
     if (path.isEmpty())
         return;
-    if (const QString error = UnitCardPage(*card).write_pdf(path); !error.isEmpty())
+    if (const QString error = UnitCardPage(*card).write_pdf(path); !error.isEmpty()) {
         m_dialogs->error(this, tr("Save as PDF"), error);
+        return;
+    }
+    emit card_done(tr("Card saved to %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void RepresentativesPanel::print_card()
@@ -256,8 +265,23 @@ void RepresentativesPanel::print_card()
     if (!card)
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(tr("Polling unit %1").arg(card->code));
+    // The print dialog makes its "Print to File" name from the document's: a code's slashes would make it a path.
+    const QString suggested = suggested_file_path(tr("Polling unit %1").arg(card->code), u"pdf"_s);
+    printer.setDocName(QFileInfo(suggested).completeBaseName());
+    // With no printer but the file, the file is where the card goes: in the documents folder, as a saved card.
+    // Naming it with printers about would make the file the dialog's first choice.
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        printer.setOutputFileName(suggested);
     if (!ask_printer || !ask_printer(printer))
         return;
-    UnitCardPage(*card).paint_on(printer);
+    const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    if (UnitCardPage(*card).paint_on(printer) == 0) {
+        m_dialogs->error(this, tr("Print"),
+                         file.isEmpty()
+                             ? tr("The card could not be sent to the printer %1.").arg(printer.printerName())
+                             : tr("The card could not be printed to %1.").arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    emit card_done(file.isEmpty() ? tr("Card sent to the printer %1").arg(printer.printerName())
+                                  : tr("Card printed to %1").arg(QDir::toNativeSeparators(file)));
 }

@@ -101,6 +101,8 @@ void VantrelApp::build_find()
     // The tree keeps every pixel the bar and the strip do not need.
     layout->setStretchFactor(splitter, 1);
     connect(find_bar, &FindBar::hit_chosen, this, &VantrelApp::open_hit);
+    // What the card's buttons did is said where the selected row is described.
+    connect(representatives_panel, &RepresentativesPanel::card_done, unit_strip, &UnitStrip::show_message);
     connect(representatives_panel, &RepresentativesPanel::seat_chosen, this,
             [this](int category, const QString& office) { show_office_row(*this, category, office); });
 
