@@ -1,6 +1,8 @@
 #include "data/database_loader.h"
 #include "data/reference_tables.h"
+#include "data/representatives.h"
 #include "data/text_rules.h"
+#include "notes/recovery.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,12 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -37,6 +45,40 @@ QStringList filed(const RegistryModel& model)
         for (const auto& [ward, units] : wards)
             out << lga + u'|' + ward + u'|' + units.join(u", ");
     return out;
+}
+
+const QString DATABASE = u"lagos_data.json"_s;
+const QString WARDS = u"wards.tsv"_s;
+const QString INI = u"vantrel.ini"_s;
+
+QString shipped(const QString& name)
+{
+    return QString::fromUtf8(VANTREL_RESOURCES) + u'/' + name;
+}
+
+// Puts at `path` what `kind` names: a FIFO, a link to /dev/zero, a folder, or a link to the shipped file.
+bool put_in_place(const QString& path, const QString& kind)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (kind == u"fifo")
+        return ::mkfifo(native.constData(), 0600) == 0;
+    if (kind == u"zero")
+        return QFile::link(u"/dev/zero"_s, path);
+    if (kind == u"folder")
+        return QDir().mkdir(path);
+    if (kind == u"shipped")
+        return QFile::link(shipped(QFileInfo(path).fileName()), path);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("[recovery]\ncipher_key=KEY_OF_A_TEST\n") > 0;
+}
+
+// Lets a reader blocked on opening the FIFO at `path` go on: its open returns once a writer comes, and its read
+// ends when that writer goes.
+void release_fifo(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0)
+        ::close(fd);
 }
 
 } // namespace
@@ -256,6 +298,121 @@ private slots:
         const RegistryModel model = load_bytes(bytes);
         QCOMPARE(keys_of(model), official_names());
         QVERIFY(filed(model).isEmpty());
+    }
+
+    // Every file read at start is read only when it is a regular file: a pipe, a device or a folder in its place
+    // is refused at once, with a line saying so, instead of holding start-up for ever or taking all memory.
+    void start_files_that_are_not_regular_files_are_refused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("error_part"); // for vantrel.ini, which says nothing: the key read
+        for (const QString& name : {DATABASE, WARDS}) {
+            QTest::newRow(qPrintable(name + u": a FIFO"_s)) << name << u"fifo"_s << u"not a regular file"_s;
+            QTest::newRow(qPrintable(name + u": a link to /dev/zero"_s))
+                << name << u"zero"_s << u"not a regular file"_s;
+            QTest::newRow(qPrintable(name + u": a folder"_s)) << name << u"folder"_s << u"a folder, not a file"_s;
+            QTest::newRow(qPrintable(name + u": a link to the shipped file"_s)) << name << u"shipped"_s << QString();
+        }
+        QTest::newRow("vantrel.ini: a FIFO") << INI << u"fifo"_s << QString();
+        QTest::newRow("vantrel.ini: a link to /dev/zero") << INI << u"zero"_s << QString();
+        QTest::newRow("vantrel.ini: a folder") << INI << u"folder"_s << QString();
+        QTest::newRow("vantrel.ini: a regular file") << INI << u"regular"_s << u"KEY_OF_A_TEST"_s;
+    }
+    void start_files_that_are_not_regular_files_are_refused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QString, error_part);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QVERIFY(put_in_place(path, kind));
+
+        // vantrel.ini is found through the resource folder, here the current one.
+        const QString here = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        const auto back = qScopeGuard([&here] { QDir::setCurrent(here); });
+        RegistryModel model;
+        auto reading = std::async(std::launch::async, [&] {
+            QString said;
+            if (name == DATABASE)
+                model = load_registry_file(path, nullptr, &said);
+            else if (name == WARDS)
+                said = load_ward_seats(path).error();
+            else
+                said = load_secret_cipher_key();
+            return said;
+        });
+        if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            release_fifo(path);
+            reading.wait();
+            QFAIL("reading the file still blocks after 10 seconds");
+        }
+        const QString said = reading.get();
+        if (name == INI) {
+            QCOMPARE(said, error_part);
+        } else if (error_part.isEmpty()) {
+            QVERIFY2(said.isEmpty(), qPrintable(said));
+        } else {
+            QVERIFY2(said.startsWith(QDir::toNativeSeparators(path)) && said.contains(error_part), qPrintable(said));
+            if (name == DATABASE)
+                QCOMPARE(keys_of(model), official_names());
+        }
+    }
+
+    // A database that cannot be read leaves the empty registry as ever, and says why in one line naming the file.
+    void a_database_that_cannot_be_read_says_why_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error_part");
+        QFile file(shipped(DATABASE));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray whole = file.readAll();
+        QTest::newRow("missing") << QByteArray() << u"cannot be read (No such file or directory)"_s;
+        QTest::newRow("empty") << QByteArray("") << u"the file is empty"_s;
+        QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + whole << u"byte-order mark"_s;
+        QTest::newRow("cut short") << whole.left(whole.size() / 2) << u"cut short"_s;
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                                << u"not a JSON list of polling units"_s;
+        QTest::newRow("damage inside") << QByteArray(R"([{"lga_name":"Epe"} {"lga_name":"Epe"}])")
+                                       << u"not valid JSON in UTF-8 at byte 20"_s;
+        QTest::newRow("larger than the cap") << QByteArray("large") << u"larger than 256 MiB"_s;
+        QTest::newRow("unreadable") << QByteArray("unreadable") << u"cannot be read (Permission denied)"_s;
+        QTest::newRow("whole") << whole << QString();
+    }
+    void a_database_that_cannot_be_read_says_why()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error_part);
+        const QString path = m_dir.filePath(u"said.json"_s);
+        QFile::remove(path);
+        if (!bytes.isNull()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (bytes == "large")
+                QVERIFY(file.resize(MAX_DATABASE_SIZE + 1)); // sparse: no disk taken
+            else
+                QCOMPARE(file.write(bytes), bytes.size());
+        }
+        if (bytes == "unreadable") {
+            if (::geteuid() == 0)
+                QSKIP("the superuser reads any file");
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        }
+        QString error = u"not set"_s;
+        RegistryModel codes;
+        const RegistryModel model = load_registry_file(path, &codes, &error);
+        QFile::remove(path);
+        if (error_part.isEmpty()) {
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QCOMPARE(model.size(), 20);
+            return;
+        }
+        QVERIFY2(error.startsWith(QDir::toNativeSeparators(path) + u": "_s) && error.contains(error_part),
+                 qPrintable(error));
+        QCOMPARE(keys_of(model), official_names());
+        QVERIFY(filed(model).isEmpty());
+        QVERIFY(filed(codes).isEmpty());
     }
 
     void deep_nesting_inside_a_record_is_skipped()

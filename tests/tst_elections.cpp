@@ -228,9 +228,9 @@ private slots:
     {
         const ElectionCalendar missing = load_elections(m_dir.filePath(u"none.tsv"_s));
         QVERIFY(!missing.ok());
-        QVERIFY2(missing.error().contains(u"none.tsv: not found"_s), qPrintable(missing.error()));
+        QVERIFY2(missing.error().contains(u"none.tsv: cannot be read"_s), qPrintable(missing.error()));
         const ElectionCalendar folder = load_elections(m_dir.path());
-        QVERIFY2(folder.error().contains(u"not a regular file"_s), qPrintable(folder.error()));
+        QVERIFY2(folder.error().contains(u"a folder, not a file"_s), qPrintable(folder.error()));
     }
 
     void countdown_data()

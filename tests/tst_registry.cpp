@@ -1,4 +1,7 @@
+#include "access/language.h"
 #include "app/vantrel_app.h"
+#include "find/find_bar.h"
+#include "find/representatives_panel.h"
 #include "support/app_fixture.h"
 #include "widgets/tool_tip.h"
 
@@ -10,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -165,6 +169,48 @@ private slots:
         QCOMPARE(model->index(0, 0, epetedo).data(Qt::UserRole).toString(), u"PU"_s);
         QCOMPARE(tree_rows(fx.app->tree, [&](const QModelIndex& i) { return fx.app->tree->isExpanded(i); }),
                  QStringList());
+    }
+
+    // A database that cannot be read leaves twenty empty LGAs: the tab says so once, first, and why, in the
+    // interface's language; a whole database says nothing.
+    void a_database_that_cannot_be_read_is_said_first_data()
+    {
+        QTest::addColumn<QByteArray>("database");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("missing") << QByteArray() << u"No such file or directory"_s;
+        QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + fixture_json() << u"byte-order mark"_s;
+        QTest::newRow("cut short") << fixture_json().left(300) << u"cut short"_s;
+        QTest::newRow("whole") << fixture_json() << QString();
+    }
+    void a_database_that_cannot_be_read_is_said_first()
+    {
+        QFETCH(QByteArray, database);
+        QFETCH(QString, why);
+        AppFixture fx(database);
+        QVERIFY(fx.show());
+        auto* problem = fx.app->tab_reg->findChild<QLabel*>(u"database_problem"_s);
+        if (why.isEmpty()) {
+            QVERIFY(!problem);
+            QVERIFY(fx.app->database_error.isEmpty());
+            return;
+        }
+        QVERIFY(problem && problem->isVisible());
+        QVERIFY2(problem->text().startsWith(u"The polling-unit database could not be read"_s) &&
+                     problem->text().contains(u"lagos_data.json: "_s) && problem->text().contains(why),
+                 qPrintable(problem->text()));
+        // Above the find bar and the tree.
+        const auto top = [&fx](QWidget* widget) { return widget->mapTo(fx.app->tab_reg, QPoint(0, 0)).y(); };
+        QVERIFY(top(problem) < top(fx.app->find_bar));
+        QVERIFY(top(fx.app->find_bar) < top(fx.app->tree));
+        // The panel blames the database, not the ward table.
+        fx.app->tree->setCurrentIndex(fx.app->tree->model()->index(0, 0));
+        const QString panel = fx.app->representatives_panel->shown_text();
+        QVERIFY2(panel.contains(u"the polling-unit database could not be read"_s), qPrintable(panel));
+
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        QVERIFY(use_language(u"yo"_s));
+        QTRY_VERIFY2(problem->text().startsWith(u"A kò lè ka"_s), qPrintable(problem->text()));
+        QVERIFY(problem->text().contains(why));
     }
 
     void hover_shows_row_summary_data()

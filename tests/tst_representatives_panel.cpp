@@ -1,4 +1,5 @@
 #include "access/language.h"
+#include "app/dialogs.h"
 #include "app/vantrel_app.h"
 #include "data/elections.h"
 #include "data/reference_tables.h"
@@ -19,9 +20,11 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
@@ -35,6 +38,10 @@
 
 #include <map>
 #include <memory>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -513,7 +520,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("calendar");
         QTest::addColumn<QString>("error_part");
-        QTest::newRow("missing") << QByteArray() << u"elections.tsv: not found"_s;
+        QTest::newRow("missing") << QByteArray() << u"elections.tsv: cannot be read"_s;
         QTest::newRow("cut") << shipped(u"elections.tsv"_s).chopped(3) << u"line 3: the last line is cut short"_s;
     }
     void a_missing_or_damaged_calendar_gives_one_line()
@@ -543,7 +550,9 @@ private slots:
         w.dialogs->file_answers.push_back(path);
         QTest::mouseClick(w.button(u"Add to calendar..."_s), Qt::LeftButton);
         QCOMPARE(w.dialogs->last_suffix, u"ics"_s);
+        QVERIFY(w.dialogs->last_suggested_path.endsWith(u"/Elections at polling unit 24-17-01-001.ics"_s));
         QVERIFY(w.dialogs->boxes.isEmpty());
+        QCOMPARE(w.app->unit_strip->text(), u"Election days saved to "_s + QDir::toNativeSeparators(path));
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray text = written.readAll();
@@ -712,8 +721,10 @@ private slots:
         w.select_unit(u"24/09/11/009"_s);
         QTest::mouseClick(w.button(u"Copy short"_s), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), w.app->unit_card_text(u"24/09/11/009"_s, true));
+        QCOMPARE(w.app->unit_strip->text(), u"Short card of 24/09/11/009 copied"_s);
         QTest::mouseClick(w.button(u"Copy as text"_s), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), w.app->unit_card_text(u"24/09/11/009"_s, false));
+        QCOMPARE(w.app->unit_strip->text(), u"Card of 24/09/11/009 copied as text"_s);
     }
 
     void the_card_on_paper_holds_the_code_and_every_occupier_data()
@@ -734,17 +745,30 @@ private slots:
         w.select_unit(code);
         QTemporaryDir out;
         const QString path = out.filePath(u"card.pdf"_s);
+        // The name offered is a file name in the documents folder, the code's slashes made dashes.
+        const QString offered_name = u"Polling unit "_s + QString(code).replace(u'/', u'-');
+        const QString offered = QDir(documents_folder()).filePath(offered_name + u".pdf"_s);
         if (print) {
-            w.panel()->ask_printer = [&path](QPrinter& printer) {
+            QString doc_name, file_name;
+            w.panel()->ask_printer = [&](QPrinter& printer) {
+                doc_name = printer.docName();
+                file_name = printer.outputFileName();
                 printer.setOutputFormat(QPrinter::PdfFormat);
                 printer.setOutputFileName(path);
                 return true;
             };
             QTest::mouseClick(w.button(u"Print..."_s), Qt::LeftButton);
+            QCOMPARE(doc_name, offered_name);
+            // With no printer but the file, the file is named already.
+            if (QPrinterInfo::availablePrinterNames().isEmpty())
+                QCOMPARE(file_name, offered);
+            QCOMPARE(w.app->unit_strip->text(), u"Card printed to "_s + QDir::toNativeSeparators(path));
         } else {
             w.dialogs->file_answers.push_back(path);
             QTest::mouseClick(w.button(u"Save as PDF..."_s), Qt::LeftButton);
             QCOMPARE(w.dialogs->last_suffix, u"pdf"_s);
+            QCOMPARE(w.dialogs->last_suggested_path, offered);
+            QCOMPARE(w.app->unit_strip->text(), u"Card saved to "_s + QDir::toNativeSeparators(path));
         }
         QVERIFY(w.dialogs->boxes.isEmpty());
         QCOMPARE(pdf_pages(path), 1);
@@ -763,6 +787,79 @@ private slots:
         if (!folder.isEmpty())
             QFile::copy(path,
                         QString::fromLocal8Bit(folder) + u"/card_"_s + QString(code).replace(u'/', u'_') + u".pdf"_s);
+    }
+
+    // Save as PDF says whether it saved: any failure is said, with why, and leaves an older file as it was.
+    void saving_the_card_says_when_it_fails_data()
+    {
+        QTest::addColumn<QString>("target");  // within a fresh folder
+        QTest::addColumn<QString>("problem"); // what stands in the way
+        QTest::addColumn<QString>("error_part");
+        QTest::newRow("an older file: replaced") << u"card.pdf"_s << QString() << QString();
+        QTest::newRow("a folder") << u"card.pdf"_s << u"folder"_s << u"it is a folder"_s;
+        QTest::newRow("a folder that does not exist") << u"gone/card.pdf"_s << QString() << u"cannot be written"_s;
+        QTest::newRow("the disk full") << u"card.pdf"_s << u"full"_s << u"cannot be written"_s;
+        QTest::newRow("a folder that cannot be written") << u"card.pdf"_s << u"read-only"_s << u"cannot be written"_s;
+    }
+    void saving_the_card_says_when_it_fails()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, problem);
+        QFETCH(QString, error_part);
+        if (problem == u"read-only" && ::geteuid() == 0)
+            QSKIP("the superuser writes into any folder");
+        Window& w = shared();
+        w.app->nb->setCurrentWidget(w.app->tab_reg);
+        w.select_unit(u"24/16/08/004"_s);
+        QTemporaryDir out;
+        const QString path = out.filePath(target);
+        const QByteArray older = "an older card";
+        if (problem == u"folder") {
+            QVERIFY(QDir(out.path()).mkdir(target));
+        } else if (QFileInfo(path).dir().exists()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(older), older.size());
+        }
+        if (problem == u"read-only")
+            QVERIFY(QFile::setPermissions(out.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const auto writable = qScopeGuard([&out] {
+            QFile::setPermissions(out.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+        // A full disk, as the process sees it: no file may grow beyond 4 KB, and a write past that fails.
+        rlimit before{};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
+        if (problem == u"full") {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = before;
+            small.rlim_cur = 4096;
+            QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+        }
+        w.dialogs->boxes.clear();
+        w.dialogs->file_answers.push_back(path);
+        QTest::mouseClick(w.button(u"Save as PDF..."_s), Qt::LeftButton);
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &before) == 0);
+
+        if (error_part.isEmpty()) {
+            QVERIFY(w.dialogs->boxes.isEmpty());
+            QCOMPARE(pdf_pages(path), 1);
+            QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{target});
+            return;
+        }
+        QCOMPARE(w.dialogs->boxes.size(), 1);
+        const FakeDialogs::Box& box = w.dialogs->boxes.constFirst();
+        QCOMPARE(box.kind, u"error"_s);
+        QVERIFY2(box.message.contains(QDir::toNativeSeparators(path)) && box.message.contains(error_part),
+                 qPrintable(box.message));
+        // What was there is there still, whole, and nothing was left beside it.
+        if (problem == u"folder") {
+            QVERIFY(QFileInfo(path).isDir());
+        } else if (QFileInfo(path).dir().exists()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), older);
+            QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{target});
+        }
     }
 };
 

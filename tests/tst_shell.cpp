@@ -286,6 +286,36 @@ private slots:
         QVERIFY2(std::abs(framed.center().y() - available.center().y()) <= 1, qPrintable(where));
     }
 
+    // With a window manager the frame is known only once the window is shown: the title bar must not end up above
+    // the screen. Run on a 1366 x 768 display of its own with openbox (the shell_window_manager test).
+    void main_window_frame_fits_under_a_window_manager()
+    {
+        if (qEnvironmentVariableIsEmpty("VANTREL_WINDOW_MANAGER"))
+            QSKIP("needs a window manager: run by the shell_window_manager test");
+        QMainWindow window;
+        VantrelApp app(&window, std::make_shared<FakeDialogs>());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect available = window.screen()->availableGeometry();
+        QCOMPARE(available.size(), QSize(1366, 768));
+        // The window manager framed it: a title bar above the contents.
+        QTRY_VERIFY(window.windowHandle()->frameMargins().top() > 0);
+        const auto where = [&window] {
+            const QRect framed = window.frameGeometry();
+            return u"frame %1 x %2 at %3, %4"_s.arg(framed.width())
+                .arg(framed.height())
+                .arg(framed.x())
+                .arg(framed.y());
+        };
+        QTRY_VERIFY2(available.contains(window.frameGeometry()), qPrintable(where()));
+        // And it stays there, the contents as large as the screen leaves room for.
+        QTest::qWait(500);
+        QVERIFY2(available.contains(window.frameGeometry()), qPrintable(where()));
+        const QSize frame = window.frameGeometry().size() - window.size();
+        QCOMPARE(window.height(), std::min(850, available.height() - frame.height()));
+        QVERIFY2(std::abs(window.frameGeometry().center().x() - available.center().x()) <= 1, qPrintable(where()));
+    }
+
     void secondary_windows_open_centred_on_the_main_window()
     {
         QMainWindow window;

@@ -340,6 +340,46 @@
         <source>%1 cannot be written: %2</source>
         <translation>We no fit write %1: %2</translation>
     </message>
+    <message>
+        <source>Short card of %1 copied</source>
+        <translation>We don copy the short card of %1</translation>
+    </message>
+    <message>
+        <source>Card of %1 copied as text</source>
+        <translation>We don copy the card of %1 as text</translation>
+    </message>
+    <message>
+        <source>Card saved to %1</source>
+        <translation>We don save the card for %1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>The card could not be sent to the printer %1.</source>
+        <translation>We no fit send the card go the printer %1.</translation>
+    </message>
+    <message>
+        <source>The card could not be printed to %1.</source>
+        <translation>We no fit print the card enter %1.</translation>
+    </message>
+    <message>
+        <source>Card sent to the printer %1</source>
+        <translation>We don send the card go the printer %1</translation>
+    </message>
+    <message>
+        <source>Card printed to %1</source>
+        <translation>We don print the card enter %1</translation>
+    </message>
+    <message>
+        <source>Elections at polling unit %1</source>
+        <translation>Elections for polling unit %1</translation>
+    </message>
+    <message>
+        <source>Election days saved to %1</source>
+        <translation>We don save the election days for %1</translation>
+    </message>
 </context>
 <context>
     <name>SmartText</name>
@@ -492,6 +532,18 @@
     <message>
         <source>%1 cannot be written</source>
         <translation>We no fit write %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: it is a folder</source>
+        <translation>We no fit write %1: na folder</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>We no fit write %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the card could not be drawn</source>
+        <translation>We no fit write %1: we no fit draw the card</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1036,14 @@ E get %3 Wards
     <message>
         <source>%1: the ward table places it under %2; %3</source>
         <translation>%1: the ward table put am under %2; %3</translation>
+    </message>
+    <message>
+        <source>The polling-unit database could not be read, so the registry has no wards or units: %1</source>
+        <translation>We no fit read the polling-unit database, so the registry no get any ward or unit: %1</translation>
+    </message>
+    <message>
+        <source>the polling-unit database could not be read, so no ward can be matched with its seats</source>
+        <translation>we no fit read the polling-unit database, so we no fit match any ward with im seats</translation>
     </message>
 </context>
 </TS>

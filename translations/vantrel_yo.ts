@@ -340,6 +340,46 @@
         <source>%1 cannot be written: %2</source>
         <translation>A kò lè kọ %1: %2</translation>
     </message>
+    <message>
+        <source>Short card of %1 copied</source>
+        <translation>A ti ṣe ẹ̀dà káàdì kúkúrú ti %1</translation>
+    </message>
+    <message>
+        <source>Card of %1 copied as text</source>
+        <translation>A ti ṣe ẹ̀dà káàdì ti %1 gẹ́gẹ́ bí ọ̀rọ̀</translation>
+    </message>
+    <message>
+        <source>Card saved to %1</source>
+        <translation>A ti fi káàdì pamọ́ sí %1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tẹ̀ ẹ́ jáde</translation>
+    </message>
+    <message>
+        <source>The card could not be sent to the printer %1.</source>
+        <translation>A kò lè fi káàdì ránṣẹ́ sí ẹ̀rọ ìtẹ̀wé %1.</translation>
+    </message>
+    <message>
+        <source>The card could not be printed to %1.</source>
+        <translation>A kò lè tẹ káàdì sí %1.</translation>
+    </message>
+    <message>
+        <source>Card sent to the printer %1</source>
+        <translation>A ti fi káàdì ránṣẹ́ sí ẹ̀rọ ìtẹ̀wé %1</translation>
+    </message>
+    <message>
+        <source>Card printed to %1</source>
+        <translation>A ti tẹ káàdì sí %1</translation>
+    </message>
+    <message>
+        <source>Elections at polling unit %1</source>
+        <translation>Àwọn ìdìbò ní ibùdó ìdìbò %1</translation>
+    </message>
+    <message>
+        <source>Election days saved to %1</source>
+        <translation>A ti fi àwọn ọjọ́ ìdìbò pamọ́ sí %1</translation>
+    </message>
 </context>
 <context>
     <name>SmartText</name>
@@ -492,6 +532,18 @@
     <message>
         <source>%1 cannot be written</source>
         <translation>A kò lè kọ %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: it is a folder</source>
+        <translation>A kò lè kọ %1: fódà ni</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>A kò lè kọ %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the card could not be drawn</source>
+        <translation>A kò lè kọ %1: a kò lè ya káàdì náà</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1036,14 @@ Wọ́ọ̀dù %3 ló wà nínú rẹ̀
     <message>
         <source>%1: the ward table places it under %2; %3</source>
         <translation>%1: tábìlì wọ́ọ̀dù fi í sábẹ́ %2; %3</translation>
+    </message>
+    <message>
+        <source>The polling-unit database could not be read, so the registry has no wards or units: %1</source>
+        <translation>A kò lè ka àkójọpọ̀ àwọn ibùdó ìdìbò, nítorí náà àkọsílẹ̀ kò ní wọ́ọ̀dù tàbí ibùdó kankan: %1</translation>
+    </message>
+    <message>
+        <source>the polling-unit database could not be read, so no ward can be matched with its seats</source>
+        <translation>a kò lè ka àkójọpọ̀ àwọn ibùdó ìdìbò, nítorí náà a kò lè so wọ́ọ̀dù kankan mọ́ àwọn ipò rẹ̀</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -98,10 +99,7 @@ std::unique_ptr<QFileDialog> make_file_dialog(QWidget* parent, bool save, const 
                                               const QString& filters)
 {
     // Notes files are the user's documents, not the program's: start where those are kept.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    auto dialog = std::make_unique<QFileDialog>(parent, QString(), folder, filters);
+    auto dialog = std::make_unique<QFileDialog>(parent, QString(), documents_folder(), filters);
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save)
@@ -127,9 +125,31 @@ std::optional<QString> QtDialogs::ask_password(QWidget* parent, const QString& t
     return dialog->textValue();
 }
 
-QString QtDialogs::save_file_name(QWidget* parent, const QString& default_suffix, const QString& filters)
+QString documents_folder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder.isEmpty() || !QDir(folder).exists() ? QDir::homePath() : folder;
+}
+
+QString suggested_file_path(const QString& title, const QString& suffix)
+{
+    QString name = title;
+    for (QChar& c : name)
+        if (c == u'/' || c == u'\\' || c == u':' || c == u'*' || c == u'?' || c == u'"' || c == u'<' || c == u'>' ||
+            c == u'|' || c.category() == QChar::Other_Control)
+            c = u'-';
+    return QDir(documents_folder()).filePath(name + u'.' + suffix);
+}
+
+QString QtDialogs::save_file_name(QWidget* parent, const QString& default_suffix, const QString& filters,
+                                  const QString& suggested_path)
 {
     const auto dialog = make_file_dialog(parent, true, default_suffix, filters);
+    if (!suggested_path.isEmpty()) {
+        const QFileInfo suggested(suggested_path);
+        dialog->setDirectory(suggested.absolutePath());
+        dialog->selectFile(suggested.fileName());
+    }
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
     return dialog->selectedFiles().constFirst();

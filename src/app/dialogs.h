@@ -20,8 +20,9 @@ public:
     virtual void error(QWidget* parent, const QString& title, const QString& message) = 0;
     // Masked text prompt; std::nullopt when cancelled.
     virtual std::optional<QString> ask_password(QWidget* parent, const QString& title, const QString& message) = 0;
-    // Empty when cancelled.
-    virtual QString save_file_name(QWidget* parent, const QString& default_suffix, const QString& filters) = 0;
+    // Empty when cancelled. `suggested_path`, when given, is the folder the dialog opens in and the name it offers.
+    virtual QString save_file_name(QWidget* parent, const QString& default_suffix, const QString& filters,
+                                   const QString& suggested_path = {}) = 0;
     virtual QString open_file_name(QWidget* parent, const QString& filters) = 0;
     // A question with buttons: the index of the pressed one, -1 when the box was closed without one.
     virtual int choose(QWidget* parent, const QString& title, const QString& message, const QStringList& buttons) = 0;
@@ -34,7 +35,8 @@ public:
     void info(QWidget* parent, const QString& title, const QString& message) override;
     void error(QWidget* parent, const QString& title, const QString& message) override;
     std::optional<QString> ask_password(QWidget* parent, const QString& title, const QString& message) override;
-    QString save_file_name(QWidget* parent, const QString& default_suffix, const QString& filters) override;
+    QString save_file_name(QWidget* parent, const QString& default_suffix, const QString& filters,
+                           const QString& suggested_path = {}) override;
     QString open_file_name(QWidget* parent, const QString& filters) override;
     int choose(QWidget* parent, const QString& title, const QString& message, const QStringList& buttons) override;
 };
@@ -53,5 +55,11 @@ std::unique_ptr<QInputDialog> make_password_prompt(QWidget* parent, const QStrin
 // A file dialog for saving (with `default_suffix`) or opening, starting in the user's documents folder.
 std::unique_ptr<QFileDialog> make_file_dialog(QWidget* parent, bool save, const QString& default_suffix,
                                               const QString& filters);
+// The user's documents folder, where their files are opened and saved first; the home folder when it has none.
+QString documents_folder();
+// The path offered for saving a document titled `title`: in the documents folder, named after the title with '.'
+// and `suffix` added, each character a file name cannot hold ("/" of a unit's code among them) made "-".
+QString suggested_file_path(const QString& title, const QString& suffix);
+
 // The width a window needs to show `title` whole in its title bar, with the bar's icon and buttons beside it.
 int title_bar_width(const QString& title);

@@ -73,6 +73,10 @@ public:
     QTreeView* tree = nullptr;
     RegistryTreeModel* tree_model = nullptr;
 
+    // Why the polling-unit database could not be read, in one line naming the file; empty when it was. The registry
+    // tab says it above the tree.
+    QString database_error;
+
     void build_registry();
     void handle_hover(const QPoint& viewport_pos, const QPoint& global_pos);
     void on_double_click();
@@ -159,6 +163,7 @@ private:
         RegistryModel pu_codes;
         WardSeats ward_seats;
         ElectionCalendar elections;
+        QString database_error;
     };
     std::future<LoadedData> m_loading;
     void take_loaded_data();

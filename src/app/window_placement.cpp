@@ -1,6 +1,7 @@
 #include "app/window_placement.h"
 
 #include <QChildEvent>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -20,6 +21,51 @@ QRect centred_on(const QSize& size, const QRect& owner)
                  size.width(), size.height());
 }
 
+namespace {
+
+// A window manager frames the main window only once it is shown, so it was first placed with the frame it had then
+// (none, under X11): its title bar could be above the screen. When the frame shows up or changes soon after the
+// first showing, the window is placed again with it; after that the place is the user's.
+class FramePlacement : public QObject
+{
+public:
+    FramePlacement(QWidget* root, const QMargins& placed_with) : QObject(root), m_root(root), m_frame(placed_with)
+    {
+        root->windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Expose && type != QEvent::Move && type != QEvent::Resize)
+            return false;
+        auto* window = static_cast<QWindow*>(watched);
+        if (!window->isExposed())
+            return false;
+        if (!m_shown.isValid())
+            m_shown.start();
+        else if (m_shown.hasExpired(2000)) {
+            window->removeEventFilter(this);
+            deleteLater();
+            return false;
+        }
+        const QMargins frame = window->frameMargins();
+        if (frame != m_frame && m_root->screen()) {
+            m_frame = frame;
+            m_root->setGeometry(initial_main_geometry(m_root->screen()->availableGeometry(), frame));
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_root;
+    QMargins m_frame;      // the frame the window was last placed with
+    QElapsedTimer m_shown; // since the first exposure
+};
+
+} // namespace
+
 void place_main_window(QWidget* root)
 {
     // The platform window knows its frame once it exists (a window manager may tell only when it is shown).
@@ -29,6 +75,8 @@ void place_main_window(QWidget* root)
         return;
     const QMargins frame = root->windowHandle() ? root->windowHandle()->frameMargins() : QMargins();
     root->setGeometry(initial_main_geometry(screen->availableGeometry(), frame));
+    if (root->windowHandle())
+        new FramePlacement(root, frame);
 }
 
 SecondaryWindowPlacement::SecondaryWindowPlacement(QWidget* root) : QObject(root), m_root(root)

@@ -14,7 +14,8 @@ QRect initial_main_geometry(const QRect& available, const QMargins& frame = {});
 // A window of `size` centred on `owner` (both as window contents, without frames).
 QRect centred_on(const QSize& size, const QRect& owner);
 
-// Gives the main window its first geometry on the screen it will open on.
+// Gives the main window its first geometry on the screen it will open on, and places it again with its frame when a
+// window manager frames it once shown.
 void place_main_window(QWidget* root);
 
 // Opens every secondary window of the main window (a top-level window it owns) centred on the main window, the

@@ -1,6 +1,7 @@
 #include "data/database_loader.h"
 
 #include "data/reference_tables.h"
+#include "data/regular_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -541,18 +542,36 @@ private:
     }
 };
 
+// Why a scan that stopped at `stop` could not read the bytes, for the user: what is most likely wrong with the file.
+QString why_not_read(const char* begin, const char* end, const char* stop)
+{
+    if (begin == end)
+        return QStringLiteral("the file is empty");
+    if (end - begin >= 3 && std::memcmp(begin, "\xEF\xBB\xBF", 3) == 0)
+        return QStringLiteral("it starts with a byte-order mark, which a database in UTF-8 must not have");
+    if (stop >= end)
+        return QStringLiteral("it ends in the middle of a record after %1 bytes, so it is cut short").arg(end - begin);
+    if (stop == begin)
+        return QStringLiteral("it is not a JSON list of polling units");
+    return QStringLiteral("it is not valid JSON in UTF-8 at byte %1").arg(stop - begin);
+}
+
 } // namespace
 
-RegistryModel load_registry_bytes(const char* begin, const char* end, RegistryModel* pu_codes)
+RegistryModel load_registry_bytes(const char* begin, const char* end, RegistryModel* pu_codes, QString* error)
 {
     // Strings are checked for UTF-8 as they are scanned; any other non-ASCII byte, a byte-order mark among them,
     // is a syntax error.
     Scanner s(begin, end);
     RegistryBuilder builder(pu_codes);
+    if (error)
+        error->clear();
     // A file that cannot be read leaves no codes either.
-    const auto fail = [pu_codes] {
+    const auto fail = [&s, begin, end, pu_codes, error] {
         if (pu_codes)
             *pu_codes = empty_registry();
+        if (error)
+            *error = why_not_read(begin, end, s.p);
         return empty_registry();
     };
     if (!s.consume('['))
@@ -603,24 +622,46 @@ RegistryModel load_registry_bytes(const char* begin, const char* end, RegistryMo
     return std::move(builder.model);
 }
 
-RegistryModel load_registry_file(const QString& file_path, RegistryModel* pu_codes)
+RegistryModel load_registry_file(const QString& file_path, RegistryModel* pu_codes, QString* error)
 {
-    QFile file(file_path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QString where = QDir::toNativeSeparators(file_path);
+    const auto fail = [pu_codes, error](const QString& why) {
+        if (error)
+            *error = why;
         if (pu_codes)
             *pu_codes = empty_registry();
         return empty_registry();
-    }
+    };
+    const QString too_large = QStringLiteral("%1: larger than %2 MiB, far more than a polling-unit database holds (a "
+                                             "million units take about 151 MB)")
+                                  .arg(where)
+                                  .arg(MAX_DATABASE_SIZE / (1024 * 1024));
+    // A pipe or a device in place of the file would block the open or never end; only a regular file is read.
+    QFile file;
+    QString problem;
+    if (!open_regular_file(file, file_path, &problem))
+        return fail(problem);
     const qint64 size = file.size();
-    if (size > 0) {
-        if (const uchar* mapped = file.map(0, size)) {
-            const char* begin = reinterpret_cast<const char*>(mapped);
-            return load_registry_bytes(begin, begin + size, pu_codes);
-        }
+    if (size > MAX_DATABASE_SIZE)
+        return fail(too_large);
+    QString why;
+    RegistryModel model;
+    const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
+    if (mapped) {
+        const char* begin = reinterpret_cast<const char*>(mapped);
+        model = load_registry_bytes(begin, begin + size, pu_codes, &why);
+    } else {
+        // Empty, or not mappable: read it instead, no further than the cap, as the file may have grown meanwhile.
+        const QByteArray bytes = file.read(MAX_DATABASE_SIZE + 1);
+        if (file.error() != QFileDevice::NoError)
+            return fail(QStringLiteral("%1: cannot be read (%2)").arg(where, file.errorString()));
+        if (bytes.size() > MAX_DATABASE_SIZE)
+            return fail(too_large);
+        model = load_registry_bytes(bytes.constData(), bytes.constData() + bytes.size(), pu_codes, &why);
     }
-    // Not mappable (empty, or a pipe or special file): read it instead.
-    const QByteArray bytes = file.readAll();
-    return load_registry_bytes(bytes.constData(), bytes.constData() + bytes.size(), pu_codes);
+    if (error)
+        *error = why.isEmpty() ? QString() : where + QStringLiteral(": ") + why;
+    return model;
 }
 
 RegistryModel sanitize_lagos_data()

@@ -10,14 +10,22 @@
 // otherwise <prefix>/etc/vantrel.
 QString resource_path(const QString& relative_path);
 
-// Reads a polling-unit database into the registry model. Never fails and never reports: whatever cannot be read
-// leaves the model built so far (at least the 20 official LGAs, empty).
+// Reads a polling-unit database into the registry model. Never fails: whatever cannot be read leaves the model built
+// so far (at least the 20 official LGAs, empty).
 // When pu_codes is given, it receives in the same pass a model of the same shape whose unit entries are the units'
 // `pu_code` texts (empty where a record has no text code), so pu_codes[lga][ward][i] belongs to model[lga][ward][i].
-RegistryModel load_registry_file(const QString& file_path, RegistryModel* pu_codes = nullptr);
+// When error is given, it receives why the file could not be read, in one line naming the file (missing or
+// unreadable, not a regular file, larger than MAX_DATABASE_SIZE, empty, a byte-order mark, cut short, not JSON);
+// it is empty when the whole file was read.
+RegistryModel load_registry_file(const QString& file_path, RegistryModel* pu_codes = nullptr, QString* error = nullptr);
 
-// The same on the bytes of a database file.
-RegistryModel load_registry_bytes(const char* begin, const char* end, RegistryModel* pu_codes = nullptr);
+// The same on the bytes of a database file; *error, when given, says what is wrong without naming a file.
+RegistryModel load_registry_bytes(const char* begin, const char* end, RegistryModel* pu_codes = nullptr,
+                                  QString* error = nullptr);
+
+// The largest database read: 256 MiB. The shipped file is under 2 MB and a million units take about 151 MB, so
+// anything larger is not a polling-unit database (a link to a device, say), and reading it would only take memory.
+constexpr qint64 MAX_DATABASE_SIZE = qint64(256) * 1024 * 1024;
 
 // The registry model of the installed database, lagos_data.json in the resource folder.
 RegistryModel sanitize_lagos_data();

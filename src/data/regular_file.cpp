@@ -4,6 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using namespace Qt::Literals::StringLiterals;
 
 bool is_regular_file(const QString& path)
@@ -13,25 +21,58 @@ bool is_regular_file(const QString& path)
     return info.exists() && info.isFile();
 }
 
+bool open_regular_file(QFile& file, const QString& path, QString* error)
+{
+    const QString where = QDir::toNativeSeparators(path);
+    const auto fail = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+#ifdef Q_OS_UNIX
+    // Opened without waiting, then judged by what was opened: a pipe opens at once this way and is refused, where a
+    // check before a plain open could be passed by the file and the open then block on a pipe put in its place.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        // "No such file or directory" for a missing file, as a plain open would say.
+        return fail(u"%1: cannot be read (%2)"_s.arg(where, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const bool folder = S_ISDIR(status.st_mode);
+        ::close(fd);
+        return fail(folder ? u"%1: a folder, not a file"_s.arg(where)
+                           : u"%1: not a regular file (a pipe, socket or device)"_s.arg(where));
+    }
+    // Reads of a regular file never wait, so the flag changes nothing from here on.
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(u"%1: cannot be read (%2)"_s.arg(where, file.errorString()));
+    }
+    return true;
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return fail(u"%1: cannot be read (no such file)"_s.arg(where));
+    if (info.isDir())
+        return fail(u"%1: a folder, not a file"_s.arg(where));
+    if (!info.isFile())
+        return fail(u"%1: not a regular file (a pipe, socket or device)"_s.arg(where));
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(u"%1: cannot be read (%2)"_s.arg(where, file.errorString()));
+    return true;
+#endif
+}
+
 RegularFile read_regular_file(const QString& path, qint64 cap)
 {
     const QString where = QDir::toNativeSeparators(path);
     RegularFile out;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        out.error = u"%1: not found"_s.arg(where);
+    QFile file;
+    if (!open_regular_file(file, path, &out.error))
         return out;
-    }
-    if (!info.isFile()) {
-        out.error = u"%1: not a regular file"_s.arg(where);
-        return out;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        out.error = u"%1: cannot be read (%2)"_s.arg(where, file.errorString());
-        return out;
-    }
-    // The size is checked again on what is read: the file may grow between the check and the read.
+    // The cap is checked on what is read rather than on a size taken before: the file may grow meanwhile.
     out.bytes = file.read(cap + 1);
     if (file.error() != QFileDevice::NoError)
         out.error = u"%1: cannot be read (%2)"_s.arg(where, file.errorString());

@@ -2,6 +2,7 @@
 
 #include "data/database_loader.h"
 #include "data/reference_tables.h"
+#include "data/regular_file.h"
 #include "data/text_rules.h"
 
 #include <QCoreApplication>
@@ -326,20 +327,13 @@ WardSeats load_ward_seats(const QString& path)
     QString problem;
     WardSeats result;
 
-    QFile file(path);
-    QByteArray bytes;
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = u"%1: cannot be read (%2)"_s.arg(where, file.errorString());
-    } else {
-        // Read one byte past the limit rather than trust the size, which a device or pipe does not report.
-        bytes = file.read(MAX_FILE_SIZE + 1);
-        if (file.error() != QFileDevice::NoError)
-            problem = u"%1: cannot be read (%2)"_s.arg(where, file.errorString());
-        else if (bytes.size() > MAX_FILE_SIZE)
-            problem = u"%1: far too large for a ward table"_s.arg(where);
-        else if (bytes.isEmpty())
-            problem = at_line(1, u"the file is empty"_s);
-    }
+    // Only a regular file is opened: a pipe in its place would hold the loading thread, and the window with it.
+    const RegularFile file = read_regular_file(path, MAX_FILE_SIZE);
+    const QByteArray& bytes = file.bytes;
+    if (!file.ok())
+        problem = file.error;
+    else if (bytes.isEmpty())
+        problem = at_line(1, u"the file is empty"_s);
 
     QList<QByteArray> lines;
     if (problem.isEmpty()) {

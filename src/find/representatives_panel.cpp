@@ -14,11 +14,13 @@
 #include <QClipboard>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
@@ -281,14 +283,18 @@ void RepresentativesPanel::save_calendar()
                                                      : card->ballot_note);
         return;
     }
-    const QString path = m_dialogs->save_file_name(this, u"ics"_s, tr("Calendar files (*.ics)"));
+    const QString suggested = suggested_file_path(tr("Elections at polling unit %1").arg(card->code), u"ics"_s);
+    const QString path = m_dialogs->save_file_name(this, u"ics"_s, tr("Calendar files (*.ics)"), suggested);
     if (path.isEmpty())
         return;
     // Written beside the target and renamed over it only when whole: a failed write leaves no partial file.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         m_dialogs->error(this, tr("Add to calendar"),
                          tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        return;
+    }
+    emit card_done(tr("Election days saved to %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void RepresentativesPanel::copy_card(bool short_form)
@@ -297,6 +303,8 @@ void RepresentativesPanel::copy_card(bool short_form)
     if (!card)
         return;
     QGuiApplication::clipboard()->setText(short_form ? unit_card_short_text(*card) : unit_card_text(*card));
+    emit card_done(short_form ? tr("Short card of %1 copied").arg(card->code)
+                              : tr("Card of %1 copied as text").arg(card->code));
 }
 
 void RepresentativesPanel::save_card_pdf()
@@ -304,11 +312,15 @@ void RepresentativesPanel::save_card_pdf()
     const auto card = card_for(m_card_code);
     if (!card)
         return;
-    const QString path = m_dialogs->save_file_name(this, u"pdf"_s, tr("PDF files (*.pdf)"));
+    const QString suggested = suggested_file_path(tr("Polling unit %1").arg(card->code), u"pdf"_s);
+    const QString path = m_dialogs->save_file_name(this, u"pdf"_s, tr("PDF files (*.pdf)"), suggested);
     if (path.isEmpty())
         return;
-    if (const QString error = UnitCardPage(*card).write_pdf(path); !error.isEmpty())
+    if (const QString error = UnitCardPage(*card).write_pdf(path); !error.isEmpty()) {
         m_dialogs->error(this, tr("Save as PDF"), error);
+        return;
+    }
+    emit card_done(tr("Card saved to %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void RepresentativesPanel::print_card()
@@ -317,8 +329,23 @@ void RepresentativesPanel::print_card()
     if (!card)
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(tr("Polling unit %1").arg(card->code));
+    // The print dialog makes its "Print to File" name from the document's: a code's slashes would make it a path.
+    const QString suggested = suggested_file_path(tr("Polling unit %1").arg(card->code), u"pdf"_s);
+    printer.setDocName(QFileInfo(suggested).completeBaseName());
+    // With no printer but the file, the file is where the card goes: in the documents folder, as a saved card.
+    // Naming it with printers about would make the file the dialog's first choice.
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        printer.setOutputFileName(suggested);
     if (!ask_printer || !ask_printer(printer))
         return;
-    UnitCardPage(*card).paint_on(printer);
+    const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    if (UnitCardPage(*card).paint_on(printer) == 0) {
+        m_dialogs->error(this, tr("Print"),
+                         file.isEmpty()
+                             ? tr("The card could not be sent to the printer %1.").arg(printer.printerName())
+                             : tr("The card could not be printed to %1.").arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    emit card_done(file.isEmpty() ? tr("Card sent to the printer %1").arg(printer.printerName())
+                                  : tr("Card printed to %1").arg(QDir::toNativeSeparators(file)));
 }

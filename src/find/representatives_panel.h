@@ -63,6 +63,8 @@ public:
 
 signals:
     void seat_chosen(int category, const QString& office);
+    // After the card was saved, printed or copied: what was done, in a line for the strip under the tree.
+    void card_done(const QString& message);
 
 private:
     void show_seats(const QList<Seat>& seats);

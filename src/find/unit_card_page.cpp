@@ -2,12 +2,14 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QTextDocument>
 
 using namespace Qt::Literals::StringLiterals;
@@ -129,13 +131,31 @@ qreal UnitCardPage::paint_on(QPagedPaintDevice& device) const
 
 QString UnitCardPage::write_pdf(const QString& path) const
 {
-    QPdfWriter writer(path);
-    writer.setCreator(u"Vantrel"_s);
-    writer.setTitle(tr("Polling unit %1").arg(m_card.code));
-    writer.setResolution(300);
-    paint_on(writer);
-    QFile written(path);
-    if (!written.exists() || written.size() == 0)
-        return tr("%1 cannot be written").arg(path);
+    const QString where = QDir::toNativeSeparators(path);
+    // Written to a temporary file beside the target and renamed over it only once whole, so that a failure (a full
+    // disk, a folder that cannot be written) leaves an older file as it was rather than a cut one. Not written
+    // through in place either: that would cut the older file first.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (QFileInfo(path).isDir())
+        return tr("%1 cannot be written: it is a folder").arg(where);
+    if (!file.open(QIODevice::WriteOnly))
+        return tr("%1 cannot be written: %2").arg(where, file.errorString());
+    bool drawn = false;
+    {
+        // The writer's painter ends inside paint_on, which writes the whole document to the file.
+        QPdfWriter writer(&file);
+        writer.setCreator(u"Vantrel"_s);
+        writer.setTitle(tr("Polling unit %1").arg(m_card.code));
+        writer.setResolution(300);
+        drawn = paint_on(writer) > 0;
+    }
+    if (!drawn) {
+        file.cancelWriting();
+        return tr("%1 cannot be written: the card could not be drawn").arg(where);
+    }
+    // A write that failed on the way (the disk full) is kept by the file and makes the commit fail.
+    if (file.error() != QFileDevice::NoError || !file.commit())
+        return tr("%1 cannot be written: %2").arg(where, file.errorString());
     return {};
 }

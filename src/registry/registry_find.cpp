@@ -74,7 +74,7 @@ void VantrelApp::build_find()
     auto* layout = static_cast<QVBoxLayout*>(tab_reg->layout());
     find_bar = new FindBar(unit_index, tab_reg);
     find_edit = find_bar->field();
-    layout->insertWidget(0, find_bar);
+    layout->insertWidget(layout->indexOf(tree), find_bar); // under the line about the database, if any
     unit_strip = new UnitStrip(*tree_model, unit_index, tab_reg);
     layout->addWidget(unit_strip);
 
@@ -85,10 +85,15 @@ void VantrelApp::build_find()
     splitter->setChildrenCollapsible(false);
     delete layout->replaceWidget(tree, splitter); // the tree's old layout item is ours to free
     splitter->addWidget(tree);
-    // The check against the database reads every ward; it waits for the first row shown.
-    representatives_panel = new RepresentativesPanel(
-        *tree_model, unit_index, ward_seats, elections, [this] { return check_against_registry(ward_seats, raw_data); },
-        dialogs, splitter);
+    // The check against the database reads every ward; it waits for the first row shown. Without a database the
+    // ward table is not at fault: the panel says what is.
+    const auto problem = [this] {
+        if (!database_error.isEmpty())
+            return tr("the polling-unit database could not be read, so no ward can be matched with its seats");
+        return check_against_registry(ward_seats, raw_data);
+    };
+    representatives_panel =
+        new RepresentativesPanel(*tree_model, unit_index, ward_seats, elections, problem, dialogs, splitter);
     representatives_panel->setMinimumWidth(220);
     splitter->addWidget(representatives_panel);
     splitter->setStretchFactor(0, 1);
@@ -97,6 +102,8 @@ void VantrelApp::build_find()
     // The tree keeps every pixel the bar and the strip do not need.
     layout->setStretchFactor(splitter, 1);
     connect(find_bar, &FindBar::hit_chosen, this, &VantrelApp::open_hit);
+    // What the card's buttons did is said where the selected row is described.
+    connect(representatives_panel, &RepresentativesPanel::card_done, unit_strip, &UnitStrip::show_message);
     connect(representatives_panel, &RepresentativesPanel::seat_chosen, this,
             [this](int category, const QString& office) { show_office_row(*this, category, office); });
 

@@ -2,6 +2,7 @@
 
 #include "access/language.h"
 
+#include "app/appearance.h"
 #include "data/reference_tables.h"
 #include "data/text_rules.h"
 #include "find/unit_strip.h"
@@ -16,6 +17,7 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QItemSelection>
+#include <QLabel>
 #include <QLocale>
 #include <QMainWindow>
 #include <QTabWidget>
@@ -48,6 +50,23 @@ void VantrelApp::build_registry()
 
     auto* layout = new QVBoxLayout(tab_reg);
     layout->setContentsMargins(0, 0, 0, 0);
+    if (!database_error.isEmpty()) {
+        // Said once, first in the tab: otherwise twenty empty LGAs look like a database that holds nothing.
+        auto* problem = new QLabel(tab_reg);
+        problem->setObjectName(QStringLiteral("database_problem"));
+        problem->setTextFormat(Qt::PlainText);
+        problem->setWordWrap(true);
+        problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        problem->setContentsMargins(8, 6, 8, 6);
+        fill_background(problem, QColor(QStringLiteral("#fde8e8")));
+        set_text_colour(problem, QColor(QStringLiteral("#8b0000")));
+        follow_language(problem, [this, problem] {
+            problem->setText(
+                tr("The polling-unit database could not be read, so the registry has no wards or units: %1")
+                    .arg(database_error));
+        });
+        layout->addWidget(problem);
+    }
     layout->addWidget(tree);
 
     new RegistryMouse(tree, this);

@@ -2,7 +2,8 @@
 # End-to-end run of the installed program: install into a temporary prefix, start `vantrel` from /, wait for its
 # window, open the first LGA of the registry with the keyboard and take a picture of the window; do the same with
 # an installation whose database was removed. The pictures differ only if the installed database was loaded.
-# Then close the window with the quit keys and expect exit status 0 within a few seconds.
+# Then close the window with the quit keys and expect exit status 0 within a few seconds. Then start it with a FIFO,
+# a link to /dev/zero and a damaged copy in place of each file it reads at start: its window must still show.
 # The installation keeps vantrel.ini among its configuration (<prefix>/etc/vantrel), where the program looks first.
 # Last, the Debian package: vantrel.ini in /etc/vantrel as a conffile, and lintian without errors or warnings.
 # Usage: installed_program.sh <build-dir> <resource_probe>   (needs an X display: the test script runs it under Xvfb)
@@ -53,6 +54,55 @@ with_db=$(run_and_picture "$work/full")
 without_db=$(run_and_picture "$work/nodb")
 [ "$with_db" != "$without_db" ] || fail "the installed program shows the same registry with and without its database"
 
+# Each file read at start replaced by a FIFO, a link to /dev/zero or a damaged copy: the program still shows its
+# window within the time limit (the empty registry, no key, no seats, and a line saying why) and quits with status 0,
+# instead of waiting for ever on the pipe or reading the device until the memory is gone.
+start_and_quit() {
+  local prefix=$1 what=$2
+  (cd / && exec env QT_QPA_PLATFORM=xcb "$prefix/bin/vantrel") &
+  local pid=$!
+  pids+=("$pid")
+  local wid
+  wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vantrel$' | head -n 1) ||
+    fail "no window within 20 seconds with $what"
+  xdotool windowfocus --sync "$wid"
+  xdotool key ctrl+q
+  local waited=0
+  while kill -0 "$pid" 2>/dev/null; do
+    sleep 0.2
+    waited=$((waited + 1))
+    [ "$waited" -le 25 ] || fail "vantrel did not end within 5 seconds of the quit keys with $what"
+  done
+  local status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "vantrel ended with status $status with $what"
+}
+# vantrel.ini is read from the configuration folder when a regular file is there, else from the resource folder:
+# the hostile file takes both places.
+for file in share/vantrel/lagos_data.json share/vantrel/wards.tsv etc/vantrel/vantrel.ini; do
+  for kind in fifo zero damaged; do
+    prefix="$work/hostile-$kind-$(basename "$file")"
+    cp -a "$work/full" "$prefix"
+    places=("$prefix/$file")
+    [ "$(basename "$file")" != vantrel.ini ] || places+=("$prefix/share/vantrel/vantrel.ini")
+    for place in "${places[@]}"; do
+      case $kind in
+        fifo) rm -f "$place" && mkfifo "$place" ;;
+        zero) rm -f "$place" && ln -s /dev/zero "$place" ;;
+        damaged)
+          # Bytes of the program for vantrel.ini; the first half of the others, cut inside a record or a line.
+          if [ "$(basename "$file")" = vantrel.ini ]; then
+            head -c 65536 "$prefix/bin/vantrel" >"$place"
+          else
+            head -c "$(($(stat -c %s "$place") / 2))" "$place" >"$place.cut" && mv "$place.cut" "$place"
+          fi ;;
+      esac
+    done
+    start_and_quit "$prefix" "$kind in place of $file"
+    rm -rf "$prefix"
+  done
+done
+
 # The configuration folder comes first for the key, the resource folder for everything else and as the fallback.
 cp "$probe" "$work/full/bin/resource_probe"
 found=$("$work/full/bin/resource_probe" vantrel.ini lagos_data.json)
@@ -79,5 +129,6 @@ if echo "$report" | grep -qE '^[EW]: '; then
   echo "$report" >&2
   fail "lintian reports errors or warnings on the package"
 fi
-echo "PASS: installed vantrel started from /, loaded its database and quit with status 0; it reads vantrel.ini from"
-echo "      its configuration folder first; lintian accepts its package"
+echo "PASS: installed vantrel started from /, loaded its database and quit with status 0; it starts and quits as well"
+echo "      with a FIFO, a link to /dev/zero or a damaged copy in place of each file it reads at start; it reads"
+echo "      vantrel.ini from its configuration folder first; lintian accepts its package"

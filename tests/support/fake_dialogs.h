@@ -61,11 +61,13 @@ public:
         password_answers.pop_front();
         return answer;
     }
-    QString save_file_name(QWidget* parent, const QString& suffix, const QString& filters) override
+    QString save_file_name(QWidget* parent, const QString& suffix, const QString& filters,
+                           const QString& suggested_path = {}) override
     {
         file_dialog_parents.append(parent);
         last_suffix = suffix;
         last_filters = filters;
+        last_suggested_path = suggested_path;
         return next_file();
     }
     QString open_file_name(QWidget* parent, const QString& filters) override
@@ -86,6 +88,7 @@ public:
 
     QString last_suffix;
     QString last_filters;
+    QString last_suggested_path;
 
 private:
     QString next_file()
