@@ -299,11 +299,56 @@ private slots:
         QVERIFY(menu->pos().x() >= row_bottom.x() && menu->pos().x() < row_bottom.x() + row_box.width());
         QCOMPARE(fx.app->tree->selectionModel()->selectedRows(), QModelIndexList{unit_a});
 
-        // Enter takes the entry: the editor of that row.
+        // Enter takes the entry: the editor of that row, once the menu has closed.
         QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY(only_window(u"Note Editor"_s));
         QWidget* editor = only_window(u"Note Editor"_s);
-        QVERIFY(editor);
         QCOMPARE(editor->findChild<QLabel*>()->text(), KEY_A);
+    }
+
+    // The entry asks for the notes password in a modal prompt, whose nested event loop delivers deferred deletions.
+    // The menu must not be deleted in it: its own key or mouse handler is still running under the prompt, and
+    // would write into the freed menu (the crash seen under valgrind; Qt's own code is not instrumented by ASan).
+    void note_menu_survives_the_password_prompt_data()
+    {
+        QTest::addColumn<bool>("by_mouse");
+        QTest::addColumn<std::optional<QString>>("answer");
+        QTest::addColumn<bool>("editor_opens");
+        QTest::newRow("Enter, prompt cancelled") << false << std::optional<QString>() << false;
+        QTest::newRow("Enter, wrong password") << false << std::optional<QString>(u"nope"_s) << false;
+        QTest::newRow("Enter, right password") << false << std::optional<QString>(u"abc"_s) << true;
+        QTest::newRow("click, prompt cancelled") << true << std::optional<QString>() << false;
+    }
+    void note_menu_survives_the_password_prompt()
+    {
+        QFETCH(bool, by_mouse);
+        QFETCH(std::optional<QString>, answer);
+        QFETCH(bool, editor_opens);
+        AppFixture fx(DATABASE);
+        QVERIFY(show_active(fx));
+        fx.app->global_password = u"abc"_s;
+        fx.dialogs->password_answers.push_back(answer);
+        select_row(fx, row_of(fx, {LGA, WARD, UNIT_A}));
+        QTest::keyClick(fx.app->tree, Qt::Key_E, Qt::ControlModifier);
+        QPointer<QMenu> menu = open_menu();
+        QVERIFY(menu);
+        bool handling = false;
+        bool deleted_while_handling = false;
+        connect(menu, &QObject::destroyed, this, [&] { deleted_while_handling = handling; });
+        handling = true;
+        if (by_mouse) {
+            const QPoint entry = menu->actionGeometry(menu->actions().constFirst()).center();
+            QTest::mouseMove(menu, entry);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, entry);
+        } else {
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+        handling = false;
+        QVERIFY(!deleted_while_handling);
+        QTRY_COMPARE(fx.dialogs->prompts.size(), 1);
+        QCOMPARE(fx.dialogs->prompts[0].title, u"Password Required"_s);
+        QTRY_VERIFY(!menu);
+        QCOMPARE(bool(only_window(u"Note Editor"_s)), editor_opens);
     }
 
     void note_menu_needs_a_selected_row()
@@ -397,8 +442,8 @@ private slots:
         QTest::keyClick(fx.app->tree, Qt::Key_Menu);
         QVERIFY(open_menu());
         QTest::keyClick(open_menu(), Qt::Key_Return);
+        QTRY_VERIFY(only_window(u"Note Editor"_s)); // once the menu has closed
         QWidget* editor = only_window(u"Note Editor"_s);
-        QVERIFY(editor);
         QVERIFY(wait_active(editor));
         // Tone marks as precomposed letters and as combining marks, and the under-dots.
         const QString note = u"Ìpàdé àwọn olùdìbò ní ilé-ẹ̀kọ́ \u00E0 \u0301 Ṣàngó"_s;

@@ -846,11 +846,11 @@ private slots:
         QCOMPARE(tree->selectionModel()->selectedRows(), QModelIndexList{unit_a});
         QTest::mouseRelease(viewport, button, {}, at_a);
 
-        // Its entry opens the editor for that row.
+        // Its entry opens the editor for that row, once the menu has closed.
         QMenu* menu = menus[0];
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[0]).center());
+        QTRY_VERIFY(only_window(u"Note Editor"_s));
         QWidget* editor = only_window(u"Note Editor"_s);
-        QVERIFY(editor);
         QCOMPARE(editor->findChild<QLabel*>()->text(), KEY_A);
         QVERIFY(note_menus().isEmpty());
         editor->close();

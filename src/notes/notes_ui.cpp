@@ -172,8 +172,11 @@ void VantrelApp::trigger_note_menu(const QModelIndex& item_id, int x, int y)
     auto* menu = new QMenu(root);
     menu->setTearOffEnabled(false);
     connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
-    connect(menu->addAction(VantrelApp::tr("📝 Add/Edit Note")), &QAction::triggered, this,
-            [this, row] { open_note_editor(row); });
+    // The entry runs once the menu's own key or mouse handler has returned: it may ask for the password, and the
+    // prompt's event loop delivers the menu's deletion, which the handler still running under it would not survive.
+    connect(
+        menu->addAction(VantrelApp::tr("📝 Add/Edit Note")), &QAction::triggered, this,
+        [this, row] { open_note_editor(row); }, Qt::QueuedConnection);
     menu->popup(QPoint(x, y));
 }
 
@@ -239,10 +242,14 @@ void VantrelApp::open_note_editor(const QModelIndex& item_id)
         return saved_text() != (stored ? *stored : QString());
     };
 
-    connect(save, &QPushButton::clicked, this, [this, window, store] {
+    connect(save, &QPushButton::clicked, this, [this, window = QPointer<QWidget>(window), store] {
         store();
-        window->close();
+        // Hidden before the box and closed (so destroyed) only after it: the button's handler is still running, and
+        // the box's event loop would deliver the closed window's deletion under it.
+        window->hide();
         dialogs->info(root, VantrelApp::tr("Saved"), VantrelApp::tr("Note saved successfully."));
+        if (window)
+            window->close();
     });
     // Closed any other way, an editor whose text differs from the stored note asks first.
     new CloseGuard(window, window, [app = QPointer<VantrelApp>(this), window, store, unsaved] {
@@ -376,9 +383,13 @@ void import_notes_from(VantrelApp& app, QWidget* owner)
 
 bool VantrelApp::confirm_quit()
 {
-    // Open editors first: a change saved there counts among the notes asked about next.
+    // Open editors first: a change saved there counts among the notes asked about next. One editor's question
+    // runs an event loop that may delete another editor closed earlier, so each is looked at through a guard.
+    QList<QPointer<QWidget>> editors;
     for (QWidget* editor : root->findChildren<QWidget*>(QStringLiteral("note_editor"), Qt::FindDirectChildrenOnly))
-        if (editor->isVisible() && !editor->close())
+        editors.append(editor);
+    for (const QPointer<QWidget>& editor : std::as_const(editors))
+        if (editor && editor->isVisible() && !editor->close())
             return false;
 
     const qsizetype unexported = count_changed_notes(user_notes, last_exported_notes);
