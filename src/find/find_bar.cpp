@@ -76,12 +76,14 @@ void FindBar::update_results()
     const QString query = m_field->text();
     m_results->clear();
     m_hits.clear();
-    if (search_words(query).isEmpty() && canonical_code_prefix(query).isEmpty()) {
+    // Read once: the words decide whether there is anything to show, and are what is searched for.
+    const QStringList words = query_words(query);
+    if (words.isEmpty() && canonical_code_prefix(query).isEmpty()) {
         m_results->hide();
         return;
     }
     qsizetype total = 0;
-    m_hits = find_units(m_index, query, SHOWN_HITS, &total);
+    m_hits = find_units(m_index, query, words, SHOWN_HITS, &total);
     for (const UnitHit& hit : std::as_const(m_hits))
         m_results->addItem(hit_line(hit));
     const auto add_note = [this](const QString& text) {
