@@ -289,7 +289,7 @@ private slots:
         QMenu* menu = open_menu();
         QVERIFY(menu);
         QCOMPARE(fx.app->nb->currentWidget(), fx.app->tab_reg);
-        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().size(), 2); // a unit's menu has its capture box too
         QCOMPARE(menu->actions()[0]->text(), u"\U0001F4DD Add/Edit Note"_s);
         QCOMPARE(menu->activeAction(), menu->actions()[0]);
         // At the row: its top edge on the row's bottom, within the tree's width.
@@ -382,19 +382,78 @@ private slots:
         QVERIFY(fx.app->nb->tabToolTip(tab).contains(QKeySequence(Qt::CTRL | Qt::Key(key)).toString()));
     }
 
-    void f1_shows_about_and_enter_captures_a_unit()
+    void f1_shows_about_and_ctrl_enter_captures_a_unit()
     {
         AppFixture fx(DATABASE);
         QVERIFY(show_active(fx));
         select_row(fx, row_of(fx, {LGA, WARD, UNIT_A}));
         QTest::keyClick(fx.app->tree, Qt::Key_F1);
-        QTest::keyClick(fx.app->tree, Qt::Key_Return);
-        // Enter on a ward is what a double click on it is: nothing.
+        QTest::keyClick(fx.app->tree, Qt::Key_Return, Qt::ControlModifier);
+        // Ctrl+Enter on a ward is what a double click on it is: nothing.
         select_row(fx, row_of(fx, {LGA, WARD}));
-        QTest::keyClick(fx.app->tree, Qt::Key_Return);
+        QTest::keyClick(fx.app->tree, Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(fx.dialogs->boxes.size(), 2);
         QCOMPARE(fx.dialogs->boxes[0].title, u"About"_s);
         QCOMPARE(fx.dialogs->boxes[1].title, u"Camera Module"_s);
+    }
+
+    // A bare Enter on a unit shows no capture box: the find bar's user presses it to land on the unit, and again.
+    void only_a_deliberate_key_captures_a_unit_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("captures");
+        QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false;
+        QTest::newRow("Shift+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
+        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << true;
+        QTest::newRow("Ctrl+keypad Enter")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::KeypadModifier) << true;
+    }
+    void only_a_deliberate_key_captures_a_unit()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, captures);
+        AppFixture fx(DATABASE);
+        QVERIFY(show_active(fx));
+        select_row(fx, row_of(fx, {LGA, WARD, UNIT_A}));
+        QTest::keyClick(fx.app->tree, Qt::Key(key), modifiers);
+        QTest::keyClick(fx.app->tree, Qt::Key(key), modifiers);
+        QStringList titles;
+        for (const FakeDialogs::Box& box : std::as_const(fx.dialogs->boxes))
+            titles << box.title;
+        const QStringList expected = captures ? QStringList{u"Camera Module"_s, u"Camera Module"_s} : QStringList{};
+        QCOMPARE(titles, expected);
+    }
+
+    // The note menu of a unit, opened from the keyboard, has the capture box as its second entry; a ward's has not.
+    void note_menu_offers_the_capture_box()
+    {
+        AppFixture fx(DATABASE);
+        QVERIFY(show_active(fx));
+        select_row(fx, row_of(fx, {LGA, WARD}));
+        QPointer<QMenu> menu = fx.app->keyboard_paths->open_note_menu();
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 1);
+        menu->close();
+        QTRY_VERIFY(!menu);
+
+        select_row(fx, row_of(fx, {LGA, WARD, UNIT_A}));
+        QTest::keyClick(fx.app->tree, Qt::Key_Menu);
+        menu = open_menu();
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions()[1]->text(),
+                 u"\U0001F4F8 Capture Result Sheet\t"_s +
+                     QKeySequence(Qt::CTRL | Qt::Key_Return).toString(QKeySequence::NativeText));
+        QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), menu->actions()[1]);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QVERIFY(fx.dialogs->boxes.isEmpty()); // not while the menu's own key handler runs
+        QTRY_COMPARE(fx.dialogs->boxes.size(), 1);
+        QCOMPARE(fx.dialogs->boxes[0].title, u"Camera Module"_s);
+        QVERIFY(!only_window(u"Note Editor"_s));
     }
 
     // Every secondary window closes with Esc, wherever its keyboard is.

@@ -104,6 +104,10 @@
         <source>Notes password, export and import, language (%1)</source>
         <translation>Notes password, export and import, language (%1)</translation>
     </message>
+    <message>
+        <source>📸 Capture Result Sheet</source>
+        <translation>📸 Snap the Result Sheet</translation>
+    </message>
 </context>
 <context>
     <name>RegistryTreeModel</name>

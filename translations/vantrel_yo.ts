@@ -104,6 +104,10 @@
         <source>Notes password, export and import, language (%1)</source>
         <translation>Ọ̀rọ̀ aṣínà àkíyèsí, gbígbé jáde àti gbígbé wọlé, èdè (%1)</translation>
     </message>
+    <message>
+        <source>📸 Capture Result Sheet</source>
+        <translation>📸 Ya ìwé èsì ìdìbò</translation>
+    </message>
 </context>
 <context>
     <name>RegistryTreeModel</name>
