@@ -23,6 +23,7 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QSet>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
@@ -490,6 +491,50 @@ private slots:
                        : "none");
         QTest::keyClick(focus, Qt::Key_Escape);
         QVERIFY(!only_window(title));
+    }
+
+    // Enter, from the main keys or the keypad, presses the focused button of every secondary window, as Space does.
+    void enter_presses_the_focused_button_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        for (const QString& title : {u"App Settings & Security"_s, u"Note Editor"_s, u"Exported Notes Collection"_s,
+                                     u"Password Recovery Center"_s}) {
+            QTest::addRow("%s, Return", qPrintable(title)) << title << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+            QTest::addRow("%s, keypad Enter", qPrintable(title))
+                << title << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+            QTest::addRow("%s, Space", qPrintable(title)) << title << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+        }
+    }
+    void enter_presses_the_focused_button()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        AppFixture fx(DATABASE);
+        QVERIFY(show_active(fx));
+        fx.app->user_notes[KEY_A] = u"n"_s;
+        fx.app->locker_encrypted_sequence = u"c2VxdWVuY2U="_s;
+        if (title == u"App Settings & Security"_s)
+            fx.app->open_settings();
+        else if (title == u"Note Editor"_s)
+            fx.app->open_note_editor(row_of(fx, {LGA, WARD, UNIT_A}));
+        else if (title == u"Exported Notes Collection"_s)
+            fx.app->export_notes();
+        else
+            fx.app->recover_password();
+        QWidget* window = only_window(title);
+        QVERIFY(window);
+        QVERIFY(wait_active(window));
+        const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+        QVERIFY(!buttons.isEmpty());
+        QPushButton* button = buttons.constFirst();
+        button->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), button);
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QTest::keyClick(button, Qt::Key(key), modifiers);
+        QCOMPARE(clicked.count(), 1);
     }
 
     // A note added, saved, exported and imported again with the keyboard alone; its Yoruba keeps every mark.
