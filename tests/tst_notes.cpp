@@ -680,24 +680,42 @@ private slots:
     {
         QTest::addColumn<bool>("exported");
         QTest::addColumn<QStringList>("at_export");
+        QTest::addColumn<QStringList>("imported"); // the notes of a file imported after the export; none: no import
         QTest::addColumn<QStringList>("at_quit");
         QTest::addColumn<int>("unexported"); // 0: no question
-        QTest::newRow("no notes") << false << QStringList{} << QStringList{} << 0;
-        QTest::newRow("one note, no export") << false << QStringList{} << QStringList{KEY_A, u"a"_s} << 1;
+        const QStringList none;
+        QTest::newRow("no notes") << false << none << none << none << 0;
+        QTest::newRow("one note, no export") << false << none << none << QStringList{KEY_A, u"a"_s} << 1;
         QTest::newRow("three notes, no export")
-            << false << QStringList{} << QStringList{KEY_A, u"a"_s, LGA, u"l"_s, KEY_WARD, u""_s} << 3;
-        QTest::newRow("all exported") << true << QStringList{KEY_A, u"a"_s, LGA, u"l"_s}
+            << false << none << none << QStringList{KEY_A, u"a"_s, LGA, u"l"_s, KEY_WARD, u""_s} << 3;
+        QTest::newRow("all exported") << true << QStringList{KEY_A, u"a"_s, LGA, u"l"_s} << none
                                       << QStringList{KEY_A, u"a"_s, LGA, u"l"_s} << 0;
         QTest::newRow("since the export: one changed, one deleted, one added")
-            << true << QStringList{KEY_A, u"a"_s, LGA, u"l"_s, KEY_WARD, u"w"_s}
+            << true << QStringList{KEY_A, u"a"_s, LGA, u"l"_s, KEY_WARD, u"w"_s} << none
             << QStringList{KEY_A, u"a2"_s, KEY_WARD, u"w"_s, KEY_B, u"b"_s} << 3;
         QTest::newRow("every exported note deleted")
-            << true << QStringList{KEY_A, u"a"_s, LGA, u"l"_s} << QStringList{} << 2;
+            << true << QStringList{KEY_A, u"a"_s, LGA, u"l"_s} << none << QStringList{} << 2;
+        // What a file holds is safe, whether it was written or read.
+        QTest::newRow("imported, nothing changed")
+            << false << none << QStringList{KEY_A, u"a"_s, LGA, u"l"_s} << QStringList{KEY_A, u"a"_s, LGA, u"l"_s} << 0;
+        QTest::newRow("imported, then one changed and one added")
+            << false << none << QStringList{KEY_A, u"a"_s, LGA, u"l"_s}
+            << QStringList{KEY_A, u"a2"_s, LGA, u"l"_s, KEY_B, u"b"_s} << 2;
+        QTest::newRow("exported, imported another version, back to the exported one")
+            << true << QStringList{KEY_A, u"a"_s, LGA, u"l"_s} << QStringList{KEY_A, u"a from the file"_s}
+            << QStringList{KEY_A, u"a"_s, LGA, u"l"_s} << 0;
+        QTest::newRow("exported, imported, one of each kept")
+            << true << QStringList{KEY_A, u"a"_s} << QStringList{LGA, u"l"_s}
+            << QStringList{KEY_A, u"a"_s, LGA, u"l"_s, KEY_B, u"new"_s} << 1;
+        QTest::newRow("an exported note deleted after an import")
+            << true << QStringList{KEY_A, u"a"_s, LGA, u"l"_s} << QStringList{KEY_A, u"a"_s}
+            << QStringList{KEY_A, u"a"_s} << 1;
     }
     void quit_counts_notes_not_exported()
     {
         QFETCH(bool, exported);
         QFETCH(QStringList, at_export);
+        QFETCH(QStringList, imported);
         QFETCH(QStringList, at_quit);
         QFETCH(int, unexported);
         AppFixture fx(DATABASE);
@@ -706,6 +724,13 @@ private slots:
         if (exported) {
             fx.app->user_notes = make_store(at_export);
             export_to_file(fx, dir.filePath(u"notes.txt"_s));
+        }
+        if (!imported.isEmpty()) {
+            const QString path = dir.filePath(u"imported.txt"_s);
+            QVERIFY(write_all(path, format_notes_export(make_store(imported)).toUtf8()));
+            fx.dialogs->file_answers = {path};
+            fx.app->import_notes();
+            QCOMPARE(fx.dialogs->boxes.last().message, IMPORT_SUCCESS);
         }
         fx.app->user_notes = make_store(at_quit);
         fx.dialogs->choices = {1}; // Quit Anyway

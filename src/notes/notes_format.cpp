@@ -113,16 +113,18 @@ void merge_notes_import(NotesStore& notes, const QString& file_text)
         notes[key] = note;
 }
 
-qsizetype count_changed_notes(const NotesStore& now, const NotesStore& before)
+qsizetype count_unexported_notes(const NotesStore& now, const NotesStore& exported, const NotesStore& imported)
 {
-    qsizetype changed = 0;
-    for (const auto& [key, note] : now) {
-        const QString* earlier = before.find(key);
-        if (!earlier || *earlier != note)
-            ++changed;
-    }
-    for (const auto& [key, note] : before)
+    const auto holds = [](const NotesStore& file, const QString& key, const QString& note) {
+        const QString* held = file.find(key);
+        return held && *held == note;
+    };
+    qsizetype count = 0;
+    for (const auto& [key, note] : now)
+        if (!holds(exported, key, note) && !holds(imported, key, note))
+            ++count;
+    for (const auto& [key, note] : exported)
         if (!now.contains(key))
-            ++changed;
-    return changed;
+            ++count;
+    return count;
 }

@@ -17,5 +17,6 @@ void merge_notes_import(NotesStore& notes, const QString& file_text);
 // with the note of its last. Empty when the text holds no note at all.
 NotesStore read_notes_import(const QString& file_text);
 
-// How many notes differ between two states of the store: keys added, keys removed and notes changed.
-qsizetype count_changed_notes(const NotesStore& now, const NotesStore& before);
+// How many notes of the store `now` are in no file: each note whose text is neither the one `exported` nor the one
+// `imported` holds for its key, and each note `exported` holds that has since been deleted.
+qsizetype count_unexported_notes(const NotesStore& now, const NotesStore& exported, const NotesStore& imported);

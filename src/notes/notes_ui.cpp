@@ -375,8 +375,10 @@ void import_notes_from(VantrelApp& app, QWidget* owner)
         app.dialogs->error(owner, VantrelApp::tr("Import Error"), VantrelApp::tr("No notes were found in this file."));
         return;
     }
-    for (const auto& [key, note] : found)
+    for (const auto& [key, note] : found) {
         app.user_notes[key] = note;
+        app.last_imported_notes[key] = note; // in a file already
+    }
     app.dialogs->info(owner, VantrelApp::tr("Import Success"),
                       VantrelApp::tr("Your notes have been successfully imported and mapped back to the Registry."));
 }
@@ -392,7 +394,7 @@ bool VantrelApp::confirm_quit()
         if (editor && editor->isVisible() && !editor->close())
             return false;
 
-    const qsizetype unexported = count_changed_notes(user_notes, last_exported_notes);
+    const qsizetype unexported = count_unexported_notes(user_notes, last_exported_notes, last_imported_notes);
     if (unexported == 0)
         return true;
     const QString message =
