@@ -30,7 +30,11 @@
 #include <thread>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -1048,6 +1052,82 @@ private slots:
         QVERIFY(fx.dialogs->boxes[0].message.size() > 45);
         QVERIFY(!QFile::exists(path));
         QVERIFY(window->isVisible());
+    }
+
+    // Why an export failed, in words: a full disk plainly, else Qt's reason, else the system's.
+    void write_failure_reasons_data()
+    {
+        QTest::addColumn<int>("error"); // QFileDevice::FileError
+        QTest::addColumn<QString>("qt_reason");
+        QTest::addColumn<int>("system_error");
+        QTest::addColumn<QString>("expected");
+        const QString unknown = u"Unknown error"_s;
+        QTest::newRow("full disk, Qt's words")
+            << int(QFileDevice::WriteError) << qt_error_string(ENOSPC) << ENOSPC << u"The disk is full."_s;
+        QTest::newRow("full disk, write cut short")
+            << int(QFileDevice::NoError) << unknown << ENOSPC << u"The disk is full."_s;
+        QTest::newRow("full disk, at commit")
+            << int(QFileDevice::WriteError) << unknown << ENOSPC << u"The disk is full."_s;
+        QTest::newRow("quota") << int(QFileDevice::WriteError) << qt_error_string(EDQUOT) << EDQUOT
+                               << u"Your share of the disk is used up (disk quota exceeded)."_s;
+        QTest::newRow("Qt knows") << int(QFileDevice::OpenError) << u"Permission denied"_s << EACCES
+                                  << u"Permission denied"_s;
+        QTest::newRow("Qt's reason wins over a stale errno")
+            << int(QFileDevice::RenameError) << u"Cannot rename file"_s << EIO << u"Cannot rename file"_s;
+        QTest::newRow("cut short, the system says why")
+            << int(QFileDevice::NoError) << unknown << EIO << qt_error_string(EIO);
+        QTest::newRow("unspecified, the system says why")
+            << int(QFileDevice::UnspecifiedError) << u""_s << EFBIG << qt_error_string(EFBIG);
+        QTest::newRow("nobody knows") << int(QFileDevice::WriteError) << unknown << 0
+                                      << u"The file could not be written completely."_s;
+    }
+    void write_failure_reasons()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, qt_reason);
+        QFETCH(int, system_error);
+        QFETCH(QString, expected);
+        QCOMPARE(describe_write_failure(QFileDevice::FileError(error), qt_reason, system_error), expected);
+    }
+
+    // The export's file grows past what the system allows (here a file size limit, which fails a write as a full
+    // disk does, after a part of it): the user is told why, and the earlier file stays as it was.
+    void export_cut_short_says_why_and_keeps_the_old_file_data()
+    {
+        QTest::addColumn<int>("note_size");
+        QTest::newRow("larger than the write buffer") << 40000;
+        QTest::newRow("within the write buffer") << 6000;
+    }
+    void export_cut_short_says_why_and_keeps_the_old_file()
+    {
+        QFETCH(int, note_size);
+        AppFixture fx(DATABASE);
+        QVERIFY(fx.show());
+        fx.app->user_notes = make_store({KEY_A, QString(note_size, u'n')});
+        fx.app->export_notes();
+        QWidget* window = only_window(u"Exported Notes Collection"_s);
+        QVERIFY(window);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"notes.txt"_s);
+        QVERIFY(write_all(path, "earlier export"));
+        fx.dialogs->file_answers = {path};
+
+        constexpr rlim_t LIMIT = 4096; // the file may grow to this, and no further
+        rlimit before{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
+        const rlimit limited{LIMIT, before.rlim_max};
+        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+        QTest::mouseClick(button_in(window, u"\U0001F4BE Save to .txt File"_s), Qt::LeftButton);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, old_handler);
+
+        QCOMPARE(boxes(*fx.dialogs),
+                 QStringList{u"error | Export Error | The notes could not be saved to the file:\n"_s +
+                             qt_error_string(EFBIG)});
+        QCOMPARE(read_all(path), QByteArray("earlier export"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"notes.txt"_s}); // no temporary file left
+        QVERIFY(fx.app->last_exported_notes.empty());
     }
 
     void export_and_import_behind_the_gate_data()

@@ -803,5 +803,17 @@ E get %3 Wards
         <source>Unlock code</source>
         <translation>Unlock code</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk don full.</translation>
+    </message>
+    <message>
+        <source>Your share of the disk is used up (disk quota exceeded).</source>
+        <translation>Your own space for the disk don finish (disk quota don pass).</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely.</source>
+        <translation>We no fit write the whole file finish.</translation>
+    </message>
 </context>
 </TS>

@@ -803,5 +803,17 @@ Wọ́ọ̀dù %3 ló wà nínú rẹ̀
         <source>Unlock code</source>
         <translation>Kóòdù ìṣí</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Dísíkì ti kún.</translation>
+    </message>
+    <message>
+        <source>Your share of the disk is used up (disk quota exceeded).</source>
+        <translation>Ìpín tìrẹ lórí dísíkì ti tán (ààlà dísíkì ti kọjá).</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely.</source>
+        <translation>A kò lè kọ fáìlì náà tán.</translation>
+    </message>
 </context>
 </TS>
