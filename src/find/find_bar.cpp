@@ -20,6 +20,8 @@ FindBar::FindBar(const UnitIndex& index, QWidget* parent)
     setObjectName(QStringLiteral("find_bar"));
     m_field->setObjectName(QStringLiteral("find_edit"));
     m_field->setClearButtonEnabled(true);
+    // No more than is read: a huge paste would otherwise cost the field's own layout on every keystroke.
+    m_field->setMaxLength(int(QUERY_READ_LIMIT));
     follow_language(m_field, [this] {
         m_field->setPlaceholderText(tr("Polling-unit code or name, e.g. 24/01/01/001 or st joseph (Ctrl+F)"));
         m_field->setAccessibleName(tr("Find a polling unit"));
