@@ -108,6 +108,80 @@ void BM_FindKeyToListShipped(benchmark::State& state)
 }
 BENCHMARK(BM_FindKeyToListShipped)->Unit(benchmark::kMillisecond);
 
+// A pasted query of `state.range(0)` characters: a letter with a run of combining marks (what made the old fold
+// quadratic), or Yoruba words with their tone marks.
+QString pasted_query(benchmark::State& state, bool marks)
+{
+    const qsizetype length = state.range(0);
+    QString query;
+    if (marks) {
+        query = QStringLiteral("o");
+        while (query.size() < length)
+            query += (query.size() % 2) ? QChar(0x0301) : QChar(0x0323);
+    } else {
+        const QString words = QStringLiteral("Ìpàdé àwọn olùdìbò ní ilé-ẹ̀kọ́ ");
+        while (query.size() < length)
+            query += words;
+    }
+    query.truncate(length);
+    state.counters["chars"] = double(query.size());
+    return query;
+}
+
+// The query's words, as read on each change of the find bar: the cost stays flat past QUERY_READ_LIMIT.
+void BM_FindQueryWordsMarks(benchmark::State& state)
+{
+    const QString query = pasted_query(state, true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(query_words(query));
+}
+BENCHMARK(BM_FindQueryWordsMarks)->RangeMultiplier(4)->Range(64, 32768)->Unit(benchmark::kMicrosecond);
+
+void BM_FindQueryWordsYoruba(benchmark::State& state)
+{
+    const QString query = pasted_query(state, false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(query_words(query));
+}
+BENCHMARK(BM_FindQueryWordsYoruba)->RangeMultiplier(4)->Range(64, 32768)->Unit(benchmark::kMicrosecond);
+
+// The fold of the whole text, without the limit: linear in its length.
+void BM_FindSearchWordsMarks(benchmark::State& state)
+{
+    const QString query = pasted_query(state, true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(search_words(query));
+}
+BENCHMARK(BM_FindSearchWordsMarks)->RangeMultiplier(4)->Range(64, 32768)->Unit(benchmark::kMicrosecond);
+
+// The peer the fold used to be: Qt's normalisation of the whole text, whose canonical ordering of a run of marks
+// grows with the square of the run.
+void BM_FindWholeTextNormalisationMarks(benchmark::State& state)
+{
+    const QString query = pasted_query(state, true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(query.normalized(QString::NormalizationForm_KD));
+}
+BENCHMARK(BM_FindWholeTextNormalisationMarks)->RangeMultiplier(4)->Range(64, 32768)->Unit(benchmark::kMillisecond);
+
+// A paste into the find bar, to its results laid out: what the window does per change.
+void BM_FindPasteMarksToList(benchmark::State& state)
+{
+    UnitIndex index = build_unit_index(shipped());
+    index.prepare();
+    FindBar bar(index);
+    bar.resize(1000, 300);
+    bar.show();
+    QApplication::processEvents();
+    const QString query = pasted_query(state, true);
+    for (auto _ : state) {
+        bar.field()->setText(query);
+        QApplication::processEvents();
+        bar.field()->clear();
+    }
+}
+BENCHMARK(BM_FindPasteMarksToList)->RangeMultiplier(8)->Range(64, 32768)->Unit(benchmark::kMillisecond);
+
 void BM_FindIndexBuildMillion(benchmark::State& state)
 {
     const QString database = synthetic_database(1000000);

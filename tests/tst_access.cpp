@@ -23,6 +23,7 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QSet>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
@@ -289,7 +290,7 @@ private slots:
         QMenu* menu = open_menu();
         QVERIFY(menu);
         QCOMPARE(fx.app->nb->currentWidget(), fx.app->tab_reg);
-        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().size(), 2); // a unit's menu has its capture box too
         QCOMPARE(menu->actions()[0]->text(), u"\U0001F4DD Add/Edit Note"_s);
         QCOMPARE(menu->activeAction(), menu->actions()[0]);
         // At the row: its top edge on the row's bottom, within the tree's width.
@@ -299,11 +300,56 @@ private slots:
         QVERIFY(menu->pos().x() >= row_bottom.x() && menu->pos().x() < row_bottom.x() + row_box.width());
         QCOMPARE(fx.app->tree->selectionModel()->selectedRows(), QModelIndexList{unit_a});
 
-        // Enter takes the entry: the editor of that row.
+        // Enter takes the entry: the editor of that row, once the menu has closed.
         QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY(only_window(u"Note Editor"_s));
         QWidget* editor = only_window(u"Note Editor"_s);
-        QVERIFY(editor);
         QCOMPARE(editor->findChild<QLabel*>()->text(), KEY_A);
+    }
+
+    // The entry asks for the notes password in a modal prompt, whose nested event loop delivers deferred deletions.
+    // The menu must not be deleted in it: its own key or mouse handler is still running under the prompt, and
+    // would write into the freed menu (the crash seen under valgrind; Qt's own code is not instrumented by ASan).
+    void note_menu_survives_the_password_prompt_data()
+    {
+        QTest::addColumn<bool>("by_mouse");
+        QTest::addColumn<std::optional<QString>>("answer");
+        QTest::addColumn<bool>("editor_opens");
+        QTest::newRow("Enter, prompt cancelled") << false << std::optional<QString>() << false;
+        QTest::newRow("Enter, wrong password") << false << std::optional<QString>(u"nope"_s) << false;
+        QTest::newRow("Enter, right password") << false << std::optional<QString>(u"abc"_s) << true;
+        QTest::newRow("click, prompt cancelled") << true << std::optional<QString>() << false;
+    }
+    void note_menu_survives_the_password_prompt()
+    {
+        QFETCH(bool, by_mouse);
+        QFETCH(std::optional<QString>, answer);
+        QFETCH(bool, editor_opens);
+        AppFixture fx(DATABASE);
+        QVERIFY(show_active(fx));
+        fx.app->global_password = u"abc"_s;
+        fx.dialogs->password_answers.push_back(answer);
+        select_row(fx, row_of(fx, {LGA, WARD, UNIT_A}));
+        QTest::keyClick(fx.app->tree, Qt::Key_E, Qt::ControlModifier);
+        QPointer<QMenu> menu = open_menu();
+        QVERIFY(menu);
+        bool handling = false;
+        bool deleted_while_handling = false;
+        connect(menu, &QObject::destroyed, this, [&] { deleted_while_handling = handling; });
+        handling = true;
+        if (by_mouse) {
+            const QPoint entry = menu->actionGeometry(menu->actions().constFirst()).center();
+            QTest::mouseMove(menu, entry);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, entry);
+        } else {
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+        handling = false;
+        QVERIFY(!deleted_while_handling);
+        QTRY_COMPARE(fx.dialogs->prompts.size(), 1);
+        QCOMPARE(fx.dialogs->prompts[0].title, u"Password Required"_s);
+        QTRY_VERIFY(!menu);
+        QCOMPARE(bool(only_window(u"Note Editor"_s)), editor_opens);
     }
 
     void note_menu_needs_a_selected_row()
@@ -337,19 +383,78 @@ private slots:
         QVERIFY(fx.app->nb->tabToolTip(tab).contains(QKeySequence(Qt::CTRL | Qt::Key(key)).toString()));
     }
 
-    void f1_shows_about_and_enter_captures_a_unit()
+    void f1_shows_about_and_ctrl_enter_captures_a_unit()
     {
         AppFixture fx(DATABASE);
         QVERIFY(show_active(fx));
         select_row(fx, row_of(fx, {LGA, WARD, UNIT_A}));
         QTest::keyClick(fx.app->tree, Qt::Key_F1);
-        QTest::keyClick(fx.app->tree, Qt::Key_Return);
-        // Enter on a ward is what a double click on it is: nothing.
+        QTest::keyClick(fx.app->tree, Qt::Key_Return, Qt::ControlModifier);
+        // Ctrl+Enter on a ward is what a double click on it is: nothing.
         select_row(fx, row_of(fx, {LGA, WARD}));
-        QTest::keyClick(fx.app->tree, Qt::Key_Return);
+        QTest::keyClick(fx.app->tree, Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(fx.dialogs->boxes.size(), 2);
         QCOMPARE(fx.dialogs->boxes[0].title, u"About"_s);
         QCOMPARE(fx.dialogs->boxes[1].title, u"Camera Module"_s);
+    }
+
+    // A bare Enter on a unit shows no capture box: the find bar's user presses it to land on the unit, and again.
+    void only_a_deliberate_key_captures_a_unit_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("captures");
+        QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false;
+        QTest::newRow("Shift+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
+        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << true;
+        QTest::newRow("Ctrl+keypad Enter")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::KeypadModifier) << true;
+    }
+    void only_a_deliberate_key_captures_a_unit()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, captures);
+        AppFixture fx(DATABASE);
+        QVERIFY(show_active(fx));
+        select_row(fx, row_of(fx, {LGA, WARD, UNIT_A}));
+        QTest::keyClick(fx.app->tree, Qt::Key(key), modifiers);
+        QTest::keyClick(fx.app->tree, Qt::Key(key), modifiers);
+        QStringList titles;
+        for (const FakeDialogs::Box& box : std::as_const(fx.dialogs->boxes))
+            titles << box.title;
+        const QStringList expected = captures ? QStringList{u"Camera Module"_s, u"Camera Module"_s} : QStringList{};
+        QCOMPARE(titles, expected);
+    }
+
+    // The note menu of a unit, opened from the keyboard, has the capture box as its second entry; a ward's has not.
+    void note_menu_offers_the_capture_box()
+    {
+        AppFixture fx(DATABASE);
+        QVERIFY(show_active(fx));
+        select_row(fx, row_of(fx, {LGA, WARD}));
+        QPointer<QMenu> menu = fx.app->keyboard_paths->open_note_menu();
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 1);
+        menu->close();
+        QTRY_VERIFY(!menu);
+
+        select_row(fx, row_of(fx, {LGA, WARD, UNIT_A}));
+        QTest::keyClick(fx.app->tree, Qt::Key_Menu);
+        menu = open_menu();
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions()[1]->text(),
+                 u"\U0001F4F8 Capture Result Sheet\t"_s +
+                     QKeySequence(Qt::CTRL | Qt::Key_Return).toString(QKeySequence::NativeText));
+        QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), menu->actions()[1]);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QVERIFY(fx.dialogs->boxes.isEmpty()); // not while the menu's own key handler runs
+        QTRY_COMPARE(fx.dialogs->boxes.size(), 1);
+        QCOMPARE(fx.dialogs->boxes[0].title, u"Camera Module"_s);
+        QVERIFY(!only_window(u"Note Editor"_s));
     }
 
     // Every secondary window closes with Esc, wherever its keyboard is.
@@ -388,6 +493,50 @@ private slots:
         QVERIFY(!only_window(title));
     }
 
+    // Enter, from the main keys or the keypad, presses the focused button of every secondary window, as Space does.
+    void enter_presses_the_focused_button_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        for (const QString& title : {u"App Settings & Security"_s, u"Note Editor"_s, u"Exported Notes Collection"_s,
+                                     u"Password Recovery Center"_s}) {
+            QTest::addRow("%s, Return", qPrintable(title)) << title << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+            QTest::addRow("%s, keypad Enter", qPrintable(title))
+                << title << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+            QTest::addRow("%s, Space", qPrintable(title)) << title << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+        }
+    }
+    void enter_presses_the_focused_button()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        AppFixture fx(DATABASE);
+        QVERIFY(show_active(fx));
+        fx.app->user_notes[KEY_A] = u"n"_s;
+        fx.app->locker_encrypted_sequence = u"c2VxdWVuY2U="_s;
+        if (title == u"App Settings & Security"_s)
+            fx.app->open_settings();
+        else if (title == u"Note Editor"_s)
+            fx.app->open_note_editor(row_of(fx, {LGA, WARD, UNIT_A}));
+        else if (title == u"Exported Notes Collection"_s)
+            fx.app->export_notes();
+        else
+            fx.app->recover_password();
+        QWidget* window = only_window(title);
+        QVERIFY(window);
+        QVERIFY(wait_active(window));
+        const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+        QVERIFY(!buttons.isEmpty());
+        QPushButton* button = buttons.constFirst();
+        button->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), button);
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QTest::keyClick(button, Qt::Key(key), modifiers);
+        QCOMPARE(clicked.count(), 1);
+    }
+
     // A note added, saved, exported and imported again with the keyboard alone; its Yoruba keeps every mark.
     void note_by_keyboard_alone_through_a_file()
     {
@@ -397,8 +546,8 @@ private slots:
         QTest::keyClick(fx.app->tree, Qt::Key_Menu);
         QVERIFY(open_menu());
         QTest::keyClick(open_menu(), Qt::Key_Return);
+        QTRY_VERIFY(only_window(u"Note Editor"_s)); // once the menu has closed
         QWidget* editor = only_window(u"Note Editor"_s);
-        QVERIFY(editor);
         QVERIFY(wait_active(editor));
         // Tone marks as precomposed letters and as combining marks, and the under-dots.
         const QString note = u"Ìpàdé àwọn olùdìbò ní ilé-ẹ̀kọ́ \u00E0 \u0301 Ṣàngó"_s;

@@ -1,4 +1,5 @@
 #include "app/vantrel_app.h"
+#include "data/unit_index.h"
 #include "find/find_bar.h"
 #include "find/find_suggestion.h"
 #include "find/unit_strip.h"
@@ -155,6 +156,16 @@ private slots:
         for (int i = 0; i < 60; ++i)
             QTest::keyClick(fx.app->find_edit, Qt::Key_Down);
         QCOMPARE(list->currentRow(), 49);
+    }
+
+    // A paste far longer than a query is read is cut to what is read, and still finds.
+    void a_huge_paste_is_cut_to_what_is_read()
+    {
+        AppFixture fx(m_database);
+        const QString paste = u"school "_s + QString(32000, QChar(0x0301));
+        fx.app->find_edit->setText(paste);
+        QCOMPARE(fx.app->find_edit->text(), paste.left(QUERY_READ_LIMIT));
+        QVERIFY(fx.app->find_bar->results()->count() > 1);
     }
 
     void open_unit_works_before_any_event()

@@ -30,7 +30,11 @@
 #include <thread>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -680,24 +684,42 @@ private slots:
     {
         QTest::addColumn<bool>("exported");
         QTest::addColumn<QStringList>("at_export");
+        QTest::addColumn<QStringList>("imported"); // the notes of a file imported after the export; none: no import
         QTest::addColumn<QStringList>("at_quit");
         QTest::addColumn<int>("unexported"); // 0: no question
-        QTest::newRow("no notes") << false << QStringList{} << QStringList{} << 0;
-        QTest::newRow("one note, no export") << false << QStringList{} << QStringList{KEY_A, u"a"_s} << 1;
+        const QStringList none;
+        QTest::newRow("no notes") << false << none << none << none << 0;
+        QTest::newRow("one note, no export") << false << none << none << QStringList{KEY_A, u"a"_s} << 1;
         QTest::newRow("three notes, no export")
-            << false << QStringList{} << QStringList{KEY_A, u"a"_s, LGA, u"l"_s, KEY_WARD, u""_s} << 3;
-        QTest::newRow("all exported") << true << QStringList{KEY_A, u"a"_s, LGA, u"l"_s}
+            << false << none << none << QStringList{KEY_A, u"a"_s, LGA, u"l"_s, KEY_WARD, u""_s} << 3;
+        QTest::newRow("all exported") << true << QStringList{KEY_A, u"a"_s, LGA, u"l"_s} << none
                                       << QStringList{KEY_A, u"a"_s, LGA, u"l"_s} << 0;
         QTest::newRow("since the export: one changed, one deleted, one added")
-            << true << QStringList{KEY_A, u"a"_s, LGA, u"l"_s, KEY_WARD, u"w"_s}
+            << true << QStringList{KEY_A, u"a"_s, LGA, u"l"_s, KEY_WARD, u"w"_s} << none
             << QStringList{KEY_A, u"a2"_s, KEY_WARD, u"w"_s, KEY_B, u"b"_s} << 3;
         QTest::newRow("every exported note deleted")
-            << true << QStringList{KEY_A, u"a"_s, LGA, u"l"_s} << QStringList{} << 2;
+            << true << QStringList{KEY_A, u"a"_s, LGA, u"l"_s} << none << QStringList{} << 2;
+        // What a file holds is safe, whether it was written or read.
+        QTest::newRow("imported, nothing changed")
+            << false << none << QStringList{KEY_A, u"a"_s, LGA, u"l"_s} << QStringList{KEY_A, u"a"_s, LGA, u"l"_s} << 0;
+        QTest::newRow("imported, then one changed and one added")
+            << false << none << QStringList{KEY_A, u"a"_s, LGA, u"l"_s}
+            << QStringList{KEY_A, u"a2"_s, LGA, u"l"_s, KEY_B, u"b"_s} << 2;
+        QTest::newRow("exported, imported another version, back to the exported one")
+            << true << QStringList{KEY_A, u"a"_s, LGA, u"l"_s} << QStringList{KEY_A, u"a from the file"_s}
+            << QStringList{KEY_A, u"a"_s, LGA, u"l"_s} << 0;
+        QTest::newRow("exported, imported, one of each kept")
+            << true << QStringList{KEY_A, u"a"_s} << QStringList{LGA, u"l"_s}
+            << QStringList{KEY_A, u"a"_s, LGA, u"l"_s, KEY_B, u"new"_s} << 1;
+        QTest::newRow("an exported note deleted after an import")
+            << true << QStringList{KEY_A, u"a"_s, LGA, u"l"_s} << QStringList{KEY_A, u"a"_s}
+            << QStringList{KEY_A, u"a"_s} << 1;
     }
     void quit_counts_notes_not_exported()
     {
         QFETCH(bool, exported);
         QFETCH(QStringList, at_export);
+        QFETCH(QStringList, imported);
         QFETCH(QStringList, at_quit);
         QFETCH(int, unexported);
         AppFixture fx(DATABASE);
@@ -706,6 +728,13 @@ private slots:
         if (exported) {
             fx.app->user_notes = make_store(at_export);
             export_to_file(fx, dir.filePath(u"notes.txt"_s));
+        }
+        if (!imported.isEmpty()) {
+            const QString path = dir.filePath(u"imported.txt"_s);
+            QVERIFY(write_all(path, format_notes_export(make_store(imported)).toUtf8()));
+            fx.dialogs->file_answers = {path};
+            fx.app->import_notes();
+            QCOMPARE(fx.dialogs->boxes.last().message, IMPORT_SUCCESS);
         }
         fx.app->user_notes = make_store(at_quit);
         fx.dialogs->choices = {1}; // Quit Anyway
@@ -846,11 +875,11 @@ private slots:
         QCOMPARE(tree->selectionModel()->selectedRows(), QModelIndexList{unit_a});
         QTest::mouseRelease(viewport, button, {}, at_a);
 
-        // Its entry opens the editor for that row.
+        // Its entry opens the editor for that row, once the menu has closed.
         QMenu* menu = menus[0];
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[0]).center());
+        QTRY_VERIFY(only_window(u"Note Editor"_s));
         QWidget* editor = only_window(u"Note Editor"_s);
-        QVERIFY(editor);
         QCOMPARE(editor->findChild<QLabel*>()->text(), KEY_A);
         QVERIFY(note_menus().isEmpty());
         editor->close();
@@ -1023,6 +1052,82 @@ private slots:
         QVERIFY(fx.dialogs->boxes[0].message.size() > 45);
         QVERIFY(!QFile::exists(path));
         QVERIFY(window->isVisible());
+    }
+
+    // Why an export failed, in words: a full disk plainly, else Qt's reason, else the system's.
+    void write_failure_reasons_data()
+    {
+        QTest::addColumn<int>("error"); // QFileDevice::FileError
+        QTest::addColumn<QString>("qt_reason");
+        QTest::addColumn<int>("system_error");
+        QTest::addColumn<QString>("expected");
+        const QString unknown = u"Unknown error"_s;
+        QTest::newRow("full disk, Qt's words")
+            << int(QFileDevice::WriteError) << qt_error_string(ENOSPC) << ENOSPC << u"The disk is full."_s;
+        QTest::newRow("full disk, write cut short")
+            << int(QFileDevice::NoError) << unknown << ENOSPC << u"The disk is full."_s;
+        QTest::newRow("full disk, at commit")
+            << int(QFileDevice::WriteError) << unknown << ENOSPC << u"The disk is full."_s;
+        QTest::newRow("quota") << int(QFileDevice::WriteError) << qt_error_string(EDQUOT) << EDQUOT
+                               << u"Your share of the disk is used up (disk quota exceeded)."_s;
+        QTest::newRow("Qt knows") << int(QFileDevice::OpenError) << u"Permission denied"_s << EACCES
+                                  << u"Permission denied"_s;
+        QTest::newRow("Qt's reason wins over a stale errno")
+            << int(QFileDevice::RenameError) << u"Cannot rename file"_s << EIO << u"Cannot rename file"_s;
+        QTest::newRow("cut short, the system says why")
+            << int(QFileDevice::NoError) << unknown << EIO << qt_error_string(EIO);
+        QTest::newRow("unspecified, the system says why")
+            << int(QFileDevice::UnspecifiedError) << u""_s << EFBIG << qt_error_string(EFBIG);
+        QTest::newRow("nobody knows") << int(QFileDevice::WriteError) << unknown << 0
+                                      << u"The file could not be written completely."_s;
+    }
+    void write_failure_reasons()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, qt_reason);
+        QFETCH(int, system_error);
+        QFETCH(QString, expected);
+        QCOMPARE(describe_write_failure(QFileDevice::FileError(error), qt_reason, system_error), expected);
+    }
+
+    // The export's file grows past what the system allows (here a file size limit, which fails a write as a full
+    // disk does, after a part of it): the user is told why, and the earlier file stays as it was.
+    void export_cut_short_says_why_and_keeps_the_old_file_data()
+    {
+        QTest::addColumn<int>("note_size");
+        QTest::newRow("larger than the write buffer") << 40000;
+        QTest::newRow("within the write buffer") << 6000;
+    }
+    void export_cut_short_says_why_and_keeps_the_old_file()
+    {
+        QFETCH(int, note_size);
+        AppFixture fx(DATABASE);
+        QVERIFY(fx.show());
+        fx.app->user_notes = make_store({KEY_A, QString(note_size, u'n')});
+        fx.app->export_notes();
+        QWidget* window = only_window(u"Exported Notes Collection"_s);
+        QVERIFY(window);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"notes.txt"_s);
+        QVERIFY(write_all(path, "earlier export"));
+        fx.dialogs->file_answers = {path};
+
+        constexpr rlim_t LIMIT = 4096; // the file may grow to this, and no further
+        rlimit before{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
+        const rlimit limited{LIMIT, before.rlim_max};
+        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+        QTest::mouseClick(button_in(window, u"\U0001F4BE Save to .txt File"_s), Qt::LeftButton);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, old_handler);
+
+        QCOMPARE(boxes(*fx.dialogs),
+                 QStringList{u"error | Export Error | The notes could not be saved to the file:\n"_s +
+                             qt_error_string(EFBIG)});
+        QCOMPARE(read_all(path), QByteArray("earlier export"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"notes.txt"_s}); // no temporary file left
+        QVERIFY(fx.app->last_exported_notes.empty());
     }
 
     void export_and_import_behind_the_gate_data()

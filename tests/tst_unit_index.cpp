@@ -193,6 +193,54 @@ private slots:
         QCOMPARE(find_units(UnitIndex(), u"ikeja"_s).size(), 0);
     }
 
+    // Only the start of a query is read; a character at the limit is read whole or not at all.
+    void only_the_start_of_a_query_is_read()
+    {
+        const QString padding(QUERY_READ_LIMIT, u' ');
+        QCOMPARE(find_units(m_fixture, u"st joseph"_s + padding + u"zzzz"_s).size(), 1);
+        QCOMPARE(query_words(u"mangoro"_s + padding), QStringList{u"mangoro"_s});
+
+        const QString emoji_at_limit = QString(QUERY_READ_LIMIT - 1, u'a') + u"\U0001D400b"_s; // MATHEMATICAL BOLD A
+        QCOMPARE(query_read_part(emoji_at_limit).size(), QUERY_READ_LIMIT - 1);
+        QCOMPARE(query_words(emoji_at_limit), QStringList{QString(QUERY_READ_LIMIT - 1, u'a')});
+        const QString emoji_before_limit = QString(QUERY_READ_LIMIT - 2, u'a') + u"\U0001D400b"_s;
+        QCOMPARE(query_read_part(emoji_before_limit).size(), QUERY_READ_LIMIT);
+        QCOMPARE(query_words(emoji_before_limit), QStringList{QString(QUERY_READ_LIMIT - 2, u'a') + u'a'});
+        QCOMPARE(query_read_part(u"short"_s), u"short"_s);
+    }
+
+    // The fold decomposes character by character; its words are those of the whole text's decomposition.
+    void fold_matches_whole_text_decomposition_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ascii") << u"St. JOSEPH, Mangoro 24"_s;
+        QTest::newRow("yoruba precomposed and combining") << u"Ìpàdé àwọn olùdìbò ní ilé-ẹ̀kọ́ \u00E0 \u0301 Ṣàngó"_s;
+        QTest::newRow("marks stacked out of canonical order") << u"o\u0301\u0323\u0300 e\u0323\u0301"_s;
+        QTest::newRow("compatibility forms") << u"\uFB01re \u216B \uFF21\uFF22 \u2460 \u00BD"_s;
+        QTest::newRow("hangul") << u"\uD55C\uAD6D \u1100\u1161"_s;
+        QTest::newRow("outside the BMP") << u"\U0001D400\U0001D401 \U0001F5F3\uFE0F x"_s;
+        QTest::newRow("lone surrogates and marks alone") << u"\xD800 a\xDC00"
+                                                            u"b \u0301\u0301"_s;
+        QTest::newRow("case folding") << u"STRAẞE \u0130stanbul \u03A3\u039F\u03A3"_s;
+    }
+    void fold_matches_whole_text_decomposition()
+    {
+        QFETCH(QString, text);
+        QString reference = text.normalized(QString::NormalizationForm_KD);
+        reference.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+        reference = reference.toCaseFolded();
+        QStringList expected;
+        QString word;
+        for (const QChar c : std::as_const(reference) + u' ') {
+            if (c.isLetterOrNumber() || c.isSurrogate())
+                word += c;
+            else if (!word.isEmpty())
+                expected << std::exchange(word, QString());
+        }
+        QCOMPARE(search_words(text), expected);
+        QCOMPARE(query_words(text), expected);
+    }
+
     void unreadable_file_gives_empty_index()
     {
         QCOMPARE(build_unit_index(m_dir.filePath(u"absent.json"_s)).unit_count(), 0);

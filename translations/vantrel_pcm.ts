@@ -234,6 +234,10 @@
         <source>Notes password, export and import, language (%1)</source>
         <translation>Notes password, export and import, language (%1)</translation>
     </message>
+    <message>
+        <source>📸 Capture Result Sheet</source>
+        <translation>📸 Snap the Result Sheet</translation>
+    </message>
 </context>
 <context>
     <name>RegistryTreeModel</name>
@@ -1044,6 +1048,18 @@ E get %3 Wards
     <message>
         <source>the polling-unit database could not be read, so no ward can be matched with its seats</source>
         <translation>we no fit read the polling-unit database, so we no fit match any ward with im seats</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk don full.</translation>
+    </message>
+    <message>
+        <source>Your share of the disk is used up (disk quota exceeded).</source>
+        <translation>Your own space for the disk don finish (disk quota don pass).</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely.</source>
+        <translation>We no fit write the whole file finish.</translation>
     </message>
 </context>
 </TS>

@@ -234,6 +234,10 @@
         <source>Notes password, export and import, language (%1)</source>
         <translation>Ọ̀rọ̀ aṣínà àkíyèsí, gbígbé jáde àti gbígbé wọlé, èdè (%1)</translation>
     </message>
+    <message>
+        <source>📸 Capture Result Sheet</source>
+        <translation>📸 Ya ìwé èsì ìdìbò</translation>
+    </message>
 </context>
 <context>
     <name>RegistryTreeModel</name>
@@ -1044,6 +1048,18 @@ Wọ́ọ̀dù %3 ló wà nínú rẹ̀
     <message>
         <source>the polling-unit database could not be read, so no ward can be matched with its seats</source>
         <translation>a kò lè ka àkójọpọ̀ àwọn ibùdó ìdìbò, nítorí náà a kò lè so wọ́ọ̀dù kankan mọ́ àwọn ipò rẹ̀</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Dísíkì ti kún.</translation>
+    </message>
+    <message>
+        <source>Your share of the disk is used up (disk quota exceeded).</source>
+        <translation>Ìpín tìrẹ lórí dísíkì ti tán (ààlà dísíkì ti kọjá).</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely.</source>
+        <translation>A kò lè kọ fáìlì náà tán.</translation>
     </message>
 </context>
 </TS>

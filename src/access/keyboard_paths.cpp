@@ -20,6 +20,11 @@
 
 #include <algorithm>
 
+QKeySequence KeyboardPaths::capture_keys()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_Return);
+}
+
 KeyboardPaths::KeyboardPaths(VantrelApp* app) : QObject(app), m_app(app)
 {
     QWidget* root = app->root;
@@ -83,7 +88,17 @@ QMenu* KeyboardPaths::open_note_menu()
     const QPoint at = tree->viewport()->mapToGlobal(QPoint(box.left() + std::min(40, box.width() / 2), box.bottom()));
     m_app->trigger_note_menu(row, at.x(), at.y());
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu && !menu->actions().isEmpty())
+    if (!menu)
+        return nullptr;
+    // A unit's capture box, which the pointer gets by a double click, on a deliberate key and here: not on a bare
+    // Enter, which the find bar's user presses to land on the unit. Like the note entry, it runs once the menu's
+    // own handler has returned, since the box runs an event loop that deletes the closed menu.
+    if (m_app->tree_model->kind(row) == RegistryTreeModel::Kind::Pu) {
+        auto* capture = menu->addAction(tr("📸 Capture Result Sheet") + QLatin1Char('\t') +
+                                        capture_keys().toString(QKeySequence::NativeText));
+        connect(capture, &QAction::triggered, m_app, &VantrelApp::on_double_click, Qt::QueuedConnection);
+    }
+    if (!menu->actions().isEmpty())
         menu->setActiveAction(menu->actions().constFirst());
     return menu;
 }
@@ -107,7 +122,7 @@ bool KeyboardPaths::eventFilter(QObject* watched, QEvent* event)
         open_note_menu();
         return true;
     }
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::ControlModifier) {
         // What a double click does: the capture box for a selected unit.
         m_app->on_double_click();
         return true;

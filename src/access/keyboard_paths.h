@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QObject>
 #include <QPointer>
 
@@ -8,8 +9,8 @@ class QModelIndex;
 class VantrelApp;
 
 // The keyboard's way to everything a pointer does: the note menu of the selected registry row (Menu key,
-// Shift+F10, Ctrl+E), the capture box of a unit (Enter), the tabs (Ctrl+1, Ctrl+2, Ctrl+3) and Settings (Ctrl+,).
-// The keys are shown in the tab and button tooltips.
+// Shift+F10, Ctrl+E), the capture box of a unit (Ctrl+Return or Ctrl+Enter, and an entry of the unit's note menu),
+// the tabs (Ctrl+1, Ctrl+2, Ctrl+3) and Settings (Ctrl+,). The keys are shown in the tab and button tooltips.
 class KeyboardPaths : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,9 @@ public:
 
     // The row the note menu is for: the current row when it is selected, else the first selected row.
     QModelIndex chosen_row() const;
+
+    // The keys of a unit's capture box (keypad Enter with Ctrl works as well).
+    static QKeySequence capture_keys();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

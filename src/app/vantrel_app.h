@@ -134,9 +134,11 @@ public:
     // The most recently started long-press timer, until the next release of button 1 or 3.
     QTimer* _long_press_timer = nullptr;
     QPushButton* settings_btn = nullptr;
-    // The notes as the last successful export wrote them (none before the first); closing the main window warns
-    // about every note added, changed or deleted since.
+    // The notes as the last successful export wrote them (none before the first), and the notes read by every
+    // successful import, the last read for each key. Closing the main window warns about every note in neither, and
+    // every exported note deleted since.
     NotesStore last_exported_notes;
+    NotesStore last_imported_notes;
 
     bool verify_password();
     void on_mouse_down(QMouseEvent* event);

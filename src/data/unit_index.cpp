@@ -82,9 +82,36 @@ int numeral_value(QStringView word)
     return romans.value(word.toString(), 0);
 }
 
-// Lower case without diacritics, into `out`. The database is ASCII, so that case skips Unicode normalisation and,
-// with a buffer that is reused, allocation.
-void fold_into(const QString& text, QString& out)
+// The compatibility decomposition of `text` without its non-spacing marks, appended to `out`. Each character is
+// decomposed on its own: normalising the whole text would also put every run of combining marks in canonical order,
+// which Qt does in time that grows with the square of the run's length, only for the marks to be dropped.
+void decompose_without_marks(QStringView text, QString& out)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        char32_t c = text[i].unicode();
+        qsizetype length = 1;
+        if (text[i].isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            length = 2;
+        }
+        const QStringView one = text.mid(i, length);
+        i += length;
+        if (QChar::category(c) == QChar::Mark_NonSpacing)
+            continue;
+        if (QChar::decompositionTag(c) == QChar::NoDecomposition && !(c >= 0xAC00 && c <= 0xD7A3)) { // Hangul
+            out += one;
+            continue;
+        }
+        QString decomposed = one.toString().normalized(QString::NormalizationForm_KD);
+        decomposed.removeIf([](QChar ch) { return ch.category() == QChar::Mark_NonSpacing; });
+        out += decomposed;
+    }
+}
+
+// Lower case without diacritics, into `out`, in time linear in the text's length. The database is ASCII, so that
+// case skips Unicode normalisation and, with a buffer that is reused, allocation.
+void fold_into(QStringView text, QString& out)
 {
     const qsizetype n = text.size();
     out.resize(n);
@@ -92,16 +119,18 @@ void fold_into(const QString& text, QString& out)
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = text[i].unicode();
         if (c >= 0x80) {
-            out = text.normalized(QString::NormalizationForm_KD);
-            out.removeIf([](QChar ch) { return ch.category() == QChar::Mark_NonSpacing; });
-            out = out.toCaseFolded();
+            out.truncate(i);
+            QString rest;
+            rest.reserve(n - i);
+            decompose_without_marks(text.sliced(i), rest);
+            out += rest.toCaseFolded();
             return;
         }
         dst[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
     }
 }
 
-QString fold(const QString& text)
+QString fold(QStringView text)
 {
     QString out;
     fold_into(text, out);
@@ -514,6 +543,23 @@ QStringList search_words(const QString& text)
     return out;
 }
 
+QStringView query_read_part(const QString& query)
+{
+    if (query.size() <= QUERY_READ_LIMIT)
+        return query;
+    qsizetype end = QUERY_READ_LIMIT;
+    if (query[end - 1].isHighSurrogate() && query[end].isLowSurrogate())
+        --end; // a character is read whole or not at all
+    return QStringView(query).first(end);
+}
+
+QStringList query_words(const QString& query)
+{
+    QStringList out;
+    for_each_word(fold(query_read_part(query)), [&](QStringView w) { out.append(w.toString()); });
+    return out;
+}
+
 namespace {
 
 using Tables = UnitIndex::Tables;
@@ -637,6 +683,11 @@ private:
 
 QList<UnitHit> find_units(const UnitIndex& index, const QString& query, int limit, qsizetype* total)
 {
+    return find_units(index, query, query_words(query), limit, total);
+}
+
+QList<UnitHit> find_units(const UnitIndex& index, const QString& query, QStringList words, int limit, qsizetype* total)
+{
     if (total)
         *total = 0;
     if (!index.m_source && !index.m_tables)
@@ -647,7 +698,6 @@ QList<UnitHit> find_units(const UnitIndex& index, const QString& query, int limi
     if (const auto code = parse_code(query))
         return find_by_code(t, *code, limit, total);
 
-    QStringList words = search_words(query);
     words.removeDuplicates();
     // Each query word is one bit of a mask; a query of more words than that matches no name in practice.
     if (words.isEmpty() || words.size() > 64)

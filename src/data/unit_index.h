@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <memory>
 #include <optional>
@@ -35,6 +36,8 @@ struct UnitHit
 // matches, more matches in the place's own name, and tree order). `total`, when given, receives the number of
 // hits before the limit.
 QList<UnitHit> find_units(const UnitIndex& index, const QString& query, int limit, qsizetype* total);
+// The same with the query's words already read by query_words, for a caller that needs them too.
+QList<UnitHit> find_units(const UnitIndex& index, const QString& query, QStringList words, int limit, qsizetype* total);
 inline QList<UnitHit> find_units(const UnitIndex& index, const QString& query, int limit = 50)
 {
     return find_units(index, query, limit, nullptr);
@@ -60,6 +63,15 @@ QString code_of_place(const UnitIndex& index, const QString& lga, const QString&
 // The words a name is searched by: case and diacritics folded, split at anything that is not a letter or digit.
 QStringList search_words(const QString& text);
 
+// How much of a query is read, in UTF-16 units. A unit's name, ward and LGA together are under 200 characters and a
+// query matches nothing with more than 64 words, so what lies beyond cannot make a sensible query; reading it would
+// only cost time on every keystroke after a large paste.
+constexpr qsizetype QUERY_READ_LIMIT = 256;
+// The first QUERY_READ_LIMIT units of a query, or one fewer where the limit would split a surrogate pair.
+QStringView query_read_part(const QString& query);
+// The search words of a query: search_words of its read part.
+QStringList query_words(const QString& query);
+
 // Every polling unit of a database, findable by its code in any common writing or by words of its name, its
 // ward's or its LGA's. Built from the registry model and the units' codes that the loader reads in the same pass;
 // the search tables are made on first use (or by prepare()), so constructing one costs almost nothing.
@@ -81,7 +93,7 @@ public:
     struct Tables; // the search tables, private to unit_index.cpp
 
 private:
-    friend QList<UnitHit> find_units(const UnitIndex&, const QString&, int, qsizetype*);
+    friend QList<UnitHit> find_units(const UnitIndex&, const QString&, QStringList, int, qsizetype*);
     friend std::optional<UnitPlace> unit_of_code(const UnitIndex&, const QString&);
     friend QString code_of_place(const UnitIndex&, const QString&, const QString&, qsizetype);
     struct Source;

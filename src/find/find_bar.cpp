@@ -20,6 +20,8 @@ FindBar::FindBar(const UnitIndex& index, QWidget* parent)
     setObjectName(QStringLiteral("find_bar"));
     m_field->setObjectName(QStringLiteral("find_edit"));
     m_field->setClearButtonEnabled(true);
+    // No more than is read: a huge paste would otherwise cost the field's own layout on every keystroke.
+    m_field->setMaxLength(int(QUERY_READ_LIMIT));
     follow_language(m_field, [this] {
         m_field->setPlaceholderText(tr("Polling-unit code or name, e.g. 24/01/01/001 or st joseph (Ctrl+F)"));
         m_field->setAccessibleName(tr("Find a polling unit"));
@@ -76,12 +78,14 @@ void FindBar::update_results()
     const QString query = m_field->text();
     m_results->clear();
     m_hits.clear();
-    if (search_words(query).isEmpty() && canonical_code_prefix(query).isEmpty()) {
+    // Read once: the words decide whether there is anything to show, and are what is searched for.
+    const QStringList words = query_words(query);
+    if (words.isEmpty() && canonical_code_prefix(query).isEmpty()) {
         m_results->hide();
         return;
     }
     qsizetype total = 0;
-    m_hits = find_units(m_index, query, SHOWN_HITS, &total);
+    m_hits = find_units(m_index, query, words, SHOWN_HITS, &total);
     for (const UnitHit& hit : std::as_const(m_hits))
         m_results->addItem(hit_line(hit));
     const auto add_note = [this](const QString& text) {

@@ -14,8 +14,8 @@ FindSuggestion::FindSuggestion(const UnitIndex& index, QWidget* parent) : QLabel
 void FindSuggestion::offer_for(const QString& query)
 {
     m_hit = {};
-    const QStringList words = search_words(query);
-    const QList<UnitHit> hits = words.isEmpty() ? QList<UnitHit>() : find_units(m_index, query, 1);
+    const QStringList words = query_words(query);
+    const QList<UnitHit> hits = words.isEmpty() ? QList<UnitHit>() : find_units(m_index, query, words, 1, nullptr);
     if (hits.isEmpty() || hits[0].kind == QLatin1String("LGA")) {
         hide();
         return;

@@ -2,9 +2,11 @@
 
 #include "data/text_rules.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QStringView>
 
+#include <cerrno>
 #include <optional>
 
 namespace {
@@ -113,16 +115,37 @@ void merge_notes_import(NotesStore& notes, const QString& file_text)
         notes[key] = note;
 }
 
-qsizetype count_changed_notes(const NotesStore& now, const NotesStore& before)
+qsizetype count_unexported_notes(const NotesStore& now, const NotesStore& exported, const NotesStore& imported)
 {
-    qsizetype changed = 0;
-    for (const auto& [key, note] : now) {
-        const QString* earlier = before.find(key);
-        if (!earlier || *earlier != note)
-            ++changed;
-    }
-    for (const auto& [key, note] : before)
+    const auto holds = [](const NotesStore& file, const QString& key, const QString& note) {
+        const QString* held = file.find(key);
+        return held && *held == note;
+    };
+    qsizetype count = 0;
+    for (const auto& [key, note] : now)
+        if (!holds(exported, key, note) && !holds(imported, key, note))
+            ++count;
+    for (const auto& [key, note] : exported)
         if (!now.contains(key))
-            ++changed;
-    return changed;
+            ++count;
+    return count;
+}
+
+QString describe_write_failure(QFileDevice::FileError error, const QString& qt_reason, int system_error)
+{
+    if (system_error == ENOSPC)
+        return QCoreApplication::translate("VantrelApp", "The disk is full.");
+#ifdef EDQUOT
+    if (system_error == EDQUOT)
+        return QCoreApplication::translate("VantrelApp", "Your share of the disk is used up (disk quota exceeded).");
+#endif
+    // QIODevice's text when nothing was recorded, in English or in the language of a loaded Qt catalogue.
+    const bool qt_knows = error != QFileDevice::NoError && error != QFileDevice::UnspecifiedError &&
+                          !qt_reason.isEmpty() && qt_reason != QLatin1String("Unknown error") &&
+                          qt_reason != QCoreApplication::translate("QIODevice", "Unknown error");
+    if (qt_knows)
+        return qt_reason;
+    if (system_error != 0)
+        return qt_error_string(system_error);
+    return QCoreApplication::translate("VantrelApp", "The file could not be written completely.");
 }

@@ -2,6 +2,7 @@
 
 #include "data/registry_model.h"
 
+#include <QFileDevice>
 #include <QString>
 
 // The notes export text: for each note in order, numbered from 1, the title line "{n}. {path key}", the note's
@@ -17,5 +18,11 @@ void merge_notes_import(NotesStore& notes, const QString& file_text);
 // with the note of its last. Empty when the text holds no note at all.
 NotesStore read_notes_import(const QString& file_text);
 
-// How many notes differ between two states of the store: keys added, keys removed and notes changed.
-qsizetype count_changed_notes(const NotesStore& now, const NotesStore& before);
+// How many notes of the store `now` are in no file: each note whose text is neither the one `exported` nor the one
+// `imported` holds for its key, and each note `exported` holds that has since been deleted.
+qsizetype count_unexported_notes(const NotesStore& now, const NotesStore& exported, const NotesStore& imported);
+
+// Why a file could not be written, in words for the user. A full disk (ENOSPC) or a used-up disk quota (EDQUOT) is
+// said plainly; otherwise Qt's reason, or, where Qt has none (a write cut short is no error to Qt), the system's reason
+// for `system_error`, the errno value of the failed call (0 when there is none).
+QString describe_write_failure(QFileDevice::FileError error, const QString& qt_reason, int system_error);

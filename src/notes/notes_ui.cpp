@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <cerrno>
+
 namespace {
 
 // Asked for each dialog, so it is in the language of the moment.
@@ -42,15 +44,31 @@ const QString NATIVE_LINE_END = QStringLiteral("\n");
 // completely. Returns the reason for a failure, or an empty text.
 QString write_export_file(const QString& file_name, const QString& text)
 {
+    // Unbuffered, and written until all is taken: Qt reports a write cut short (a disk filling up) as a success of
+    // fewer bytes, with no reason, and a buffered write cut short at commit() not at all. The next write after a
+    // short one fails with the system's reason.
     QSaveFile file(file_name);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return describe_write_failure(file.error(), file.errorString(), errno);
     QString native = text;
     if (NATIVE_LINE_END != QLatin1String("\n"))
         native.replace(u'\n', NATIVE_LINE_END);
     const QByteArray bytes = native.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
+    for (qint64 written = 0; written < bytes.size();) {
+        errno = 0;
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0) {
+            const int system_error = errno; // before anything else can change it
+            const QString reason = describe_write_failure(file.error(), file.errorString(), system_error);
+            file.cancelWriting();
+            return reason;
+        }
+        written += count;
+    }
+    errno = 0;
+    if (!file.commit())
+        return describe_write_failure(file.error(), file.errorString(), errno);
     return {};
 }
 
@@ -172,8 +190,11 @@ void VantrelApp::trigger_note_menu(const QModelIndex& item_id, int x, int y)
     auto* menu = new QMenu(root);
     menu->setTearOffEnabled(false);
     connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
-    connect(menu->addAction(VantrelApp::tr("📝 Add/Edit Note")), &QAction::triggered, this,
-            [this, row] { open_note_editor(row); });
+    // The entry runs once the menu's own key or mouse handler has returned: it may ask for the password, and the
+    // prompt's event loop delivers the menu's deletion, which the handler still running under it would not survive.
+    connect(
+        menu->addAction(VantrelApp::tr("📝 Add/Edit Note")), &QAction::triggered, this,
+        [this, row] { open_note_editor(row); }, Qt::QueuedConnection);
     menu->popup(QPoint(x, y));
 }
 
@@ -239,10 +260,14 @@ void VantrelApp::open_note_editor(const QModelIndex& item_id)
         return saved_text() != (stored ? *stored : QString());
     };
 
-    connect(save, &QPushButton::clicked, this, [this, window, store] {
+    connect(save, &QPushButton::clicked, this, [this, window = QPointer<QWidget>(window), store] {
         store();
-        window->close();
+        // Hidden before the box and closed (so destroyed) only after it: the button's handler is still running, and
+        // the box's event loop would deliver the closed window's deletion under it.
+        window->hide();
         dialogs->info(root, VantrelApp::tr("Saved"), VantrelApp::tr("Note saved successfully."));
+        if (window)
+            window->close();
     });
     // Closed any other way, an editor whose text differs from the stored note asks first.
     new CloseGuard(window, window, [app = QPointer<VantrelApp>(this), window, store, unsaved] {
@@ -368,20 +393,26 @@ void import_notes_from(VantrelApp& app, QWidget* owner)
         app.dialogs->error(owner, VantrelApp::tr("Import Error"), VantrelApp::tr("No notes were found in this file."));
         return;
     }
-    for (const auto& [key, note] : found)
+    for (const auto& [key, note] : found) {
         app.user_notes[key] = note;
+        app.last_imported_notes[key] = note; // in a file already
+    }
     app.dialogs->info(owner, VantrelApp::tr("Import Success"),
                       VantrelApp::tr("Your notes have been successfully imported and mapped back to the Registry."));
 }
 
 bool VantrelApp::confirm_quit()
 {
-    // Open editors first: a change saved there counts among the notes asked about next.
+    // Open editors first: a change saved there counts among the notes asked about next. One editor's question
+    // runs an event loop that may delete another editor closed earlier, so each is looked at through a guard.
+    QList<QPointer<QWidget>> editors;
     for (QWidget* editor : root->findChildren<QWidget*>(QStringLiteral("note_editor"), Qt::FindDirectChildrenOnly))
-        if (editor->isVisible() && !editor->close())
+        editors.append(editor);
+    for (const QPointer<QWidget>& editor : std::as_const(editors))
+        if (editor && editor->isVisible() && !editor->close())
             return false;
 
-    const qsizetype unexported = count_changed_notes(user_notes, last_exported_notes);
+    const qsizetype unexported = count_unexported_notes(user_notes, last_exported_notes, last_imported_notes);
     if (unexported == 0)
         return true;
     const QString message =

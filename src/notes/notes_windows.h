@@ -31,8 +31,12 @@ inline QWidget* make_secondary_window(QWidget* owner, const QString& title, int 
 }
 
 // Shows a secondary window with the keyboard in it: a window opened from the keyboard is where the user types next.
+// Enter (Return or the keypad's) presses the focused button, as Space does and as in a dialog; outside a dialog a
+// button takes Enter only when it is an auto-default one.
 inline void show_secondary_window(QWidget* window)
 {
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        button->setAutoDefault(true);
     window->show();
     window->activateWindow();
 }

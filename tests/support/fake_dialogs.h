@@ -2,16 +2,21 @@
 
 #include "app/dialogs.h"
 
+#include <QEventLoop>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <deque>
 #include <optional>
 
-// Answers the program's modal dialogs from queues and records every box shown.
+// Answers the program's modal dialogs from queues and records every box shown. Like a real modal dialog, each
+// answer comes out of a nested event loop: what is pending runs before it, the deferred deletions that Qt delivers in
+// a nested loop included, so code that has an object deleted while its own handler is still on the stack (under the
+// dialog) shows the fault here too.
 class FakeDialogs : public Dialogs
 {
 public:
@@ -47,14 +52,17 @@ public:
     void info(QWidget* parent, const QString& title, const QString& message) override
     {
         boxes.append({QStringLiteral("info"), title, message, parent});
+        run_nested_loop();
     }
     void error(QWidget* parent, const QString& title, const QString& message) override
     {
         boxes.append({QStringLiteral("error"), title, message, parent});
+        run_nested_loop();
     }
     std::optional<QString> ask_password(QWidget* parent, const QString& title, const QString& message) override
     {
         prompts.append({title, message, parent});
+        run_nested_loop();
         if (password_answers.empty())
             return std::nullopt;
         auto answer = password_answers.front();
@@ -68,17 +76,20 @@ public:
         last_suffix = suffix;
         last_filters = filters;
         last_suggested_path = suggested_path;
+        run_nested_loop();
         return next_file();
     }
     QString open_file_name(QWidget* parent, const QString& filters) override
     {
         file_dialog_parents.append(parent);
         last_filters = filters;
+        run_nested_loop();
         return next_file();
     }
     int choose(QWidget* parent, const QString& title, const QString& message, const QStringList& buttons) override
     {
         questions.append({title, message, buttons, parent});
+        run_nested_loop();
         if (choices.empty())
             return -1;
         const int answer = choices.front();
@@ -89,6 +100,14 @@ public:
     QString last_suffix;
     QString last_filters;
     QString last_suggested_path;
+
+    // One pass of a nested event loop, as QDialog::exec() runs until it is answered.
+    static void run_nested_loop()
+    {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit); // queued after everything already pending
+        loop.exec();
+    }
 
 private:
     QString next_file()
