@@ -6,6 +6,7 @@
 #include "app/dialogs.h"
 #include "data/unit_card.h"
 #include "data/unit_index.h"
+#include "data/whole_file.h"
 #include "find/ballot_section.h"
 #include "find/unit_card_page.h"
 #include "registry/registry_tree_model.h"
@@ -22,7 +23,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -287,11 +287,9 @@ void RepresentativesPanel::save_calendar()
     const QString path = m_dialogs->save_file_name(this, u"ics"_s, tr("Calendar files (*.ics)"), suggested);
     if (path.isEmpty())
         return;
-    // Written beside the target and renamed over it only when whole: a failed write leaves no partial file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    if (const QString failure = write_whole_file(path, text); !failure.isEmpty()) {
         m_dialogs->error(this, tr("Add to calendar"),
-                         tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+                         tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), failure));
         return;
     }
     emit card_done(tr("Election days saved to %1").arg(QDir::toNativeSeparators(path)));

@@ -1,6 +1,9 @@
 #include "find/unit_card_page.h"
 
+#include "data/whole_file.h"
+
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -9,7 +12,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 using namespace Qt::Literals::StringLiterals;
@@ -132,30 +134,23 @@ qreal UnitCardPage::paint_on(QPagedPaintDevice& device) const
 QString UnitCardPage::write_pdf(const QString& path) const
 {
     const QString where = QDir::toNativeSeparators(path);
-    // Written to a temporary file beside the target and renamed over it only once whole, so that a failure (a full
-    // disk, a folder that cannot be written) leaves an older file as it was rather than a cut one. Not written
-    // through in place either: that would cut the older file first.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
     if (QFileInfo(path).isDir())
         return tr("%1 cannot be written: it is a folder").arg(where);
-    if (!file.open(QIODevice::WriteOnly))
-        return tr("%1 cannot be written: %2").arg(where, file.errorString());
+    // Drawn in memory (a card is a few kilobytes), then written whole: a failure leaves an older file as it was.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     bool drawn = false;
     {
-        // The writer's painter ends inside paint_on, which writes the whole document to the file.
-        QPdfWriter writer(&file);
+        // The writer's painter ends inside paint_on, which writes the whole document to the buffer.
+        QPdfWriter writer(&pdf);
         writer.setCreator(u"Vantrel"_s);
         writer.setTitle(tr("Polling unit %1").arg(m_card.code));
         writer.setResolution(300);
         drawn = paint_on(writer) > 0;
     }
-    if (!drawn) {
-        file.cancelWriting();
+    if (!drawn)
         return tr("%1 cannot be written: the card could not be drawn").arg(where);
-    }
-    // A write that failed on the way (the disk full) is kept by the file and makes the commit fail.
-    if (file.error() != QFileDevice::NoError || !file.commit())
-        return tr("%1 cannot be written: %2").arg(where, file.errorString());
+    if (const QString failure = write_whole_file(path, pdf.data()); !failure.isEmpty())
+        return tr("%1 cannot be written: %2").arg(where, failure);
     return {};
 }

@@ -2,11 +2,9 @@
 
 #include "data/text_rules.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 #include <QStringView>
 
-#include <cerrno>
 #include <optional>
 
 namespace {
@@ -129,23 +127,4 @@ qsizetype count_unexported_notes(const NotesStore& now, const NotesStore& export
         if (!now.contains(key))
             ++count;
     return count;
-}
-
-QString describe_write_failure(QFileDevice::FileError error, const QString& qt_reason, int system_error)
-{
-    if (system_error == ENOSPC)
-        return QCoreApplication::translate("VantrelApp", "The disk is full.");
-#ifdef EDQUOT
-    if (system_error == EDQUOT)
-        return QCoreApplication::translate("VantrelApp", "Your share of the disk is used up (disk quota exceeded).");
-#endif
-    // QIODevice's text when nothing was recorded, in English or in the language of a loaded Qt catalogue.
-    const bool qt_knows = error != QFileDevice::NoError && error != QFileDevice::UnspecifiedError &&
-                          !qt_reason.isEmpty() && qt_reason != QLatin1String("Unknown error") &&
-                          qt_reason != QCoreApplication::translate("QIODevice", "Unknown error");
-    if (qt_knows)
-        return qt_reason;
-    if (system_error != 0)
-        return qt_error_string(system_error);
-    return QCoreApplication::translate("VantrelApp", "The file could not be written completely.");
 }

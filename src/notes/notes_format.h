@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/registry_model.h"
+#include "data/whole_file.h" // describe_write_failure, which the export reports with
 
-#include <QFileDevice>
 #include <QString>
 
 // The notes export text: for each note in order, numbered from 1, the title line "{n}. {path key}", the note's
@@ -21,8 +21,3 @@ NotesStore read_notes_import(const QString& file_text);
 // How many notes of the store `now` are in no file: each note whose text is neither the one `exported` nor the one
 // `imported` holds for its key, and each note `exported` holds that has since been deleted.
 qsizetype count_unexported_notes(const NotesStore& now, const NotesStore& exported, const NotesStore& imported);
-
-// Why a file could not be written, in words for the user. A full disk (ENOSPC) or a used-up disk quota (EDQUOT) is
-// said plainly; otherwise Qt's reason, or, where Qt has none (a write cut short is no error to Qt), the system's reason
-// for `system_error`, the errno value of the failed call (0 when there is none).
-QString describe_write_failure(QFileDevice::FileError error, const QString& qt_reason, int system_error);

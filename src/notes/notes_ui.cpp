@@ -15,7 +15,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -23,8 +22,6 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
-
-#include <cerrno>
 
 namespace {
 
@@ -44,32 +41,10 @@ const QString NATIVE_LINE_END = QStringLiteral("\n");
 // completely. Returns the reason for a failure, or an empty text.
 QString write_export_file(const QString& file_name, const QString& text)
 {
-    // Unbuffered, and written until all is taken: Qt reports a write cut short (a disk filling up) as a success of
-    // fewer bytes, with no reason, and a buffered write cut short at commit() not at all. The next write after a
-    // short one fails with the system's reason.
-    QSaveFile file(file_name);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return describe_write_failure(file.error(), file.errorString(), errno);
     QString native = text;
     if (NATIVE_LINE_END != QLatin1String("\n"))
         native.replace(u'\n', NATIVE_LINE_END);
-    const QByteArray bytes = native.toUtf8();
-    for (qint64 written = 0; written < bytes.size();) {
-        errno = 0;
-        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
-        if (count <= 0) {
-            const int system_error = errno; // before anything else can change it
-            const QString reason = describe_write_failure(file.error(), file.errorString(), system_error);
-            file.cancelWriting();
-            return reason;
-        }
-        written += count;
-    }
-    errno = 0;
-    if (!file.commit())
-        return describe_write_failure(file.error(), file.errorString(), errno);
-    return {};
+    return write_whole_file(file_name, native.toUtf8());
 }
 
 // Larger files are refused: no notes collection comes near it, and reading one would take all memory.
