@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pcm" sourcelanguage="en">
 <context>
+    <name>AnswerPointer</name>
+    <message>
+        <source>To see who represents you, &lt;a href="find"&gt;find your polling unit in the registry (Ctrl+F)&lt;/a&gt;</source>
+        <translation>To see who dey represent you, &lt;a href="find"&gt;find your polling unit for the register (Ctrl+F)&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>To see who represents you, find your polling unit in the registry (Ctrl+F)</source>
+        <translation>To see who dey represent you, find your polling unit for the register (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>&lt;a href="open"&gt;Open polling unit %1 in the registry&lt;/a&gt;</source>
+        <translation>&lt;a href="open"&gt;Open polling unit %1 for the register&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Open polling unit %1 in the registry</source>
+        <translation>Open polling unit %1 for the register</translation>
+    </message>
+    <message>
+        <source>No polling unit has the code %1.</source>
+        <translation>No polling unit get the code %1.</translation>
+    </message>
+</context>
+<context>
     <name>Ballot</name>
     <message>
         <source>held on %1</source>
@@ -952,6 +975,10 @@ E get %3 Wards
     <message>
         <source>Unlock code</source>
         <translation>Unlock code</translation>
+    </message>
+    <message>
+        <source>The reports below are in English, as the official counts are.</source>
+        <translation>The reports wey dey below na English, same as the official counts.</translation>
     </message>
 </context>
 </TS>

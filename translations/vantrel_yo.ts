@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="yo" sourcelanguage="en">
 <context>
+    <name>AnswerPointer</name>
+    <message>
+        <source>To see who represents you, &lt;a href="find"&gt;find your polling unit in the registry (Ctrl+F)&lt;/a&gt;</source>
+        <translation>Láti rí àwọn tó ń ṣojú rẹ, &lt;a href="find"&gt;wá ibùdó ìdìbò rẹ nínú àkọsílẹ̀ (Ctrl+F)&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>To see who represents you, find your polling unit in the registry (Ctrl+F)</source>
+        <translation>Láti rí àwọn tó ń ṣojú rẹ, wá ibùdó ìdìbò rẹ nínú àkọsílẹ̀ (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>&lt;a href="open"&gt;Open polling unit %1 in the registry&lt;/a&gt;</source>
+        <translation>&lt;a href="open"&gt;Ṣí ibùdó ìdìbò %1 nínú àkọsílẹ̀&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Open polling unit %1 in the registry</source>
+        <translation>Ṣí ibùdó ìdìbò %1 nínú àkọsílẹ̀</translation>
+    </message>
+    <message>
+        <source>No polling unit has the code %1.</source>
+        <translation>Kò sí ibùdó ìdìbò tó ní kóòdù %1.</translation>
+    </message>
+</context>
+<context>
     <name>Ballot</name>
     <message>
         <source>held on %1</source>
@@ -952,6 +975,10 @@ Wọ́ọ̀dù %3 ló wà nínú rẹ̀
     <message>
         <source>Unlock code</source>
         <translation>Kóòdù ìṣí</translation>
+    </message>
+    <message>
+        <source>The reports below are in English, as the official counts are.</source>
+        <translation>Èdè Gẹ̀ẹ́sì ni àwọn ìròyìn ìsàlẹ̀ yìí wà, gẹ́gẹ́ bí iye ti INEC kéde ṣe wà.</translation>
     </message>
 </context>
 </TS>
