@@ -1,3 +1,4 @@
+#include "access/language.h"
 #include "app/vantrel_app.h"
 #include "data/reference_tables.h"
 #include "find/find_bar.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
@@ -498,6 +500,32 @@ private slots:
             QCOMPARE(rows.first().data().toString(), selected);
         }
         QCOMPARE(app->txt->toPlainText(), report);
+    }
+
+    // The reports are English in every language; in another one a line above them says so.
+    void reports_stay_english_and_say_so()
+    {
+        AppFixture fx("[]");
+        VantrelApp* app = fx.app;
+        QVERIFY(fx.show());
+        app->nb->setCurrentWidget(app->tab_search);
+        QLabel* note = app->reports_language_note;
+        QVERIFY(note && !note->isVisible());
+        const QString english = note->text();
+
+        QVERIFY(use_language(u"pcm"_s));
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        QApplication::processEvents();
+        QVERIFY(note->isVisible());
+        QVERIFY(note->text() != english);
+        QVERIFY(note->mapTo(app->tab_search, QPoint(0, note->height())).y() <=
+                app->txt->mapTo(app->tab_search, QPoint(0, 0)).y());
+        press_return(app->ent, u"Ikeja"_s);
+        QCOMPARE(app->txt->toPlainText(), SUMMARY_HEAD + IKEJA_LINE);
+
+        QVERIFY(use_language(u"en"_s));
+        QApplication::processEvents();
+        QVERIFY(!note->isVisible());
     }
 
     void tab_is_laid_out()

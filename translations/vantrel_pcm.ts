@@ -259,6 +259,77 @@
     </message>
 </context>
 <context>
+    <name>OfficeTables</name>
+    <message>
+        <source>1. STATE EXECUTIVE</source>
+        <translation>1. GOVERNOR AND DEPUTY</translation>
+    </message>
+    <message>
+        <source>1. STATE EXECUTIVE (GOVERNOR &amp; DEPUTY)</source>
+        <translation>1. STATE EXECUTIVE (GOVERNOR AND IM DEPUTY)</translation>
+    </message>
+    <message>
+        <source>2. THE SENATE</source>
+        <translation>2. SENATE</translation>
+    </message>
+    <message>
+        <source>2. THE SENATE (NATIONAL ASSEMBLY - 3 SEATS)</source>
+        <translation>2. SENATE (NATIONAL ASSEMBLY - LAGOS GET 3 SEATS)</translation>
+    </message>
+    <message>
+        <source>3. HOUSE OF REPS</source>
+        <translation>3. REPS FOR ABUJA</translation>
+    </message>
+    <message>
+        <source>3. HOUSE OF REPRESENTATIVES (24 FEDERAL CONSTITUENCIES)</source>
+        <translation>3. HOUSE OF REPS (LAGOS GET 24 FEDERAL CONSTITUENCIES)</translation>
+    </message>
+    <message>
+        <source>4. STATE ASSEMBLY</source>
+        <translation>4. LAGOS ASSEMBLY</translation>
+    </message>
+    <message>
+        <source>4. LAGOS STATE HOUSE OF ASSEMBLY (40 SEATS)</source>
+        <translation>4. LAGOS STATE HOUSE OF ASSEMBLY (E GET 40 SEATS)</translation>
+    </message>
+    <message>
+        <source>5. LGA CHAIRMEN</source>
+        <translation>5. LGA CHAIRMAN DEM</translation>
+    </message>
+    <message>
+        <source>5. LOCAL GOVERNMENT COUNCIL CHAIRMEN (20 LGAs)</source>
+        <translation>5. LOCAL GOVERNMENT CHAIRMAN DEM (20 LGAs)</translation>
+    </message>
+    <message>
+        <source>6. LCDA CHAIRMEN</source>
+        <translation>6. LCDA CHAIRMAN DEM</translation>
+    </message>
+    <message>
+        <source>6. LCDA CHAIRMEN (37 LOCAL COUNCIL DEVELOPMENT AREAS)</source>
+        <translation>6. LCDA CHAIRMAN DEM (37 LOCAL COUNCIL DEVELOPMENT AREAS)</translation>
+    </message>
+    <message>
+        <source>To be confirmed</source>
+        <translation>We never confirm am</translation>
+    </message>
+    <message>
+        <source>Entire Lagos State</source>
+        <translation>Everywhere for Lagos State</translation>
+    </message>
+    <message>
+        <source>Wards:</source>
+        <translation>Ward dem:</translation>
+    </message>
+    <message>
+        <source>Parent:</source>
+        <translation>Mama LGA:</translation>
+    </message>
+    <message>
+        <source>LGAs:</source>
+        <translation>LGA dem:</translation>
+    </message>
+</context>
+<context>
     <name>RegistryTreeModel</name>
     <message>
         <source>LGA, %1 wards, %2 polling units in the database, official INEC count %3</source>
@@ -979,6 +1050,10 @@ E get %3 Wards
     <message>
         <source>The reports below are in English, as the official counts are.</source>
         <translation>The reports wey dey below na English, same as the official counts.</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>We don confirm am</translation>
     </message>
 </context>
 </TS>
