@@ -1055,5 +1055,13 @@ E get %3 Wards
         <source>Verified</source>
         <translation>We don confirm am</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Dis version na %1</translation>
+    </message>
+    <message>
+        <source>Polling units: 2021 list; office holders as of July 2025</source>
+        <translation>Polling units: na the 2021 list; the people wey dey the seats na as dem be for July 2025</translation>
+    </message>
 </context>
 </TS>

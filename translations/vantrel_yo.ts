@@ -1055,5 +1055,13 @@ Wọ́ọ̀dù %3 ló wà nínú rẹ̀
         <source>Verified</source>
         <translation>A ti fìdí rẹ̀ múlẹ̀</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Ẹ̀dà %1</translation>
+    </message>
+    <message>
+        <source>Polling units: 2021 list; office holders as of July 2025</source>
+        <translation>Àwọn ibùdó ìdìbò: àtòjọ ọdún 2021; àwọn tó wà nípò bí ó ṣe rí ní oṣù Keje 2025</translation>
+    </message>
 </context>
 </TS>
