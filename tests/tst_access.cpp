@@ -3,8 +3,10 @@
 #include "app/vantrel_app.h"
 #include "data/reference_tables.h"
 #include "find/unit_strip.h"
+#include "offices/office_words.h"
 #include "support/app_fixture.h"
 #include "support/fake_dialogs.h"
+#include "widgets/smart_text.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -32,6 +34,8 @@
 #include <QTextEdit>
 #include <QTranslator>
 #include <QTreeView>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -236,6 +240,8 @@ QStringList visible_texts(QWidget* window)
             texts << line->placeholderText();
         else if (auto* tree = qobject_cast<QTreeView*>(w))
             texts << tree->model()->headerData(0, Qt::Horizontal).toString();
+        else if (auto* linked = qobject_cast<SmartText*>(w))
+            texts << linked->toPlainText();
         if (!w->toolTip().isEmpty())
             texts << w->toolTip();
     }
@@ -748,20 +754,38 @@ private slots:
         QVERIFY(show_active(fx));
         const QList<QWidget*> windows = open_every_window(fx);
 
+        // Data: the offices and the occupiers' names, and a constituency that is nothing but a place's name. The
+        // categories' buttons and titles, "To be confirmed" and the prefixes before the places are chrome.
+        QSet<QString> places;
+        for (const auto& [lga, wards] : OFFICIAL_WARDS)
+            places.unite(QSet<QString>(wards.begin(), wards.end())) << lga << lga + u" LGA"_s;
         QSet<QString> data{QString(), u"Vantrel"_s, u"✖"_s, KEY_A};
-        for (const OfficeCategory& category : ELECTIVE_HIERARCHY) {
-            data << category.btn_label << category.category_title;
-            for (const OfficeRole& role : category.roles)
-                data << role.Office << role.Occupier;
-        }
+        for (const OfficeCategory& category : ELECTIVE_HIERARCHY)
+            for (const OfficeRole& role : category.roles) {
+                data << role.Office;
+                if (!occupier_is_unconfirmed(role.Occupier))
+                    data << role.Occupier;
+                const QStringList parts = role.Delimitation.split(u", "_s);
+                if (std::all_of(parts.begin(), parts.end(), [&](const QString& part) { return places.contains(part); }))
+                    data << role.Delimitation;
+            }
         QStringList untranslated;
+        const auto walk = [&](QWidget* window) {
+            for (const QString& text : visible_texts(window))
+                if (!data.contains(text) && !text.contains(u"[!! "_s))
+                    untranslated << window->windowTitle() + u": "_s + text;
+        };
         for (QWidget* window : windows)
             for (QWidget* tab : {fx.app->tab_reg, fx.app->tab_offices, fx.app->tab_search}) {
                 fx.app->nb->setCurrentWidget(tab);
-                for (const QString& text : visible_texts(window))
-                    if (!data.contains(text) && !text.contains(u"[!! "_s))
-                        untranslated << window->windowTitle() + u": "_s + text;
+                walk(window);
             }
+        // Every category of the offices tab, each table as it is shown.
+        fx.app->nb->setCurrentWidget(fx.app->tab_offices);
+        for (int category = 0; category < ELECTIVE_HIERARCHY.size(); ++category) {
+            fx.app->load_office_view(category);
+            walk(&fx.window);
+        }
 
         // The boxes and prompts say their words through the catalogue too.
         fx.app->show_about();
@@ -769,7 +793,8 @@ private slots:
         fx.app->global_password = u"abc"_s;
         fx.app->verify_password();
         for (const FakeDialogs::Box& box : std::as_const(fx.dialogs->boxes))
-            if (!box.title.contains(u"[!! "_s) || !box.message.contains(u"[!! "_s))
+            if (!box.title.contains(u"[!! "_s) || !box.message.contains(u"[!! "_s) ||
+                box.message.contains(u"(Verified)"_s))
                 untranslated << box.title + u": "_s + box.message;
         for (const FakeDialogs::Prompt& prompt : std::as_const(fx.dialogs->prompts))
             if (!prompt.title.contains(u"[!! "_s) || !prompt.message.contains(u"[!! "_s))

@@ -1,5 +1,7 @@
+#include "access/language.h"
 #include "app/vantrel_app.h"
 #include "data/reference_tables.h"
+#include "offices/office_words.h"
 #include "support/app_fixture.h"
 #include "widgets/scrollable_frame.h"
 #include "widgets/smart_text.h"
@@ -13,6 +15,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -597,6 +600,110 @@ private slots:
             QVERIFY2(reachable(table), qPrintable(button->text()));
             QCOMPARE(inner->width(), table->width());
         }
+    }
+
+    // Every word of the tab's own has a Yoruba and a Pidgin translation: a category added to the tables without
+    // one, or a catalogue entry lost, shows here rather than as English on the voter's screen.
+    void every_office_word_is_translated_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Yoruba") << u"yo"_s;
+        QTest::newRow("Pidgin") << u"pcm"_s;
+    }
+    void every_office_word_is_translated()
+    {
+        QFETCH(QString, language);
+        QVERIFY(use_language(language));
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        QStringList english;
+        for (const OfficeCategory& category : ELECTIVE_HIERARCHY) {
+            if (shown_button_label(category) == category.btn_label)
+                english << category.btn_label;
+            if (shown_category_title(category) == category.category_title)
+                english << category.category_title;
+            QVERIFY2(!shown_button_label(category).contains(u'&'), qPrintable(shown_button_label(category)));
+            for (const OfficeRole& role : category.roles) {
+                if (occupier_is_unconfirmed(role.Occupier) && shown_occupier(role.Occupier) == role.Occupier)
+                    english << role.Occupier;
+                const QString shown = shown_delimitation(role.Delimitation);
+                for (const QString& word : {u"Wards:"_s, u"Parent:"_s, u"LGAs:"_s, u"Entire Lagos State"_s})
+                    if (shown.contains(word))
+                        english << shown;
+            }
+        }
+        english.removeDuplicates();
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(u'\n')));
+    }
+
+    // The translated words leave the names alone: each text links the same places as in English, so a click
+    // still lands on the official name in the registry.
+    void translated_texts_link_the_same_places_data() { every_office_word_is_translated_data(); }
+    void translated_texts_link_the_same_places()
+    {
+        QFETCH(QString, language);
+        const auto spans = [](const QString& text) {
+            SmartText view(nullptr, text, nullptr);
+            QStringList out;
+            for (const SmartText::LinkSpan& span : view.link_spans())
+                out << view.span_text(span);
+            return out;
+        };
+        QList<QStringList> english;
+        for (const OfficeCategory& category : ELECTIVE_HIERARCHY)
+            for (const OfficeRole& role : category.roles)
+                english << spans(role.Delimitation);
+        QVERIFY(use_language(language));
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        qsizetype i = 0;
+        for (const OfficeCategory& category : ELECTIVE_HIERARCHY)
+            for (const OfficeRole& role : category.roles)
+                QCOMPARE(spans(shown_delimitation(role.Delimitation)), english[i++]);
+    }
+
+    // In Yoruba the bar, the title, an unconfirmed seat and the prefixes are shown translated, a link still lands,
+    // and a table built before the language changed follows it.
+    void the_tab_speaks_the_voters_language()
+    {
+        AppFixture fx(DATABASE);
+        QVERIFY(fx.show());
+        fx.app->nb->setCurrentWidget(fx.app->tab_offices);
+        fx.app->load_office_view(3);
+        QWidget* frame = fx.app->office_frames.at(3);
+        QVERIFY(view_with_text(frame, u"Wards: Apapa I, Apapa II, Apapa III, Apapa IV"_s));
+
+        QVERIFY(use_language(u"yo"_s));
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        QApplication::processEvents();
+        const OfficeCategory& assembly = ELECTIVE_HIERARCHY[3];
+        QCOMPARE(fx.app->office_btns[3]->text(), shown_button_label(assembly));
+        QVERIFY(fx.app->office_btns[3]->text() != assembly.btn_label);
+        QCOMPARE(fx.app->office_btns[3]->accessibleName(), shown_category_title(assembly));
+        QCOMPARE(frame->findChild<QLabel*>()->text(), shown_category_title(assembly));
+        QStringList occupiers;
+        for (QLabel* label : frame->findChildren<QLabel*>())
+            occupiers << label->text();
+        QVERIFY(!occupiers.contains(u"To be confirmed"_s));
+        QVERIFY(occupiers.contains(shown_occupier(u"To be confirmed"_s)));
+        const QString apapa = shown_delimitation(u"Wards: Apapa I, Apapa II, Apapa III, Apapa IV"_s);
+        QVERIFY(!apapa.startsWith(u"Wards:"_s));
+        SmartText* view = view_with_text(frame, apapa);
+        QVERIFY(view);
+        fx.app->container_canvas->ensureWidgetVisible(view);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          char_point(view, int(apapa.indexOf(u"Apapa II,"_s)) + 1));
+        QCOMPARE(fx.app->nb->currentWidget(), fx.app->tab_reg);
+        QCOMPARE(selected_rows(fx.app), (QStringList{u"📂 Apapa > 📍 APAPA II"_s, u"📂 Apapa > 📍 APAPA III"_s}));
+
+        // A category first built in Yoruba, then English again everywhere.
+        fx.app->load_office_view(5);
+        QCOMPARE(fx.app->office_frames.at(5)->findChild<QLabel*>()->text(),
+                 shown_category_title(ELECTIVE_HIERARCHY[5]));
+        QVERIFY(use_language(u"en"_s));
+        QApplication::processEvents();
+        QCOMPARE(fx.app->office_frames.at(5)->findChild<QLabel*>()->text(), ELECTIVE_HIERARCHY[5].category_title);
+        QVERIFY(view_with_text(fx.app->office_frames.at(5), u"Parent: Agege (Wards: Orile, Oko-Oba)"_s));
+        QVERIFY(view_with_text(frame, u"Wards: Apapa I, Apapa II, Apapa III, Apapa IV"_s));
+        QCOMPARE(fx.app->office_btns[3]->text(), assembly.btn_label);
     }
 
     void exactly_one_button_is_sunken_data()

@@ -1,5 +1,9 @@
+#include "access/language.h"
 #include "app/vantrel_app.h"
 #include "data/reference_tables.h"
+#include "find/find_bar.h"
+#include "search/answer_pointer.h"
+#include "search/query_kind.h"
 #include "search/report.h"
 #include "support/app_fixture.h"
 
@@ -7,20 +11,30 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTreeView>
 #include <QWheelEvent>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// Two units with their codes, for the search tab's pointers to the registry.
+const QByteArray POINTER_DATABASE =
+    "[{\"lga_name\": \"IKEJA\", \"ward_name\": \"ALAUSA/OREGUN/OLUSOSUN\", \"pu_name\": \"ALAUSA PRY. SCH.\","
+    " \"pu_code\": \"24/11/02/001\"},"
+    " {\"lga_name\": \"IKEJA\", \"ward_name\": \"ALAUSA/OREGUN/OLUSOSUN\", \"pu_name\": \"ALAUSA SEC. SCH.\","
+    " \"pu_code\": \"24/11/02/003\"}]";
 
 // ---- Expected texts, piece by piece ----
 
@@ -365,6 +379,153 @@ private slots:
         QFETCH(QString, db);
         QFETCH(QString, expected);
         QCOMPARE(compose_report(query, deep, database(db)), expected);
+    }
+
+    void query_kind_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("code");
+        const int other = QueryKind::Other;
+        const int seat = QueryKind::Seat;
+        const int unit = QueryKind::Unit;
+        QTest::newRow("senator") << u"who is my senator"_s << seat << QString() << QString();
+        QTest::newRow("senator, punctuated") << u"Who's my Senator?"_s << seat << QString() << QString();
+        QTest::newRow("representative") << u"my representative"_s << seat << QString() << QString();
+        QTest::newRow("governor") << u"governor"_s << seat << QString() << QString();
+        QTest::newRow("chairman") << u"chairman"_s << seat << QString() << QString();
+        QTest::newRow("chairman of a place") << u"Chairman of Alimosho LGA"_s << seat << u"Alimosho"_s << QString();
+        QTest::newRow("place words kept as typed")
+            << u"who is the rep for Eti-Osa, Ajah?"_s << seat << u"Eti-Osa Ajah"_s << QString();
+        QTest::newRow("assembly member") << u"house of assembly member ikeja"_s << seat << u"ikeja"_s << QString();
+        QTest::newRow("who represents") << u"who represents ojodu"_s << seat << u"ojodu"_s << QString();
+        QTest::newRow("Lagos, the state") << u"governor of lagos state"_s << seat << QString() << QString();
+        QTest::newRow("Lagos West, a district") << u"lagos west senator"_s << seat << QString() << QString();
+        QTest::newRow("Lagos Island, an LGA")
+            << u"senator for lagos island"_s << seat << u"lagos island"_s << QString();
+        QTest::newRow("Yoruba title") << u"gómìnà"_s << seat << QString() << QString();
+        QTest::newRow("plural title") << u"senators of Ikorodu"_s << seat << u"Ikorodu"_s << QString();
+        QTest::newRow("unit code") << u"24/01/01/001"_s << unit << QString() << u"24/01/01/001"_s;
+        QTest::newRow("unit code, other writing") << u" 24-1-1-1 "_s << unit << QString() << u"24/01/01/001"_s;
+        QTest::newRow("unit code in a question")
+            << u"who is the senator of pu 24.01.01.001?"_s << unit << QString() << u"24/01/01/001"_s;
+        QTest::newRow("part of a code") << u"24/01/01"_s << other << QString() << QString();
+        QTest::newRow("LGA report") << u"total ikeja"_s << other << QString() << QString();
+        QTest::newRow("ward name") << u"Ojodu"_s << other << QString() << QString();
+        QTest::newRow("repeat is no seat word") << u"repeat list epe"_s << other << QString() << QString();
+    }
+    void query_kind()
+    {
+        QFETCH(QString, query);
+        QFETCH(int, kind);
+        QFETCH(QString, place);
+        QFETCH(QString, code);
+        const QueryKind found = ::query_kind(query);
+        QCOMPARE(int(found.kind), kind);
+        QCOMPARE(found.place, place);
+        QCOMPARE(found.code, code);
+    }
+
+    // A question about a seat or a unit keeps its report and gains one line that leads to the answer.
+    void the_tab_points_to_the_answer_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("line");
+        const QString find = u"To see who represents you, find your polling unit in the registry (Ctrl+F)"_s;
+        QTest::newRow("senator") << u"who is my senator"_s << find;
+        QTest::newRow("representative") << u"my representative"_s << find;
+        QTest::newRow("governor") << u"governor"_s << find;
+        QTest::newRow("chairman") << u"chairman ikeja"_s << find;
+        QTest::newRow("unit code") << u"24/11/02/003"_s << u"Open polling unit 24/11/02/003 in the registry"_s;
+        QTest::newRow("code of no unit") << u"24/11/02/009"_s << u"No polling unit has the code 24/11/02/009."_s;
+        QTest::newRow("report question") << u"total ikeja"_s << QString();
+    }
+    void the_tab_points_to_the_answer()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, line);
+        AppFixture fx(POINTER_DATABASE);
+        VantrelApp* app = fx.app;
+        QVERIFY(fx.show());
+        app->nb->setCurrentWidget(app->tab_search);
+        press_return(app->ent, query);
+        QCOMPARE(app->txt->toPlainText(), compose_report(query, false, app->raw_data));
+        QCOMPARE(app->answer_pointer->isVisible(), !line.isEmpty());
+        if (!line.isEmpty()) {
+            QCOMPARE(app->answer_pointer->accessibleName(), line);
+            // Below the results, as the ward offer is.
+            QVERIFY(app->answer_pointer->mapTo(app->tab_search, QPoint(0, 0)).y() >
+                    app->txt->mapTo(app->tab_search, QPoint(0, 0)).y() + app->txt->height() - 1);
+        }
+        // Clearing the question takes the line away with the results.
+        QTest::mouseClick(button(app, u"✖"_s, 0), Qt::LeftButton);
+        QVERIFY(!app->answer_pointer->isVisible());
+    }
+
+    void following_the_line_lands_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("find_text");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("seat, no place") << u"who is my senator"_s << QString() << QString();
+        QTest::newRow("seat and place") << u"who is the chairman of Alausa?"_s << u"Alausa"_s << QString();
+        QTest::newRow("unit") << u"24-11-2-3"_s << QString() << u"\U0001F5F3\uFE0F ALAUSA SEC. SCH."_s;
+    }
+    void following_the_line_lands()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, find_text);
+        QFETCH(QString, selected);
+        AppFixture fx(POINTER_DATABASE);
+        VantrelApp* app = fx.app;
+        QVERIFY(fx.show());
+        fx.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fx.window));
+        app->nb->setCurrentWidget(app->tab_search);
+        press_return(app->ent, query);
+        const QString report = app->txt->toPlainText();
+        emit app->answer_pointer->linkActivated(app->answer_pointer->text().contains(u"\"find\""_s) ? u"find"_s
+                                                                                                    : u"open"_s);
+        QCOMPARE(app->nb->currentWidget(), app->tab_reg);
+        if (selected.isEmpty()) {
+            QCOMPARE(app->find_edit->text(), find_text);
+            QCOMPARE(QApplication::focusWidget(), app->find_edit);
+            // Ready for the voter's own words after the place's.
+            QVERIFY(!app->find_edit->hasSelectedText());
+            QCOMPARE(app->find_edit->cursorPosition(), find_text.size());
+        } else {
+            const QModelIndexList rows = app->tree->selectionModel()->selectedRows();
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(rows.first().data().toString(), selected);
+        }
+        QCOMPARE(app->txt->toPlainText(), report);
+    }
+
+    // The reports are English in every language; in another one a line above them says so.
+    void reports_stay_english_and_say_so()
+    {
+        AppFixture fx("[]");
+        VantrelApp* app = fx.app;
+        QVERIFY(fx.show());
+        app->nb->setCurrentWidget(app->tab_search);
+        QLabel* note = app->reports_language_note;
+        QVERIFY(note && !note->isVisible());
+        const QString english = note->text();
+
+        QVERIFY(use_language(u"pcm"_s));
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        QApplication::processEvents();
+        QVERIFY(note->isVisible());
+        QVERIFY(note->text() != english);
+        QVERIFY(note->mapTo(app->tab_search, QPoint(0, note->height())).y() <=
+                app->txt->mapTo(app->tab_search, QPoint(0, 0)).y());
+        press_return(app->ent, u"Ikeja"_s);
+        QCOMPARE(app->txt->toPlainText(), SUMMARY_HEAD + IKEJA_LINE);
+
+        QVERIFY(use_language(u"en"_s));
+        QApplication::processEvents();
+        QVERIFY(!note->isVisible());
     }
 
     void tab_is_laid_out()

@@ -1,3 +1,4 @@
+#include "access/language.h"
 #include "app/dialogs.h"
 #include "app/vantrel_app.h"
 #include "app/window_placement.h"
@@ -22,6 +23,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -102,7 +105,9 @@ private slots:
         QCOMPARE(dialogs->boxes[0].title, u"About"_s);
         QCOMPARE(dialogs->boxes[0].message,
                  u"Vantrel\n\nA comprehensive digital-age registry and companion for voters in Lagos State and all "
-                 "state residents."_s);
+                 "state residents.\n\nVersion " VANTREL_VERSION "\nPolling units: 2021 list; office holders as of "
+                 "July 2025"_s);
+        QVERIFY(QRegularExpression(u"^\\d+\\.\\d+"_s).match(QStringLiteral(VANTREL_VERSION)).hasMatch());
         QCOMPARE(dialogs->boxes[1].title, u"Copyright & Credits"_s);
         QVERIFY(dialogs->boxes[1].message.contains(u"MIT"_s));
 
@@ -110,6 +115,32 @@ private slots:
         QVERIFY(title);
         QCOMPARE(title->text(), u"Vantrel"_s);
         QVERIFY(title->font().bold());
+    }
+
+    // The version and the data's date are in the voter's language too; the version's digits stay as they are.
+    void about_box_names_version_and_data_date_in_the_voters_language_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Yoruba") << u"yo"_s;
+        QTest::newRow("Pidgin") << u"pcm"_s;
+    }
+    void about_box_names_version_and_data_date_in_the_voters_language()
+    {
+        QFETCH(QString, language);
+        QVERIFY(use_language(language));
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        QMainWindow window;
+        auto dialogs = std::make_shared<FakeDialogs>();
+        VantrelApp app(&window, dialogs);
+        app.show_about();
+        QCOMPARE(dialogs->boxes.size(), 1);
+        const QString message = dialogs->boxes[0].message;
+        QVERIFY2(message.contains(QStringLiteral(VANTREL_VERSION)) && message.contains(u"2021"_s) &&
+                     message.contains(u"2025"_s),
+                 qPrintable(message));
+        const QString english_version = u"Version "_s + QStringLiteral(VANTREL_VERSION);
+        for (const QString& english : {english_version, u"Polling units: 2021 list; office holders as of July 2025"_s})
+            QVERIFY2(!message.contains(english), qPrintable(message));
     }
 
     void the_window_outlives_the_application_object()

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pcm" sourcelanguage="en">
 <context>
+    <name>AnswerPointer</name>
+    <message>
+        <source>To see who represents you, &lt;a href="find"&gt;find your polling unit in the registry (Ctrl+F)&lt;/a&gt;</source>
+        <translation>To see who dey represent you, &lt;a href="find"&gt;find your polling unit for the register (Ctrl+F)&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>To see who represents you, find your polling unit in the registry (Ctrl+F)</source>
+        <translation>To see who dey represent you, find your polling unit for the register (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>&lt;a href="open"&gt;Open polling unit %1 in the registry&lt;/a&gt;</source>
+        <translation>&lt;a href="open"&gt;Open polling unit %1 for the register&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Open polling unit %1 in the registry</source>
+        <translation>Open polling unit %1 for the register</translation>
+    </message>
+    <message>
+        <source>No polling unit has the code %1.</source>
+        <translation>No polling unit get the code %1.</translation>
+    </message>
+</context>
+<context>
     <name>Ballot</name>
     <message>
         <source>held on %1</source>
@@ -237,6 +260,77 @@
     <message>
         <source>📸 Capture Result Sheet</source>
         <translation>📸 Snap the Result Sheet</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeTables</name>
+    <message>
+        <source>1. STATE EXECUTIVE</source>
+        <translation>1. GOVERNOR AND DEPUTY</translation>
+    </message>
+    <message>
+        <source>1. STATE EXECUTIVE (GOVERNOR &amp; DEPUTY)</source>
+        <translation>1. STATE EXECUTIVE (GOVERNOR AND IM DEPUTY)</translation>
+    </message>
+    <message>
+        <source>2. THE SENATE</source>
+        <translation>2. SENATE</translation>
+    </message>
+    <message>
+        <source>2. THE SENATE (NATIONAL ASSEMBLY - 3 SEATS)</source>
+        <translation>2. SENATE (NATIONAL ASSEMBLY - LAGOS GET 3 SEATS)</translation>
+    </message>
+    <message>
+        <source>3. HOUSE OF REPS</source>
+        <translation>3. REPS FOR ABUJA</translation>
+    </message>
+    <message>
+        <source>3. HOUSE OF REPRESENTATIVES (24 FEDERAL CONSTITUENCIES)</source>
+        <translation>3. HOUSE OF REPS (LAGOS GET 24 FEDERAL CONSTITUENCIES)</translation>
+    </message>
+    <message>
+        <source>4. STATE ASSEMBLY</source>
+        <translation>4. LAGOS ASSEMBLY</translation>
+    </message>
+    <message>
+        <source>4. LAGOS STATE HOUSE OF ASSEMBLY (40 SEATS)</source>
+        <translation>4. LAGOS STATE HOUSE OF ASSEMBLY (E GET 40 SEATS)</translation>
+    </message>
+    <message>
+        <source>5. LGA CHAIRMEN</source>
+        <translation>5. LGA CHAIRMAN DEM</translation>
+    </message>
+    <message>
+        <source>5. LOCAL GOVERNMENT COUNCIL CHAIRMEN (20 LGAs)</source>
+        <translation>5. LOCAL GOVERNMENT CHAIRMAN DEM (20 LGAs)</translation>
+    </message>
+    <message>
+        <source>6. LCDA CHAIRMEN</source>
+        <translation>6. LCDA CHAIRMAN DEM</translation>
+    </message>
+    <message>
+        <source>6. LCDA CHAIRMEN (37 LOCAL COUNCIL DEVELOPMENT AREAS)</source>
+        <translation>6. LCDA CHAIRMAN DEM (37 LOCAL COUNCIL DEVELOPMENT AREAS)</translation>
+    </message>
+    <message>
+        <source>To be confirmed</source>
+        <translation>We never confirm am</translation>
+    </message>
+    <message>
+        <source>Entire Lagos State</source>
+        <translation>Everywhere for Lagos State</translation>
+    </message>
+    <message>
+        <source>Wards:</source>
+        <translation>Ward dem:</translation>
+    </message>
+    <message>
+        <source>Parent:</source>
+        <translation>Mama LGA:</translation>
+    </message>
+    <message>
+        <source>LGAs:</source>
+        <translation>LGA dem:</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1154,22 @@ E get %3 Wards
     <message>
         <source>The file could not be written completely.</source>
         <translation>We no fit write the whole file finish.</translation>
+    </message>
+    <message>
+        <source>The reports below are in English, as the official counts are.</source>
+        <translation>The reports wey dey below na English, same as the official counts.</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>We don confirm am</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Dis version na %1</translation>
+    </message>
+    <message>
+        <source>Polling units: 2021 list; office holders as of July 2025</source>
+        <translation>Polling units: na the 2021 list; the people wey dey the seats na as dem be for July 2025</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="yo" sourcelanguage="en">
 <context>
+    <name>AnswerPointer</name>
+    <message>
+        <source>To see who represents you, &lt;a href="find"&gt;find your polling unit in the registry (Ctrl+F)&lt;/a&gt;</source>
+        <translation>Láti rí àwọn tó ń ṣojú rẹ, &lt;a href="find"&gt;wá ibùdó ìdìbò rẹ nínú àkọsílẹ̀ (Ctrl+F)&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>To see who represents you, find your polling unit in the registry (Ctrl+F)</source>
+        <translation>Láti rí àwọn tó ń ṣojú rẹ, wá ibùdó ìdìbò rẹ nínú àkọsílẹ̀ (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>&lt;a href="open"&gt;Open polling unit %1 in the registry&lt;/a&gt;</source>
+        <translation>&lt;a href="open"&gt;Ṣí ibùdó ìdìbò %1 nínú àkọsílẹ̀&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Open polling unit %1 in the registry</source>
+        <translation>Ṣí ibùdó ìdìbò %1 nínú àkọsílẹ̀</translation>
+    </message>
+    <message>
+        <source>No polling unit has the code %1.</source>
+        <translation>Kò sí ibùdó ìdìbò tó ní kóòdù %1.</translation>
+    </message>
+</context>
+<context>
     <name>Ballot</name>
     <message>
         <source>held on %1</source>
@@ -237,6 +260,77 @@
     <message>
         <source>📸 Capture Result Sheet</source>
         <translation>📸 Ya ìwé èsì ìdìbò</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeTables</name>
+    <message>
+        <source>1. STATE EXECUTIVE</source>
+        <translation>1. ÌJỌBA ÌPÍNLẸ̀</translation>
+    </message>
+    <message>
+        <source>1. STATE EXECUTIVE (GOVERNOR &amp; DEPUTY)</source>
+        <translation>1. ÌJỌBA ÌPÍNLẸ̀ (GÓMÌNÀ ÀTI IGBÁKEJÌ RẸ̀)</translation>
+    </message>
+    <message>
+        <source>2. THE SENATE</source>
+        <translation>2. ILÉ AṢÒFIN ÀGBÀ</translation>
+    </message>
+    <message>
+        <source>2. THE SENATE (NATIONAL ASSEMBLY - 3 SEATS)</source>
+        <translation>2. ILÉ AṢÒFIN ÀGBÀ (ILÉ AṢÒFIN ÀPAPỌ̀ - ÌJÓKÒÓ 3)</translation>
+    </message>
+    <message>
+        <source>3. HOUSE OF REPS</source>
+        <translation>3. ILÉ AṢOJÚ-ṢÒFIN</translation>
+    </message>
+    <message>
+        <source>3. HOUSE OF REPRESENTATIVES (24 FEDERAL CONSTITUENCIES)</source>
+        <translation>3. ILÉ AṢOJÚ-ṢÒFIN (ẸKÙN ÌDÌBÒ ÀPAPỌ̀ 24)</translation>
+    </message>
+    <message>
+        <source>4. STATE ASSEMBLY</source>
+        <translation>4. ILÉ AṢÒFIN ÌPÍNLẸ̀</translation>
+    </message>
+    <message>
+        <source>4. LAGOS STATE HOUSE OF ASSEMBLY (40 SEATS)</source>
+        <translation>4. ILÉ AṢÒFIN ÌPÍNLẸ̀ ÈKÓ (ÌJÓKÒÓ 40)</translation>
+    </message>
+    <message>
+        <source>5. LGA CHAIRMEN</source>
+        <translation>5. ALÁGA ÌJỌBA ÌBÍLẸ̀</translation>
+    </message>
+    <message>
+        <source>5. LOCAL GOVERNMENT COUNCIL CHAIRMEN (20 LGAs)</source>
+        <translation>5. ÀWỌN ALÁGA ÌJỌBA ÌBÍLẸ̀ (ÌJỌBA ÌBÍLẸ̀ 20)</translation>
+    </message>
+    <message>
+        <source>6. LCDA CHAIRMEN</source>
+        <translation>6. ALÁGA LCDA</translation>
+    </message>
+    <message>
+        <source>6. LCDA CHAIRMEN (37 LOCAL COUNCIL DEVELOPMENT AREAS)</source>
+        <translation>6. ÀWỌN ALÁGA LCDA (ÀGBÈGBÈ ÌDÀGBÀSÓKÈ ÌJỌBA ÌBÍLẸ̀ 37)</translation>
+    </message>
+    <message>
+        <source>To be confirmed</source>
+        <translation>A kò tíì fìdí rẹ̀ múlẹ̀</translation>
+    </message>
+    <message>
+        <source>Entire Lagos State</source>
+        <translation>Gbogbo Ìpínlẹ̀ Èkó</translation>
+    </message>
+    <message>
+        <source>Wards:</source>
+        <translation>Àwọn wọ́ọ̀dù:</translation>
+    </message>
+    <message>
+        <source>Parent:</source>
+        <translation>Ìjọba Ìbílẹ̀ ìpilẹ̀ṣẹ̀:</translation>
+    </message>
+    <message>
+        <source>LGAs:</source>
+        <translation>Àwọn Ìjọba Ìbílẹ̀:</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1154,22 @@ Wọ́ọ̀dù %3 ló wà nínú rẹ̀
     <message>
         <source>The file could not be written completely.</source>
         <translation>A kò lè kọ fáìlì náà tán.</translation>
+    </message>
+    <message>
+        <source>The reports below are in English, as the official counts are.</source>
+        <translation>Èdè Gẹ̀ẹ́sì ni àwọn ìròyìn ìsàlẹ̀ yìí wà, gẹ́gẹ́ bí iye ti INEC kéde ṣe wà.</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>A ti fìdí rẹ̀ múlẹ̀</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Ẹ̀dà %1</translation>
+    </message>
+    <message>
+        <source>Polling units: 2021 list; office holders as of July 2025</source>
+        <translation>Àwọn ibùdó ìdìbò: àtòjọ ọdún 2021; àwọn tó wà nípò bí ó ṣe rí ní oṣù Keje 2025</translation>
     </message>
 </context>
 </TS>

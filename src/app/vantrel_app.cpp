@@ -106,10 +106,13 @@ void VantrelApp::create_menu()
 
 void VantrelApp::show_about()
 {
+    // The version is the build's own (CMake's project version); the data's date says how current the answers are.
     dialogs->info(root, tr("About"),
                   APP_TITLE + QStringLiteral("\n\n") +
                       tr("A comprehensive digital-age registry and companion for voters in Lagos State and all state "
-                         "residents."));
+                         "residents.") +
+                      QStringLiteral("\n\n") + tr("Version %1").arg(QStringLiteral(VANTREL_VERSION)) +
+                      QLatin1Char('\n') + tr("Polling units: 2021 list; office holders as of July 2025"));
 }
 
 void VantrelApp::show_credits()

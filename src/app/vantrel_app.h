@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 
+class AnswerPointer;
 class FindBar;
 class KeyboardPaths;
 class FindSuggestion;
@@ -120,6 +121,10 @@ public:
     QStringList search_history;
     QComboBox* ent = nullptr;
     QPlainTextEdit* txt = nullptr;
+    // Under the results: where the answer to a question about a seat or a unit is (see AnswerPointer).
+    AnswerPointer* answer_pointer = nullptr;
+    // Above the results, in a language other than English: the reports stay English.
+    QLabel* reports_language_note = nullptr;
 
     void build_search();
     void run_query(bool deep_analysis = false);

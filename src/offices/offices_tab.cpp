@@ -4,6 +4,7 @@
 #include "app/deferred_contents.h"
 #include "app/vantrel_app.h"
 #include "data/reference_tables.h"
+#include "offices/office_words.h"
 #include "widgets/scrollable_frame.h"
 #include "widgets/smart_text.h"
 
@@ -70,12 +71,14 @@ void VantrelApp::build_offices()
     buttons->setContentsMargins(4, 5 + 2, 4, 5 + 2);
     buttons->setSpacing(8);
     for (const OfficeCategory& category : ELECTIVE_HIERARCHY) {
-        auto* button = new QPushButton(category.btn_label, bar);
+        auto* button = new QPushButton(bar);
         mark_keyboard_focus(button);
         // The label is the category's short name; a screen reader gets the full title.
-        button->setAccessibleName(category.category_title);
-        follow_language(button,
-                        [button] { button->setAccessibleDescription(tr("Shows the offices of this category")); });
+        follow_language(button, [button, &category] {
+            button->setText(shown_button_label(category));
+            button->setAccessibleName(shown_category_title(category));
+            button->setAccessibleDescription(tr("Shows the offices of this category"));
+        });
         const int index = category.id;
         connect(button, &QPushButton::clicked, this, [this, index] { load_office_view(index); });
         buttons->addWidget(button);
@@ -156,8 +159,9 @@ QWidget* VantrelApp::build_category_frame(int index)
     table->setContentsMargins(0, 0, 0, 0);
     table->setSpacing(0);
 
-    auto* title = new QLabel(category.category_title, frame);
+    auto* title = new QLabel(frame);
     title->setTextFormat(Qt::PlainText);
+    follow_language(title, [title, &category] { title->setText(shown_category_title(category)); });
     title->setFont(arial(14, true));
     set_text_colour(title, QColor(QStringLiteral("#004d00")));
     table->addWidget(title);
@@ -195,12 +199,20 @@ QWidget* VantrelApp::build_category_frame(int index)
         set_text_colour(row, Qt::black);
         QHBoxLayout* cells = cell_row(row);
         cells->addWidget(cell_label(role.Office, office_font, OfficeChars, row), 0, Qt::AlignTop);
-        QLabel* occupier = cell_label(role.Occupier, occupier_font, OccupierChars, row);
+        QLabel* occupier = cell_label(shown_occupier(role.Occupier), occupier_font, OccupierChars, row);
         occupier->setWordWrap(true);
+        // Only a seat not yet confirmed has words to translate; a name stays as it is.
+        if (occupier_is_unconfirmed(role.Occupier))
+            follow_language(occupier,
+                            [occupier, official = role.Occupier] { occupier->setText(shown_occupier(official)); });
         cells->addWidget(occupier, 0, Qt::AlignTop);
-        auto* delimitation = new SmartText(row, role.Delimitation, this);
-        follow_language(delimitation, [delimitation, office = role.Office] {
+        // The names in the text stay the official ones, so each link still lands in the registry.
+        auto* delimitation = new SmartText(row, shown_delimitation(role.Delimitation), this);
+        follow_language(delimitation, [delimitation, office = role.Office, official = role.Delimitation] {
             delimitation->setAccessibleName(tr("Constituency of %1").arg(office));
+            const QString shown = shown_delimitation(official);
+            if (delimitation->toPlainText() != shown)
+                delimitation->show_text(shown);
         });
         cells->addWidget(delimitation, 0, Qt::AlignTop);
         cells->addStretch(1);

@@ -128,7 +128,8 @@ void VantrelApp::on_double_click()
     dialogs->info(root, tr("Camera Module"),
                   tr("📸 Result Captured!") + QStringLiteral("\n\n") + tr("Time: %1").arg(timestamp) +
                       QLatin1Char('\n') +
-                      tr("Geo-Tag: %1").arg(QStringLiteral("LAT: 6.5244\u00B0 N, LONG: 3.3792\u00B0 E (Verified)")));
+                      tr("Geo-Tag: %1")
+                          .arg(QStringLiteral("LAT: 6.5244\u00B0 N, LONG: 3.3792\u00B0 E (%1)").arg(tr("Verified"))));
 }
 
 void VantrelApp::jump_to_registry(const QString& target_name)

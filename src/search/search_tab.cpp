@@ -4,7 +4,9 @@
 #include "app/vantrel_app.h"
 
 #include "data/text_rules.h"
+#include "find/find_bar.h"
 #include "find/find_suggestion.h"
+#include "search/answer_pointer.h"
 #include "search/report.h"
 #include "widgets/mouse_scroll.h"
 
@@ -168,10 +170,28 @@ void VantrelApp::build_search()
     results_layout->addWidget(txt);
     auto* results_margin = new QVBoxLayout;
     results_margin->setContentsMargins(10, 20, 10, 20);
+    // The reports are the official counts' own words and stay in English; a voter using another language is told.
+    reports_language_note = new QLabel(frame);
+    reports_language_note->setWordWrap(true);
+    follow_language(reports_language_note, [this] {
+        reports_language_note->setText(tr("The reports below are in English, as the official counts are."));
+        reports_language_note->setVisible(current_language() != QLatin1String("en"));
+    });
+    results_margin->addWidget(reports_language_note);
     results_margin->addWidget(results);
     find_suggestion = new FindSuggestion(unit_index, frame);
     connect(find_suggestion, &FindSuggestion::hit_chosen, this, &VantrelApp::open_hit);
     results_margin->addWidget(find_suggestion);
+    answer_pointer = new AnswerPointer(unit_index, frame);
+    connect(answer_pointer, &AnswerPointer::find_requested, this, [this](const QString& place) {
+        nb->setCurrentWidget(tab_reg);
+        find_edit->setText(place);
+        find_bar->focus_field();
+        // The place words are a start the voter adds to, not a text to type over.
+        find_edit->end(false);
+    });
+    connect(answer_pointer, &AnswerPointer::unit_requested, this, &VantrelApp::open_unit);
+    results_margin->addWidget(answer_pointer);
     column->addLayout(results_margin, 1);
 
     // The fonts, and the widths measured in them, wait until the tab is first needed (see DeferredContents).
@@ -206,6 +226,7 @@ void VantrelApp::run_query(bool deep_analysis)
 
     txt->setPlainText(compose_report(query, deep_analysis, raw_data));
     find_suggestion->offer_for(query);
+    answer_pointer->point_for(query);
 }
 
 void VantrelApp::clear_search()
@@ -214,4 +235,5 @@ void VantrelApp::clear_search()
     ent->setFocus();
     txt->clear();
     find_suggestion->hide();
+    answer_pointer->clear_pointer();
 }

@@ -44,8 +44,6 @@ SmartText::SmartText(QWidget* parent, const QString& text_content, VantrelApp* a
     setFixedSize(char_width(this, options.width) + 2 * DocumentMargin + frame,
                  QFontMetrics(font()).lineSpacing() * options.height + 2 * DocumentMargin + frame);
 
-    setPlainText(text_content);
-    m_text = document()->toPlainText();
     setReadOnly(true);
     viewport()->setCursor(Qt::ArrowCursor);
     viewport()->setMouseTracking(true);
@@ -53,9 +51,19 @@ SmartText::SmartText(QWidget* parent, const QString& text_content, VantrelApp* a
     link_style.setForeground(QColor(LINK_COLOR));
     link_style.setFontUnderline(true);
     link_style.setProperty(LinkProperty, true);
+    setTabChangesFocus(true);
+    show_text(text_content);
+}
+
+void SmartText::show_text(const QString& text_content)
+{
+    leave_span();
+    m_keyboard = -1;
+    setExtraSelections({});
+    setPlainText(text_content);
+    m_text = document()->toPlainText();
     _highlight_keywords();
     // A text with places is a stop of the Tab key; a click still only follows the link, as before.
-    setTabChangesFocus(true);
     setFocusPolicy(m_spans.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
 }
 

@@ -53,6 +53,9 @@ public:
     // Document position of the character under a viewport point, or -1 when the point is on no character.
     int char_at(const QPoint& viewport_pos) const;
 
+    // Replaces the text (the same places in other words, when the language changes) and marks its names anew.
+    void show_text(const QString& text_content);
+
     void _highlight_keywords();
     void _search_and_tag(const QString& name);
     void _on_enter(const QPoint& viewport_pos, const QPoint& global_pos);

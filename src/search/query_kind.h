@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// What a search-tab question is about beyond what the reports answer: who holds a seat (the answer depends on the
+// voter's polling unit), or one polling unit by its code. The reports themselves do not change with it; the tab
+// only adds a pointer to where the answer is.
+struct QueryKind
+{
+    enum Kind { Other, Seat, Unit };
+    Kind kind = Other;
+    // Seat: the query's words that are neither question nor seat words, as typed, joined by single spaces; empty
+    // when the question names no place ("who is my senator").
+    QString place;
+    // Unit: the code in its canonical writing (24/LL/WW/UUU).
+    QString code;
+
+    bool operator==(const QueryKind&) const = default;
+};
+
+// `query` as typed (trimmed or not). A whole polling-unit code, alone or as one word of the query, makes it a unit
+// question; otherwise any seat word ("senator", "representative", "governor", "chairman", ...) a seat question.
+QueryKind query_kind(const QString& query);
