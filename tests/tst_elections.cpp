@@ -261,7 +261,8 @@ private slots:
             ballot_lines(m_calendar, ballot_for(m_calendar, m_seats, u"24/17/01"_s), QDate(2027, 2, 7));
         QCOMPARE(lines.first(), u"Saturday 16 January 2027 (held on Saturday 16 January 2027): Presidential and "
                                 "National Assembly elections"_s);
-        QVERIFY(lines.contains(u"    House of Assembly: Ojo I (inferred)"_s));
+        QVERIFY(lines.contains(
+            u"    House of Assembly: Ojo I (inferred); the offices table lists Ojo Town under Ojo II"_s));
     }
 
     // The file a calendar program reads: two all-day events with stable UIDs, and the unit's names, with their
@@ -305,7 +306,8 @@ private slots:
             QVERIFY(text_value(event, ICAL_SUMMARY_PROPERTY).endsWith(u": vote at "_s + unit));
             const QString description = text_value(event, ICAL_DESCRIPTION_PROPERTY);
             QVERIFY2(description.contains(i == 0 ? u"Senate: Lagos West Senatorial District"_s
-                                                 : u"House of Assembly: Ojo I (inferred)"_s),
+                                                 : u"House of Assembly: Ojo I (inferred); the offices table lists "
+                                                   "Ojo Town under Ojo II"_s),
                      qPrintable(description));
             QVERIFY(description.contains(u"Permanent Voter Card"_s));
         }

@@ -365,7 +365,9 @@ private slots:
         QTest::newRow("unit: its seats, and it is the place to vote")
             << u"24/17/01/001"_s << QString() << QString()
             << both_days + QStringList{u"  Senate: Lagos West Senatorial District"_s,
-                                       u"  House of Representatives: Ojo"_s, u"  House of Assembly: Ojo I (inferred)"_s,
+                                       u"  House of Representatives: Ojo"_s,
+                                       u"  House of Assembly: Ojo I (inferred); the offices table lists Ojo Town under "
+                                       "Ojo II"_s,
                                        u"\u2022 You can vote only at the polling unit where you registered; for "
                                        "voters registered here, that is 24/17/01/001."_s}
             << QStringList{u"choose a ward or unit"_s};
@@ -444,6 +446,13 @@ private slots:
         for (const QString& line : legend)
             QVERIFY2(card.contains(line), qPrintable(line));
 
+        QVERIFY(w.panel()->ballot()->shown_text().contains(u"House of Assembly: Ojo I (inferred); the offices table "
+                                                           "lists Ojo Town under Ojo II"_s));
+        if (QLabel* line = w.panel()->seat_links().size() > 5 ? w.panel()->seat_links()[5] : nullptr) {
+            w.panel()->findChild<QScrollArea*>()->ensureWidgetVisible(line);
+            QApplication::processEvents();
+            shot(&w.window, "panel_conflict");
+        }
         // The Ojo II row's ward link lands on OJO TOWN, which the ward table places under Ojo I.
         w.app->jump_to_registry(u"Ojo Town"_s);
         QVERIFY2(

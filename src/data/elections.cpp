@@ -110,7 +110,8 @@ void append_ballot(QList<BallotSeat>& out, const Election& election, const QList
         }
         for (const Seat& seat : seats)
             if (seat.category == category)
-                out.append({election.key, election.date, key, seat.office, seat.confidence});
+                out.append({election.key, election.date, key, seat.office, seat.confidence, seat.listed_ward,
+                            seat.listed_under});
     }
 }
 
@@ -297,7 +298,8 @@ QString ballot_seat_text(const BallotSeat& seat)
     if (seat.seat == SEAT_GOVERNOR)
         return tr("%1, with the Deputy Governor (one joint ticket)").arg(seat.office) +
                confidence_mark(seat.confidence);
-    return seat.office + confidence_mark(seat.confidence);
+    const QString elsewhere = listed_elsewhere_note(seat.listed_ward, seat.listed_under);
+    return seat.office + confidence_mark(seat.confidence) + (elsewhere.isEmpty() ? QString() : u"; "_s + elsewhere);
 }
 
 QString ballot_title(const ElectionCalendar& calendar)

@@ -68,6 +68,10 @@ struct BallotSeat
     QString seat;
     QString office;
     QString confidence;
+    // As on the representatives' seat: the ward's official name and the seat the offices table lists it under,
+    // where that is another seat; both empty otherwise.
+    QString listed_ward = {};
+    QString listed_under = {};
 };
 
 // The seats on the ballot of a ward's voters ("24/LL/WW"), day by day in date order and within a day in the file's
@@ -92,7 +96,8 @@ QString long_date(const QDate& date);
 // for another), "Senate" for a seat key.
 QString election_name(const QString& key);
 QString ballot_seat_name(const QString& seat);
-// The seat as a voter reads it on the ballot: the office, with a joint ticket's running mate, and its doubt.
+// The seat as a voter reads it on the ballot: the office, with a joint ticket's running mate, its doubt, and where the
+// offices table lists the ward under another seat.
 QString ballot_seat_text(const BallotSeat& seat);
 
 // The ballot's title: "2027 ballot" (the year of the first day).

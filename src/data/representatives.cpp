@@ -254,10 +254,15 @@ QString confidence_mark(const QString& confidence)
 
 QString listed_elsewhere_note(const Seat& seat)
 {
-    if (seat.listed_under.isEmpty())
+    return listed_elsewhere_note(seat.listed_ward, seat.listed_under);
+}
+
+QString listed_elsewhere_note(const QString& listed_ward, const QString& listed_under)
+{
+    if (listed_under.isEmpty())
         return {};
     return QCoreApplication::translate("UnitCard", "the offices table lists %1 under %2")
-        .arg(seat.listed_ward, seat.listed_under);
+        .arg(listed_ward, listed_under);
 }
 
 QStringList seat_legend(const QList<Seat>& seats)

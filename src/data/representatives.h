@@ -39,6 +39,7 @@ inline const QString NOT_IN_OFFICES_TABLE = QStringLiteral("Not in the offices t
 QString confidence_mark(const QString& confidence);
 // "the offices table lists Ojo Town under Ojo II" for a seat the offices table's texts place elsewhere; else empty.
 QString listed_elsewhere_note(const Seat& seat);
+QString listed_elsewhere_note(const QString& listed_ward, const QString& listed_under);
 // One line for each mark that the seats carry, saying what it means, then where the seats and occupiers come from.
 QStringList seat_legend(const QList<Seat>& seats);
 
