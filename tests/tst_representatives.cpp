@@ -2,6 +2,7 @@
 #include "data/reference_tables.h"
 #include "data/representatives.h"
 #include "data/text_rules.h"
+#include "data/unit_card.h"
 #include "support/jump_rule.h"
 
 #include <QDir>
@@ -622,6 +623,29 @@ private slots:
         (*fewer_units.find(u"Mushin"_s))[u"ITIRE"_s].removeLast();
         QVERIFY(check_against_registry(m_seats, fewer_units).contains(u"24/16/13"_s));
         QVERIFY(check_against_registry(m_seats, empty_registry()).contains(u"24/01/01"_s));
+    }
+
+    // The short card text is cut to fit a text message, never between the two halves of a character outside the
+    // Basic Multilingual Plane (an emoji a user's data might hold).
+    void the_short_card_cuts_on_a_character_boundary()
+    {
+        UnitCard card;
+        card.code = u"24/01/01/001"_s;
+        card.lga = u"Agege"_s;
+        card.ward = u"ISALE/IDIMANGORO"_s;
+        const QString emoji = u"\U0001F5F3"_s; // a ballot box, two UTF-16 units
+        for (qsizetype start = 100; start < 104; ++start) {
+            // A run of emoji across the cut, starting at either parity.
+            card.unit = QString(start, u'A') + emoji.repeated(20);
+            const QString text = unit_card_short_text(card);
+            QVERIFY(text.size() <= UNIT_CARD_SHORT_LIMIT);
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                if (text[i].isHighSurrogate())
+                    QVERIFY2(i + 1 < text.size() && text[i + 1].isLowSurrogate(), qPrintable(text));
+                if (text[i].isLowSurrogate())
+                    QVERIFY2(i > 0 && text[i - 1].isHighSurrogate(), qPrintable(text));
+            }
+        }
     }
 };
 
