@@ -1,14 +1,12 @@
 #include "data/elections.h"
 
-#include "data/regular_file.h"
+#include "data/table_file.h"
 #include "data/unit_index.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QLocale>
 #include <QSet>
-#include <QStringDecoder>
 
 #include <libical/ical.h>
 
@@ -151,74 +149,33 @@ QString ElectionCalendar::error() const
 
 ElectionCalendar load_elections(const QString& path)
 {
-    const QString where = QDir::toNativeSeparators(path);
-    const auto at_line = [&where](qsizetype line, const QString& what) {
-        return u"%1, line %2: %3"_s.arg(where).arg(line).arg(what);
-    };
-    ElectionCalendar failed;
-    const RegularFile file = read_regular_file(path, MAX_FILE_SIZE);
-    if (!file.ok()) {
-        failed.m_error = file.error;
-        return failed;
-    }
-    if (file.bytes.isEmpty()) {
-        failed.m_error = at_line(1, u"the file is empty"_s);
-        return failed;
-    }
-    QList<QByteArray> lines = file.bytes.split('\n');
-    // Every line ends with LF: anything after the last is a line cut short.
-    if (!lines.last().isEmpty()) {
-        failed.m_error = at_line(lines.size(), u"the last line is cut short (no line end)"_s);
-        return failed;
-    }
-    lines.removeLast();
-
     ElectionCalendar result;
     QSet<QString> keys, seats;
-    QString problem;
-    for (qsizetype i = 0; problem.isEmpty() && i < lines.size(); ++i) {
-        const qsizetype line = i + 1;
-        // The byte order mark is kept, so that a file starting with one fails on its header.
-        QStringDecoder decode(QStringDecoder::Utf8,
-                              QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        const QString text = decode(lines[i]);
-        if (decode.hasError()) {
-            problem = at_line(line, u"not valid UTF-8"_s);
-        } else if (text.contains(u'\r')) {
-            problem = at_line(line, u"a carriage return (the calendar has LF line ends)"_s);
-        } else if (std::any_of(text.begin(), text.end(),
-                               [](QChar c) { return c != u'\t' && c.category() == QChar::Other_Control; })) {
-            problem = at_line(line, u"a control character"_s);
-        } else if (line == 1) {
-            if (text.startsWith(QChar::ByteOrderMark))
-                problem = at_line(line, u"a byte order mark before the header"_s);
-            else if (text != HEADER)
-                problem = at_line(line, u"not the header of an election calendar"_s);
-        } else if (const QStringList fields = text.split(u'\t'); fields.size() != COLUMNS) {
-            problem = at_line(line, u"%1 columns instead of %2"_s.arg(fields.size()).arg(COLUMNS));
-        } else {
+    qsizetype lines = 0;
+    QString problem = read_table_file(
+        path, MAX_FILE_SIZE, HEADER, COLUMNS, u"an election calendar"_s,
+        [&](const QStringList& fields) {
             Election election;
-            if (QString wrong = read_row(fields, election); !wrong.isEmpty()) {
-                problem = at_line(line, wrong);
-            } else if (keys.contains(election.key)) {
-                problem = at_line(line, u"election %1 a second time"_s.arg(election.key));
-            } else if (!result.m_elections.isEmpty() && election.date <= result.m_elections.last().date) {
-                problem = at_line(
-                    line, u"%1 is not after the day above: days are listed once, in date order"_s.arg(fields[1]));
-            } else {
-                for (const QString& seat : std::as_const(election.seats)) {
-                    if (seats.contains(seat))
-                        problem = at_line(line, u"seat %1 is on an earlier day's ballot too"_s.arg(seat));
-                    seats.insert(seat);
-                }
-                keys.insert(election.key);
-                result.m_elections.append(std::move(election));
+            if (QString wrong = read_row(fields, election); !wrong.isEmpty())
+                return wrong;
+            if (keys.contains(election.key))
+                return u"election %1 a second time"_s.arg(election.key);
+            if (!result.m_elections.isEmpty() && election.date <= result.m_elections.last().date)
+                return u"%1 is not after the day above: days are listed once, in date order"_s.arg(fields[1]);
+            for (const QString& seat : std::as_const(election.seats)) {
+                if (seats.contains(seat))
+                    return u"seat %1 is on an earlier day's ballot too"_s.arg(seat);
+                seats.insert(seat);
             }
-        }
-    }
+            keys.insert(election.key);
+            result.m_elections.append(std::move(election));
+            return QString();
+        },
+        &lines);
     if (problem.isEmpty() && result.m_elections.isEmpty())
-        problem = at_line(lines.size() + 1, u"no election after the header"_s);
+        problem = table_line_error(path, lines + 1, u"no election after the header"_s);
     if (!problem.isEmpty()) {
+        ElectionCalendar failed;
         failed.m_error = problem;
         return failed;
     }

@@ -2,14 +2,11 @@
 
 #include "data/database_loader.h"
 #include "data/reference_tables.h"
-#include "data/regular_file.h"
+#include "data/table_file.h"
 #include "data/text_rules.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QSet>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <climits>
@@ -325,68 +322,24 @@ QString WardSeats::error() const
 
 WardSeats load_ward_seats(const QString& path)
 {
-    const QString where = QDir::toNativeSeparators(path);
-    const auto at_line = [&where](qsizetype line, const QString& what) {
-        return u"%1, line %2: %3"_s.arg(where).arg(line).arg(what);
-    };
-    QString problem;
     WardSeats result;
-
-    // Only a regular file is opened: a pipe in its place would hold the loading thread, and the window with it.
-    const RegularFile file = read_regular_file(path, MAX_FILE_SIZE);
-    const QByteArray& bytes = file.bytes;
-    if (!file.ok())
-        problem = file.error;
-    else if (bytes.isEmpty())
-        problem = at_line(1, u"the file is empty"_s);
-
-    QList<QByteArray> lines;
-    if (problem.isEmpty()) {
-        lines = bytes.split('\n');
-        // Every line ends with LF, so splitting leaves an empty piece after the last; anything there is a line cut
-        // short, as when a copy or download stops early.
-        if (!lines.last().isEmpty())
-            problem = at_line(lines.size(), u"the last line is cut short (no line end)"_s);
-        lines.removeLast();
-    }
-
     RowChecker checker;
-    for (qsizetype i = 0; problem.isEmpty() && i < lines.size(); ++i) {
-        const qsizetype line = i + 1;
-        // Stateless: a sequence cut at the line's end is an error too. The byte order mark is kept, so that a file
-        // starting with one fails on its header like any other stray character.
-        QStringDecoder decode(QStringDecoder::Utf8,
-                              QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        const QString text = decode(lines[i]);
-        if (decode.hasError()) {
-            problem = at_line(line, u"not valid UTF-8"_s);
-        } else if (text.contains(u'\r')) {
-            problem = at_line(line, u"a carriage return (the table has LF line ends)"_s);
-        } else if (std::any_of(text.begin(), text.end(),
-                               [](QChar c) { return c != u'\t' && c.category() == QChar::Other_Control; })) {
-            problem = at_line(line, u"a control character"_s);
-        } else if (line == 1) {
-            if (text.startsWith(QChar::ByteOrderMark))
-                problem = at_line(line, u"a byte order mark before the header"_s);
-            else if (text != HEADER)
-                problem = at_line(line, u"not the header of a ward table"_s);
-        } else if (text.isEmpty()) {
-            problem = at_line(line, u"an empty line"_s);
-        } else if (const QStringList fields = text.split(u'\t'); fields.size() != COLUMNS) {
-            problem = at_line(line, u"%1 columns instead of %2"_s.arg(fields.size()).arg(COLUMNS));
-        } else {
+    qsizetype lines = 0;
+    QString problem = read_table_file(
+        path, MAX_FILE_SIZE, HEADER, COLUMNS, u"a ward table"_s,
+        [&](const QStringList& fields) {
             WardRow row;
-            if (const QString wrong = checker.check(fields, row); !wrong.isEmpty())
-                problem = at_line(line, wrong);
-            else
+            const QString wrong = checker.check(fields, row);
+            if (wrong.isEmpty())
                 result.m_rows.append(std::move(row));
-        }
-    }
+            return wrong;
+        },
+        &lines);
     if (problem.isEmpty() && result.m_rows.isEmpty())
-        problem = at_line(lines.size() + 1, u"no ward rows after the header"_s);
+        problem = table_line_error(path, lines + 1, u"no ward rows after the header"_s);
     for (auto it = OFFICIAL_LGA_STATS.begin(); problem.isEmpty() && it != OFFICIAL_LGA_STATS.end(); ++it)
         if (!checker.number_of_lga.contains(it->first))
-            problem = at_line(lines.size() + 1, u"no ward of %1, so the table is incomplete"_s.arg(it->first));
+            problem = table_line_error(path, lines + 1, u"no ward of %1, so the table is incomplete"_s.arg(it->first));
 
     if (!problem.isEmpty()) {
         WardSeats failed;
