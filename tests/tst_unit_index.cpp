@@ -154,6 +154,126 @@ private slots:
             QCOMPARE(got, expected);
     }
 
+    // Mistyped words of the shipped data: none matches as typed, so every hit is a near match, and the first is the
+    // place meant.
+    void typos_find_near_matches_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("dropped letter") << u"alimosho primry"_s << u"PU ALIMOSHO PRIMARY SCHOOL I 24/03/10/025"_s;
+        QTest::newRow("doubled letter") << u"surullere"_s << u"LGA Surulere 24/20"_s;
+        QTest::newRow("swapped neighbours") << u"ikoyri"_s << u"WARD IKOYI I 24/08/08"_s;
+        QTest::newRow("wrong letter") << u"festac estste"_s << u"PU OTEYI ESTATE 24/04/02/060"_s;
+        QTest::newRow("two edits in a long word") << u"badagarry"_s << u"LGA Badagry 24/06"_s;
+        QTest::newRow("two slips in a long unit word")
+            << u"methodistt chruch"_s << u"PU IN FRONT OF METHODIST CHURCH AKOGUN STREET 24/02/03/034"_s;
+    }
+    void typos_find_near_matches()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, first);
+        const FindResult found = find_places(m_shipped, query, query_words(query), 50);
+        QVERIFY(!found.hits.isEmpty());
+        QCOMPARE(found.exact, 0);
+        QCOMPARE(hit_text(found.hits[0]), first);
+    }
+
+    // Near matches only when the words as typed find few places, and always after them; words under four letters
+    // are never taken for others.
+    void near_matches_follow_exact_ones()
+    {
+        // One unit writes IKOYA; IKOTA, IKOYI and the like are one edit away and follow it.
+        const FindResult few = find_places(m_shipped, u"ikoya"_s, query_words(u"ikoya"_s), 50);
+        QVERIFY(few.exact >= 1 && few.exact < few.hits.size());
+        for (qsizetype i = 0; i < few.hits.size(); ++i)
+            QCOMPARE(search_words(few.hits[i].unit).contains(u"ikoya"_s), i < few.exact);
+        // A common word finds plenty as typed: no near matches are added.
+        const FindResult many = find_places(m_shipped, u"school"_s, query_words(u"school"_s), 50);
+        QCOMPARE(many.exact, many.hits.size());
+        QVERIFY(many.total > 1000);
+        // "epx" is one letter from EPE, but too short to be read as a slip.
+        QCOMPARE(find_places(m_shipped, u"epx"_s, query_words(u"epx"_s), 50).hits.size(), 0);
+        // A typo far from every word still finds nothing.
+        QCOMPARE(find_places(m_shipped, u"qqqqzz"_s, query_words(u"qqqqzz"_s), 50).hits.size(), 0);
+    }
+
+    // Everyday spellings and the data's own find each other both ways: each pair of queries gives the same first hit.
+    void other_spellings_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("Shomolu") << u"shomolu"_s << u"LGA Somolu 24/19"_s;
+        QTest::newRow("Somolu") << u"somolu"_s << u"LGA Somolu 24/19"_s;
+        QTest::newRow("Ifako-Ijaiye") << u"Ifako-Ijaiye"_s << u"LGA Ifako-Ijaye 24/10"_s;
+        QTest::newRow("Ifako-Ijaye") << u"Ifako-Ijaye"_s << u"LGA Ifako-Ijaye 24/10"_s;
+        QTest::newRow("Ibeju-Lekki") << u"Ibeju-Lekki"_s << u"LGA Ibeju/Lekki 24/09"_s;
+        QTest::newRow("Ibejulekki") << u"ibejulekki"_s << u"LGA Ibeju/Lekki 24/09"_s;
+        QTest::newRow("Ibeju") << u"ibeju"_s << u"LGA Ibeju/Lekki 24/09"_s;
+        QTest::newRow("Lekki") << u"lekki"_s << u"LGA Ibeju/Lekki 24/09"_s;
+        QTest::newRow("Ajeromi-Ifelodun") << u"Ajeromi-Ifelodun"_s << u"LGA Ajeromi/Ifelodun 24/02"_s;
+        QTest::newRow("Eti-Osa") << u"Eti-Osa"_s << u"LGA Eti-Osa 24/08"_s;
+        QTest::newRow("Etiosa") << u"etiosa"_s << u"LGA Eti-Osa 24/08"_s;
+        QTest::newRow("Oshodi-Isolo") << u"Oshodi-Isolo"_s << u"LGA Oshodi/Isolo 24/18"_s;
+        QTest::newRow("Osodi, the Yoruba spelling") << u"Ọ̀ṣọ́dì"_s << u"LGA Oshodi/Isolo 24/18"_s;
+        QTest::newRow("Amuwo Odofin") << u"Amuwo Odofin"_s << u"LGA Amuwo-Odofin 24/04"_s;
+        QTest::newRow("Amuwoodofin") << u"amuwoodofin"_s << u"LGA Amuwo-Odofin 24/04"_s;
+        QTest::newRow("Apapa-Iganmu") << u"Apapa-Iganmu"_s
+                                      << u"WARD OLODAN ST. OLOJOWOU ST/ALH.DOGO OLATOKUNBO ST. IGANMU 24/05/06"_s;
+        QTest::newRow("Ojodu") << u"ojodu"_s << u"WARD OJODU/AGIDINGBI/OMOLE 24/11/02"_s;
+        QTest::newRow("Badagri") << u"badagri"_s << u"LGA Badagry 24/06"_s;
+        QTest::newRow("Musin, the Yoruba spelling") << u"Mùṣìn"_s << u"LGA Mushin 24/16"_s;
+    }
+    void other_spellings()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, first);
+        const FindResult found = find_places(m_shipped, query, query_words(query), 50);
+        QVERIFY(!found.hits.isEmpty());
+        QCOMPARE(hit_text(found.hits[0]), first);
+        QCOMPARE(found.exact, found.hits.size());
+    }
+
+    // In the data's own writing: IJAYE finds the units that write IJAIYE, and IJAIYE those that write IJAYE.
+    void other_spellings_find_both_ways()
+    {
+        qsizetype ijaye = 0, ijaiye = 0;
+        find_units(m_shipped, u"ijaye"_s, 1, &ijaye);
+        find_units(m_shipped, u"ijaiye"_s, 1, &ijaiye);
+        QCOMPARE(ijaye, ijaiye);
+        const QList<UnitHit> hits = find_units(m_shipped, u"ijaye"_s, 20000);
+        bool written_ijaiye = false;
+        for (const UnitHit& hit : hits)
+            written_ijaiye = written_ijaiye || hit.unit.contains(u"IJAIYE"_s);
+        QVERIFY(written_ijaiye);
+    }
+
+    // A unit whose own name begins with the word comes before units that hold it inside a hyphenated compound, and
+    // a whole word before a compound; ties keep tree order.
+    void own_name_start_ranks_first_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("later");
+        QTest::newRow("ikota") << u"ikota"_s << u"IKOTA PRY. SCH. I"_s << u"OKE-IKOTA"_s;
+    }
+    void own_name_start_ranks_first()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, first);
+        QFETCH(QString, later);
+        const QList<UnitHit> hits = find_units(m_shipped, query);
+        qsizetype first_at = -1, later_at = -1;
+        for (qsizetype i = 0; i < hits.size(); ++i) {
+            if (first_at < 0 && hits[i].unit == first)
+                first_at = i;
+            if (later_at < 0 && hits[i].unit.contains(later))
+                later_at = i;
+        }
+        QVERIFY(first_at >= 0 && later_at >= 0);
+        QVERIFY2(first_at < later_at,
+                 qPrintable(u"%1 at %2, %3 at %4"_s.arg(first).arg(first_at).arg(later).arg(later_at)));
+    }
+
     void hits_carry_their_place()
     {
         const QList<UnitHit> hits = find_units(m_fixture, u"24/10/01/001"_s);

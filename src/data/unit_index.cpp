@@ -57,6 +57,85 @@ int abbreviation_group(QStringView word)
     return groups.value(word.toString(), -1);
 }
 
+// Everyday and Yoruba spellings of place names beside the data's own: a word of a row finds the places written with
+// any other. The first spelling is the one the others are read as (several words where it is written so); the others
+// are single words.
+const std::array<std::initializer_list<const char16_t*>, 11> SPELLINGS = {{
+    // The LGA is SOMOLU in the data; signs and most people write Shomolu.
+    {u"somolu", u"shomolu"},
+    // The LGA is IFAKO-IJAYE; the data's own unit and ward names write IJAIYE more than 300 times.
+    {u"ijaye", u"ijaiye"},
+    // ETI-OSA in the data, one word in everyday writing.
+    {u"eti osa", u"etiosa"},
+    // IBEJU/LEKKI in the data, also written as one word.
+    {u"ibeju lekki", u"ibejulekki"},
+    // AMUWO-ODOFIN in the data, also written as one word.
+    {u"amuwo odofin", u"amuwoodofin"},
+    // AJEROMI/IFELODUN in the data, also written as one word.
+    {u"ajeromi ifelodun", u"ajeromiifelodun"},
+    // OSHODI/ISOLO in the data, also written as one word.
+    {u"oshodi isolo", u"oshodiisolo"},
+    // Yoruba writes "sh" as s with a dot under it, which the fold reads as s: Ọ̀ṣọ́dì, Ìmùṣìn, Àlímọ̀ṣọ́.
+    {u"oshodi", u"osodi"},
+    {u"mushin", u"musin"},
+    {u"alimosho", u"alimoso"},
+    // BADAGRY in the data; Badagri is the town's older and everyday spelling.
+    {u"badagry", u"badagri"},
+}};
+
+// The words a spelling of SPELLINGS stands for when a word is one of a row's other spellings; empty otherwise.
+const QStringList& spelling_of(QStringView word)
+{
+    static const QHash<QString, QStringList> rows = [] {
+        QHash<QString, QStringList> map;
+        for (const auto& row : SPELLINGS) {
+            const QStringList first = QString::fromUtf16(*row.begin()).split(u' ');
+            for (auto it = row.begin() + 1; it != row.end(); ++it)
+                map.insert(QString::fromUtf16(*it), first);
+        }
+        return map;
+    }();
+    static const QStringList none;
+    const auto it = rows.constFind(word.toString());
+    return it == rows.cend() ? none : *it;
+}
+
+// Whether a and b are within `max` edits of each other: insertions, deletions, substitutions and transpositions of
+// two neighbours. Rows of the table stop as soon as every cell is over the bound.
+bool within_edits(std::u16string_view a, std::u16string_view b, int max)
+{
+    constexpr size_t WIDEST = 63;
+    const size_t n = a.size(), m = b.size();
+    if (n > WIDEST || m > WIDEST || (n > m ? n - m : m - n) > size_t(max))
+        return false;
+    std::array<int, WIDEST + 1> before{}, previous{}, current{};
+    for (size_t j = 0; j <= m; ++j)
+        previous[j] = int(j);
+    for (size_t i = 1; i <= n; ++i) {
+        current[0] = int(i);
+        int row_min = current[0];
+        for (size_t j = 1; j <= m; ++j) {
+            int v = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (a[i - 1] != b[j - 1] ? 1 : 0)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                v = std::min(v, before[j - 2] + 1);
+            current[j] = v;
+            row_min = std::min(row_min, v);
+        }
+        if (row_min > max)
+            return false;
+        before = previous;
+        previous = current;
+    }
+    return previous[m] <= max;
+}
+
+// How many edits a mistyped word of this length may be from a word it is taken for: none under four letters, where
+// one edit reaches too many words.
+int edits_allowed(qsizetype length)
+{
+    return length >= 8 ? 2 : length >= 4 ? 1 : 0;
+}
+
 // Ward numbers are written both ways (FESTAC 1, FESTAC II): 1 to 39 as digits or lower-case Roman numerals.
 int numeral_value(QStringView word)
 {
@@ -354,9 +433,10 @@ struct UnitIndex::Tables
     QHash<QString, quint32> lga_ids;
     std::vector<Ward> wards;
     std::vector<Unit> units;
-    std::vector<quint32> unit_words;   // units[i]'s words are [units[i].words_begin, units[i + 1].words_begin)
-    std::vector<quint32> by_code;      // coded units in code order
-    std::vector<quint32> sorted_words; // the vocabulary in text order, for prefix ranges
+    std::vector<quint32> unit_words;     // units[i]'s words are [units[i].words_begin, units[i + 1].words_begin)
+    std::vector<quint8> unit_word_kinds; // for each of unit_words: FIRST_WORD and IN_COMPOUND bits
+    std::vector<quint32> by_code;        // coded units in code order
+    std::vector<quint32> sorted_words;   // the vocabulary in text order, for prefix ranges
     std::vector<std::vector<quint32>> group_words{ABBREVIATIONS.size()};
     std::vector<std::vector<quint32>> numeral_words{40};
 
@@ -373,10 +453,32 @@ struct UnitIndex::Tables
         return id;
     }
 
-    void add_words(const QString& name, std::vector<quint32>& out)
+    static constexpr quint8 FIRST_WORD = 1;  // the name's first word
+    static constexpr quint8 IN_COMPOUND = 2; // joined to a neighbour by a hyphen, as in OKE-IKOTA
+
+    // A name's words, and for a word written in another spelling of SPELLINGS, the words of its row's first one too.
+    // `kinds`, when given, receives FIRST_WORD and IN_COMPOUND for each word added.
+    void add_words(const QString& name, std::vector<quint32>& out, std::vector<quint8>* kinds = nullptr)
     {
         fold_into(name, m_folded);
-        for_each_word(m_folded, [&](QStringView w) { out.push_back(intern(w)); });
+        const QChar* begin = m_folded.constData();
+        const qsizetype n = m_folded.size();
+        bool first = true;
+        for_each_word(m_folded, [&](QStringView w) {
+            const qsizetype at = w.data() - begin, end = at + w.size();
+            const bool joined = (at >= 2 && begin[at - 1] == u'-' && is_word_char(begin[at - 2])) ||
+                                (end + 1 < n && begin[end] == u'-' && is_word_char(begin[end + 1]));
+            const quint8 kind = quint8((first ? FIRST_WORD : 0) | (joined ? IN_COMPOUND : 0));
+            first = false;
+            out.push_back(intern(w));
+            if (kinds)
+                kinds->push_back(kind);
+            for (const QString& other : spelling_of(w)) {
+                out.push_back(intern(other));
+                if (kinds)
+                    kinds->push_back(kind);
+            }
+        });
     }
 
     qsizetype words_end(quint32 unit) const
@@ -436,7 +538,7 @@ void UnitIndex::Tables::build(const RegistryModel& data, const RegistryModel& co
                         code = parts->packed();
                 }
                 units.push_back({ward_id, quint32(i), code, quint32(unit_words.size())});
-                add_words(names[i], unit_words);
+                add_words(names[i], unit_words, &unit_word_kinds);
                 if (code != NO_CODE) {
                     merge_code(ward.code, code / 1000u * 1000u);
                     merge_code(lgas[lga_id].code, code / 100000u * 100000u);
@@ -625,21 +727,31 @@ QList<UnitHit> find_by_code(const Tables& t, const CodeParts& parts, int limit, 
 
 struct Candidate
 {
-    int tier; // 0 LGA, 1 ward, 2 unit
+    int near;  // query words matched only by a word within a few edits of them
+    int tier;  // 0 LGA, 1 ward, 2 unit
+    int start; // units: query words matched by the first word of the unit's own name
     int whole;
+    int loose; // units: query words matched by a word of the unit's name that stands on its own, not in a compound
     int own;
     quint64 order; // tree order within the tier
     quint32 id;
 };
 
-// A is shown before B: places before units, then more whole-word matches, more matches in the place's own name,
-// then tree order.
+// A is shown before B: matches of every word as typed before near matches, places before units, then units whose
+// own name begins with a query word, more whole-word matches, more matches outside hyphenated compounds, more matches
+// in the place's own name, then tree order.
 bool shown_before(const Candidate& a, const Candidate& b)
 {
+    if (a.near != b.near)
+        return a.near < b.near;
     if (a.tier != b.tier)
         return a.tier < b.tier;
+    if (a.start != b.start)
+        return a.start > b.start;
     if (a.whole != b.whole)
         return a.whole > b.whole;
+    if (a.loose != b.loose)
+        return a.loose > b.loose;
     if (a.own != b.own)
         return a.own > b.own;
     return a.order < b.order;
@@ -679,6 +791,9 @@ private:
     qsizetype m_count = 0;
 };
 
+// Below this many hits for the words as typed, near matches of mistyped words are looked for too.
+constexpr qsizetype FEW_HITS = 5;
+
 } // namespace
 
 QList<UnitHit> find_units(const UnitIndex& index, const QString& query, int limit, qsizetype* total)
@@ -688,20 +803,40 @@ QList<UnitHit> find_units(const UnitIndex& index, const QString& query, int limi
 
 QList<UnitHit> find_units(const UnitIndex& index, const QString& query, QStringList words, int limit, qsizetype* total)
 {
+    FindResult result = find_places(index, query, std::move(words), limit);
     if (total)
-        *total = 0;
+        *total = result.total;
+    return std::move(result.hits);
+}
+
+FindResult find_places(const UnitIndex& index, const QString& query, QStringList words, int limit)
+{
+    FindResult result;
     if (!index.m_source && !index.m_tables)
-        return {};
+        return result;
     const Tables& t = index.tables();
     if (limit <= 0 || trim_white_space(query).isEmpty())
-        return {};
-    if (const auto code = parse_code(query))
-        return find_by_code(t, *code, limit, total);
+        return result;
+    if (const auto code = parse_code(query)) {
+        result.hits = find_by_code(t, *code, limit, &result.total);
+        result.exact = result.hits.size();
+        return result;
+    }
 
+    // A word in another spelling is read as its row's first (which the index holds for every spelling).
+    QStringList read;
+    for (const QString& w : std::as_const(words)) {
+        const QStringList& first = spelling_of(w);
+        if (first.isEmpty())
+            read.append(w);
+        else
+            read.append(first);
+    }
+    words = std::move(read);
     words.removeDuplicates();
     // Each query word is one bit of a mask; a query of more words than that matches no name in practice.
     if (words.isEmpty() || words.size() > 64)
-        return {};
+        return result;
     struct QueryWord
     {
         QString text;
@@ -766,53 +901,114 @@ QList<UnitHit> find_units(const UnitIndex& index, const QString& query, QStringL
         }
     }
     const quint64 all = q.size() == 64 ? ~quint64(0) : (quint64(1) << q.size()) - 1;
-    if (seen != all)
-        return {};
 
-    const auto masks = [&](const std::vector<quint32>& ids, quint64& a, quint64& w) {
-        for (quint32 id : ids) {
-            a |= any[id];
-            w |= whole[id];
+    // Near matches: which query words each vocabulary word is within a few edits of; empty until needed.
+    std::vector<quint64> near;
+    const auto offer_all = [&](TopHits& found) {
+        const auto masks = [&](const std::vector<quint32>& ids, quint64& a, quint64& w, quint64& n) {
+            for (quint32 id : ids) {
+                a |= any[id];
+                w |= whole[id];
+                if (!near.empty())
+                    n |= near[id];
+            }
+        };
+        std::vector<quint64> lga_any(t.lgas.size()), lga_whole(t.lgas.size()), lga_near(t.lgas.size());
+        for (quint32 l = 0; l < t.lgas.size(); ++l) {
+            masks(t.lgas[l].words, lga_any[l], lga_whole[l], lga_near[l]);
+            if ((lga_any[l] | lga_near[l]) == all)
+                found.offer({std::popcount(all & ~lga_any[l]), 0, 0, std::popcount(lga_whole[l]), 0,
+                             std::popcount(lga_any[l]), quint64(t.lgas[l].tree_rank), l});
+        }
+        for (quint32 w = 0; w < t.wards.size(); ++w) {
+            const auto& ward = t.wards[w];
+            quint64 own = 0, own_whole = 0, own_near = 0;
+            masks(ward.words, own, own_whole, own_near);
+            const quint64 ward_any = own | lga_any[ward.lga];
+            const quint64 ward_whole = own_whole | lga_whole[ward.lga];
+            const quint64 ward_near = own_near | lga_near[ward.lga];
+            if ((ward_any | ward_near) == all)
+                found.offer({std::popcount(all & ~ward_any), 1, 0, std::popcount(ward_whole), 0, std::popcount(own),
+                             quint64(ward.tree_rank), w});
+            const quint32 end_unit = w + 1 < t.wards.size() ? t.wards[w + 1].first_unit : quint32(t.units.size());
+            for (quint32 u = ward.first_unit; u < end_unit; ++u) {
+                quint64 unit_any = 0, unit_whole = 0, unit_near = 0, unit_start = 0, unit_loose = 0;
+                const qsizetype stop = t.words_end(u);
+                for (qsizetype i = t.units[u].words_begin; i < stop; ++i) {
+                    const quint32 v = t.unit_words[size_t(i)];
+                    unit_any |= any[v];
+                    unit_whole |= whole[v];
+                    if (!near.empty())
+                        unit_near |= near[v];
+                    const quint8 kind = t.unit_word_kinds[size_t(i)];
+                    if (kind & Tables::FIRST_WORD)
+                        unit_start |= any[v];
+                    if (!(kind & Tables::IN_COMPOUND))
+                        unit_loose |= any[v];
+                }
+                const quint64 matched = unit_any | ward_any;
+                if ((matched | unit_near | ward_near) == all)
+                    found.offer({std::popcount(all & ~matched), 2, std::popcount(unit_start),
+                                 std::popcount(unit_whole | ward_whole), std::popcount(unit_loose),
+                                 std::popcount(unit_any), (quint64(ward.tree_rank) << 32) | t.units[u].position, u});
+            }
         }
     };
+
     TopHits found{size_t(limit)};
-    std::vector<quint64> lga_any(t.lgas.size()), lga_whole(t.lgas.size());
-    for (quint32 l = 0; l < t.lgas.size(); ++l) {
-        masks(t.lgas[l].words, lga_any[l], lga_whole[l]);
-        if (lga_any[l] == all)
-            found.offer({0, std::popcount(lga_whole[l]), std::popcount(lga_any[l]), quint64(t.lgas[l].tree_rank), l});
-    }
-    for (quint32 w = 0; w < t.wards.size(); ++w) {
-        const auto& ward = t.wards[w];
-        quint64 own = 0, own_whole = 0;
-        masks(ward.words, own, own_whole);
-        const quint64 ward_any = own | lga_any[ward.lga];
-        const quint64 ward_whole = own_whole | lga_whole[ward.lga];
-        if (ward_any == all)
-            found.offer({1, std::popcount(ward_whole), std::popcount(own), quint64(ward.tree_rank), w});
-        const quint32 end_unit = w + 1 < t.wards.size() ? t.wards[w + 1].first_unit : quint32(t.units.size());
-        for (quint32 u = ward.first_unit; u < end_unit; ++u) {
-            quint64 unit_any = 0, unit_whole = 0;
-            const qsizetype stop = t.words_end(u);
-            for (qsizetype i = t.units[u].words_begin; i < stop; ++i) {
-                unit_any |= any[t.unit_words[i]];
-                unit_whole |= whole[t.unit_words[i]];
+    if (seen == all)
+        offer_all(found);
+    if (found.count() < FEW_HITS) {
+        near.assign(t.vocabulary.size(), 0);
+        quint64 near_seen = seen;
+        bool any_near = false;
+        for (size_t k = 0; k < q.size(); ++k) {
+            const int edits = edits_allowed(q[k].text.size());
+            if (edits == 0)
+                continue;
+            const quint64 bit = quint64(1) << k;
+            const std::u16string_view typed = code_units(q[k].text);
+            for (quint32 v = 0; v < t.vocabulary.size(); ++v) {
+                if (!(any[v] & bit) && within_edits(typed, code_units(t.vocabulary[v].text), edits)) {
+                    near[v] |= bit;
+                    near_seen |= bit;
+                    any_near = true;
+                }
             }
-            if ((unit_any | ward_any) == all)
-                found.offer({2, std::popcount(unit_whole | ward_whole), std::popcount(unit_any),
-                             (quint64(ward.tree_rank) << 32) | t.units[u].position, u});
+            // A mistyped long form finds its abbreviations ("primry" finds PRY).
+            for (size_t g = 0; g < ABBREVIATIONS.size(); ++g) {
+                for (const char16_t* f : ABBREVIATIONS[g]) {
+                    const std::u16string_view form(f);
+                    if (form.size() >= 4 && within_edits(typed, form, edits)) {
+                        for (quint32 v : t.group_words[g]) {
+                            if (!(any[v] & bit)) {
+                                near[v] |= bit;
+                                near_seen |= bit;
+                                any_near = true;
+                            }
+                        }
+                        break;
+                    }
+                }
+            }
+        }
+        if (near_seen == all && any_near) {
+            found = TopHits{size_t(limit)};
+            offer_all(found);
+        } else {
+            near.clear();
         }
     }
 
-    if (total)
-        *total = found.count();
+    result.total = found.count();
     const std::vector<Candidate> best = found.take();
-    QList<UnitHit> hits;
-    hits.reserve(qsizetype(best.size()));
+    result.hits.reserve(qsizetype(best.size()));
     for (const Candidate& c : best) {
-        hits.append(c.tier == 0 ? lga_hit(t, c.id) : c.tier == 1 ? ward_hit(t, c.id) : unit_hit(t, c.id));
+        result.hits.append(c.tier == 0 ? lga_hit(t, c.id) : c.tier == 1 ? ward_hit(t, c.id) : unit_hit(t, c.id));
+        if (c.near == 0)
+            ++result.exact;
     }
-    return hits;
+    return result;
 }
 
 std::optional<UnitPlace> unit_of_code(const UnitIndex& index, const QString& code)

@@ -32,9 +32,11 @@ struct UnitHit
 };
 
 // At most `limit` hits, best first: the exact code, the places and units under a partial code in code order, or
-// the LGAs, wards and units whose names hold every word of the query (places before units; then more whole-word
-// matches, more matches in the place's own name, and tree order). `total`, when given, receives the number of
-// hits before the limit.
+// the LGAs, wards and units whose names hold every word of the query, a word in a known other spelling (Shomolu,
+// Etiosa) standing for the data's. Places come before units; units whose own name begins with a query word come
+// first, then more whole-word matches, fewer matches inside hyphenated compounds (OKE-IKOTA), more matches in the
+// place's own name, and tree order. Near matches of mistyped words follow all of these (see find_places). `total`,
+// when given, receives the number of hits before the limit.
 QList<UnitHit> find_units(const UnitIndex& index, const QString& query, int limit, qsizetype* total);
 // The same with the query's words already read by query_words, for a caller that needs them too.
 QList<UnitHit> find_units(const UnitIndex& index, const QString& query, QStringList words, int limit, qsizetype* total);
@@ -42,6 +44,18 @@ inline QList<UnitHit> find_units(const UnitIndex& index, const QString& query, i
 {
     return find_units(index, query, limit, nullptr);
 }
+
+// What a caller that shows a search needs: the hits, best first; how many there were before the limit; and how
+// many of the hits, from the first, match every word as typed. The rest are near matches: a word of four letters or
+// more may be within one edit of a word of the names (two from eight letters), and these are looked for only when
+// the words as typed find fewer than a handful of places.
+struct FindResult
+{
+    QList<UnitHit> hits;
+    qsizetype total = 0;
+    qsizetype exact = 0;
+};
+FindResult find_places(const UnitIndex& index, const QString& query, QStringList words, int limit);
 
 // Where a unit, ward or LGA sits. unit_position is the unit's place in its ward's list of the registry model.
 struct UnitPlace
@@ -93,7 +107,7 @@ public:
     struct Tables; // the search tables, private to unit_index.cpp
 
 private:
-    friend QList<UnitHit> find_units(const UnitIndex&, const QString&, QStringList, int, qsizetype*);
+    friend FindResult find_places(const UnitIndex&, const QString&, QStringList, int);
     friend std::optional<UnitPlace> unit_of_code(const UnitIndex&, const QString&);
     friend QString code_of_place(const UnitIndex&, const QString&, const QString&, qsizetype);
     struct Source;
