@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -156,6 +157,70 @@ private slots:
         for (int i = 0; i < 60; ++i)
             QTest::keyClick(fx.app->find_edit, Qt::Key_Down);
         QCOMPARE(list->currentRow(), 49);
+    }
+
+    // The line over the list says how many places match, and whether they are near matches of a mistyped word.
+    void count_line_says_how_many_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("one code") << u"24/01/01/001"_s << u"1 match"_s;
+        QTest::newRow("a name") << u"ikota"_s << u"%1 matches"_s;
+        QTest::newRow("a typo") << u"alimosho primry"_s << u"No exact match: %1 near matches"_s;
+        QTest::newRow("one near match") << u"shomide streat"_s << u"No exact match: 1 near match"_s;
+        QTest::newRow("few as typed, then near") << u"ikoya"_s << u"%1 matches; near matches follow the exact ones"_s;
+    }
+    void count_line_says_how_many()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, line);
+        AppFixture fx(m_database);
+        QVERIFY(fx.show());
+        fx.app->find_edit->setText(typed);
+        qsizetype total = 0;
+        find_units(fx.app->unit_index, typed, 50, &total);
+        QVERIFY(total > 0);
+        QLabel* count = fx.app->find_bar->count_line();
+        QVERIFY(count->isVisible());
+        QCOMPARE(count->text(), line.contains(u"%1"_s) ? line.arg(total) : line);
+        if (line.contains(u"%1"_s))
+            QVERIFY(total > 1);
+
+        fx.app->find_edit->setText(u"zzzq"_s);
+        QVERIFY(!count->isVisible());
+    }
+
+    // Page Up and Page Down move by what the list shows, Home and End to its ends; none goes onto the count line.
+    void page_and_end_keys_move_in_the_list()
+    {
+        AppFixture fx(m_database);
+        QVERIFY(fx.show());
+        fx.app->find_bar->focus_field();
+        QTest::keyClicks(fx.app->find_edit, u"school"_s);
+        QListWidget* list = fx.app->find_bar->results();
+        QCOMPARE(list->currentRow(), 0);
+        QTest::keyClick(fx.app->find_edit, Qt::Key_PageDown);
+        QCOMPARE(list->currentRow(), 7);
+        QTest::keyClick(fx.app->find_edit, Qt::Key_PageDown);
+        QCOMPARE(list->currentRow(), 14);
+        QTest::keyClick(fx.app->find_edit, Qt::Key_PageUp);
+        QCOMPARE(list->currentRow(), 7);
+        QTest::keyClick(fx.app->find_edit, Qt::Key_End);
+        QCOMPARE(list->currentRow(), 49);
+        QVERIFY(list->visualItemRect(list->item(49)).intersects(list->viewport()->rect()));
+        QTest::keyClick(fx.app->find_edit, Qt::Key_PageDown);
+        QCOMPARE(list->currentRow(), 49);
+        QTest::keyClick(fx.app->find_edit, Qt::Key_Home);
+        QCOMPARE(list->currentRow(), 0);
+        QTest::keyClick(fx.app->find_edit, Qt::Key_PageUp);
+        QCOMPARE(list->currentRow(), 0);
+        // Shift+Home still selects the field's text.
+        QTest::keyClick(fx.app->find_edit, Qt::Key_End);
+        QTest::keyClick(fx.app->find_edit, Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(fx.app->find_edit->selectedText(), u"school"_s);
+        QCOMPARE(list->currentRow(), 49);
+        QTest::keyClick(fx.app->find_edit, Qt::Key_Return);
+        QCOMPARE(selected_path(*fx.app).count(u" > "_s), 2);
     }
 
     // A paste far longer than a query is read is cut to what is read, and still finds.

@@ -227,6 +227,26 @@
         <source>The ward %1 (%2, %3) exists, but has no unit %4.</source>
         <translation>The ward %1 (%2, %3) dey, but e no get unit %4.</translation>
     </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 place match am</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 places match am</translation>
+    </message>
+    <message>
+        <source>No exact match: 1 near match</source>
+        <translation>Nothing match am exactly: 1 place near am</translation>
+    </message>
+    <message>
+        <source>No exact match: %1 near matches</source>
+        <translation>Nothing match am exactly: %1 places near am</translation>
+    </message>
+    <message>
+        <source>%1 matches; near matches follow the exact ones</source>
+        <translation>%1 places match am; the ones wey near am dey after the ones wey match am exactly</translation>
+    </message>
 </context>
 <context>
     <name>FindSuggestion</name>

@@ -227,6 +227,26 @@
         <source>The ward %1 (%2, %3) exists, but has no unit %4.</source>
         <translation>Wọ́ọ̀dù %1 (%2, %3) wà, ṣùgbọ́n kò ní ibùdó %4.</translation>
     </message>
+    <message>
+        <source>1 match</source>
+        <translation>Ibi kan ló bá a mu</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>Ibi %1 ló bá a mu</translation>
+    </message>
+    <message>
+        <source>No exact match: 1 near match</source>
+        <translation>Kò sí èyí tó bá a mu gẹ́lẹ́: ibi kan tó fẹ́rẹ̀ẹ́ bá a mu</translation>
+    </message>
+    <message>
+        <source>No exact match: %1 near matches</source>
+        <translation>Kò sí èyí tó bá a mu gẹ́lẹ́: ibi %1 tó fẹ́rẹ̀ẹ́ bá a mu</translation>
+    </message>
+    <message>
+        <source>%1 matches; near matches follow the exact ones</source>
+        <translation>Ibi %1 ló bá a mu; àwọn tó fẹ́rẹ̀ẹ́ bá a mu tẹ̀lé àwọn tó bá a mu gẹ́lẹ́</translation>
+    </message>
 </context>
 <context>
     <name>FindSuggestion</name>

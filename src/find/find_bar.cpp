@@ -3,6 +3,7 @@
 #include "access/language.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -15,7 +16,8 @@ constexpr int VISIBLE_ROWS = 8;
 } // namespace
 
 FindBar::FindBar(const UnitIndex& index, QWidget* parent)
-    : QWidget(parent), m_index(index), m_field(new QLineEdit(this)), m_results(new QListWidget(this))
+    : QWidget(parent), m_index(index), m_field(new QLineEdit(this)), m_count(new QLabel(this)),
+      m_results(new QListWidget(this))
 {
     setObjectName(QStringLiteral("find_bar"));
     m_field->setObjectName(QStringLiteral("find_edit"));
@@ -30,6 +32,10 @@ FindBar::FindBar(const UnitIndex& index, QWidget* parent)
     });
     m_field->installEventFilter(this);
 
+    m_count->setObjectName(QStringLiteral("find_count"));
+    m_count->setWordWrap(true);
+    m_count->hide();
+
     m_results->setObjectName(QStringLiteral("find_results"));
     m_results->setUniformItemSizes(true);
     m_results->setTextElideMode(Qt::ElideMiddle);
@@ -41,6 +47,7 @@ FindBar::FindBar(const UnitIndex& index, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 4);
     column->setSpacing(2);
     column->addWidget(m_field);
+    column->addWidget(m_count);
     column->addWidget(m_results);
 
     connect(m_field, &QLineEdit::textChanged, this, &FindBar::update_results);
@@ -82,10 +89,12 @@ void FindBar::update_results()
     const QStringList words = query_words(query);
     if (words.isEmpty() && canonical_code_prefix(query).isEmpty()) {
         m_results->hide();
+        m_count->hide();
         return;
     }
-    qsizetype total = 0;
-    m_hits = find_units(m_index, query, words, SHOWN_HITS, &total);
+    const FindResult found = find_places(m_index, query, words, SHOWN_HITS);
+    const qsizetype total = found.total;
+    m_hits = found.hits;
     for (const UnitHit& hit : std::as_const(m_hits))
         m_results->addItem(hit_line(hit));
     const auto add_note = [this](const QString& text) {
@@ -100,6 +109,9 @@ void FindBar::update_results()
     }
     if (!m_hits.isEmpty())
         m_results->setCurrentRow(0);
+    m_count->setText(count_text(found));
+    m_count->setVisible(!m_hits.isEmpty());
+    m_results->setAccessibleDescription(m_count->text());
     const int row_height = qMax(m_results->sizeHintForRow(0), fontMetrics().height());
     const int rows = qMin(m_results->count(), VISIBLE_ROWS);
     m_results->setFixedHeight(rows * row_height + 2 * m_results->frameWidth() + 2);
@@ -131,6 +143,27 @@ QString FindBar::no_match_text(const QString& query) const
            tr("The ward %1 (%2, %3) exists, but has no unit %4.").arg(ward_code, ward[0].ward, ward[0].lga, code);
 }
 
+QString FindBar::count_text(const FindResult& found) const
+{
+    if (found.hits.isEmpty())
+        return {};
+    if (found.exact == found.hits.size())
+        return found.total == 1 ? tr("1 match") : tr("%1 matches").arg(found.total);
+    if (found.exact == 0)
+        return found.total == 1 ? tr("No exact match: 1 near match")
+                                : tr("No exact match: %1 near matches").arg(found.total);
+    return tr("%1 matches; near matches follow the exact ones").arg(found.total);
+}
+
+void FindBar::move_to_row(int row)
+{
+    if (m_hits.isEmpty())
+        return;
+    row = qBound(0, row, int(m_hits.size()) - 1);
+    m_results->setCurrentRow(row);
+    m_results->scrollToItem(m_results->item(row));
+}
+
 void FindBar::choose_row(int row)
 {
     if (row >= 0 && row < m_hits.size())
@@ -145,12 +178,20 @@ bool FindBar::eventFilter(QObject* watched, QEvent* event)
     switch (key->key()) {
     case Qt::Key_Down:
     case Qt::Key_Up:
-        if (!m_hits.isEmpty()) {
-            const int step = key->key() == Qt::Key_Down ? 1 : -1;
-            const int row = qBound(0, m_results->currentRow() + step, int(m_hits.size()) - 1);
-            m_results->setCurrentRow(row);
-            m_results->scrollToItem(m_results->item(row));
-        }
+        move_to_row(m_results->currentRow() + (key->key() == Qt::Key_Down ? 1 : -1));
+        return true;
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+        // A page is what the list shows, less the row kept in view.
+        move_to_row(m_results->currentRow() + (key->key() == Qt::Key_PageDown ? 1 : -1) * (VISIBLE_ROWS - 1));
+        return true;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        // With Shift they select the field's text as usual; without, and with hits to move through, they move in
+        // the list (the field's text is reached with Left and Right).
+        if (m_hits.isEmpty() || (key->modifiers() & Qt::ShiftModifier))
+            return false;
+        move_to_row(key->key() == Qt::Key_Home ? 0 : int(m_hits.size()) - 1);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
