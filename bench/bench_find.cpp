@@ -83,6 +83,34 @@ void BM_FindFirstLetterShipped(benchmark::State& state)
 }
 BENCHMARK(BM_FindFirstLetterShipped)->Unit(benchmark::kMillisecond);
 
+// Mistyped words: the words as typed find nothing, so every vocabulary word is measured against each of them.
+void BM_FindTypoShipped(benchmark::State& state)
+{
+    find(state, shipped(), QStringLiteral("alimosho primry"));
+}
+BENCHMARK(BM_FindTypoShipped)->Unit(benchmark::kMillisecond);
+
+// The most the near step does: three long words, each allowed two edits.
+void BM_FindTypoLongWordsShipped(benchmark::State& state)
+{
+    find(state, shipped(), QStringLiteral("methodistt chruch comprehensiv"));
+}
+BENCHMARK(BM_FindTypoLongWordsShipped)->Unit(benchmark::kMillisecond);
+
+// A few hits as typed, then near matches after them.
+void BM_FindFewThenNearShipped(benchmark::State& state)
+{
+    find(state, shipped(), QStringLiteral("ikoya"));
+}
+BENCHMARK(BM_FindFewThenNearShipped)->Unit(benchmark::kMillisecond);
+
+// An everyday spelling read as the data's.
+void BM_FindOtherSpellingShipped(benchmark::State& state)
+{
+    find(state, shipped(), QStringLiteral("shomolu"));
+}
+BENCHMARK(BM_FindOtherSpellingShipped)->Unit(benchmark::kMillisecond);
+
 void BM_FindCodeShipped(benchmark::State& state)
 {
     find(state, shipped(), QStringLiteral("24/01/01/001"));
