@@ -1,3 +1,4 @@
+#include "access/keyboard_paths.h"
 #include "access/language.h"
 #include "app/dialogs.h"
 #include "app/vantrel_app.h"
@@ -459,6 +460,28 @@ private slots:
             w.app->unit_strip->text().contains(
                 u"OJO TOWN: the ward table places it under Ojo I; the offices table lists Ojo Town under Ojo II"_s),
             qPrintable(w.app->unit_strip->text()));
+    }
+
+    // After rows are selected out of order and the current one is deselected (a Ctrl-click), the strip, the panel
+    // and the keyboard's note menu all speak of the same row: the first selected one in tree order.
+    void one_chosen_row_for_the_strip_the_panel_and_the_note_menu()
+    {
+        Window& w = shared();
+        const auto row_of = [&w](const QString& code) {
+            const UnitPlace place = *unit_of_code(w.app->unit_index, code);
+            return w.app->tree_model->index_of(place.lga, place.ward, place.unit_position);
+        };
+        QItemSelectionModel* selection = w.app->tree->selectionModel();
+        const QModelIndex first = row_of(u"24/17/01/001"_s), middle = row_of(u"24/17/01/003"_s),
+                          last = row_of(u"24/17/01/005"_s);
+        selection->setCurrentIndex(middle, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        selection->select(last, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        selection->select(first, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        selection->select(middle, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+        QCOMPARE(selection->currentIndex(), middle);
+        QCOMPARE(w.app->keyboard_paths->chosen_row(), first);
+        QCOMPARE(w.panel()->card_code(), u"24/17/01/001"_s);
+        QVERIFY2(w.app->unit_strip->text().contains(u"24/17/01/001"_s), qPrintable(w.app->unit_strip->text()));
     }
 
     void the_lcda_the_offices_table_names_stands_alone()

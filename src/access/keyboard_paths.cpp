@@ -64,16 +64,7 @@ void KeyboardPaths::show_keys()
 
 QModelIndex KeyboardPaths::chosen_row() const
 {
-    const QItemSelectionModel* selection = m_app->tree->selectionModel();
-    const QModelIndex current = m_app->tree->currentIndex();
-    if (current.isValid() && selection->isSelected(current))
-        return current.siblingAtColumn(0);
-    QModelIndexList rows = selection->selectedRows();
-    if (rows.isEmpty())
-        return {};
-    return *std::min_element(rows.begin(), rows.end(), [this](const QModelIndex& a, const QModelIndex& b) {
-        return m_app->tree_model->tree_order_less(a, b);
-    });
+    return m_app->tree_model->chosen_row(*m_app->tree->selectionModel());
 }
 
 QMenu* KeyboardPaths::open_note_menu()

@@ -113,15 +113,9 @@ void VantrelApp::build_find()
         find_bar->focus_field();
     });
 
-    // The strip and the representatives follow the row the keyboard is on, or else the first selected one.
+    // The strip and the representatives follow the row the user means, by the rule the keyboard's menu uses too.
     const auto show_selection = [this] {
-        const QItemSelectionModel* selection = tree->selectionModel();
-        const QModelIndex current = tree->currentIndex();
-        QModelIndex row = current;
-        if (!current.isValid() || !selection->isSelected(current)) {
-            const QModelIndexList rows = selection->selectedRows();
-            row = rows.isEmpty() ? QModelIndex() : rows.first();
-        }
+        const QModelIndex row = tree_model->chosen_row(*tree->selectionModel());
         unit_strip->show_row(row);
         representatives_panel->show_row(row);
     };

@@ -194,6 +194,18 @@ Qt::ItemFlags RegistryTreeModel::flags(const QModelIndex& index) const
     return flags;
 }
 
+QModelIndex RegistryTreeModel::chosen_row(const QItemSelectionModel& selection) const
+{
+    const QModelIndex current = selection.currentIndex();
+    if (current.isValid() && selection.isSelected(current))
+        return current.siblingAtColumn(0);
+    const QModelIndexList rows = selection.selectedRows();
+    if (rows.isEmpty())
+        return {};
+    return *std::min_element(rows.begin(), rows.end(),
+                             [this](const QModelIndex& a, const QModelIndex& b) { return tree_order_less(a, b); });
+}
+
 bool RegistryTreeModel::tree_order_less(const QModelIndex& a, const QModelIndex& b) const
 {
     const auto path = [this](const QModelIndex& index) -> TreePath {

@@ -3,6 +3,7 @@
 #include "data/registry_model.h"
 
 #include <QAbstractItemModel>
+#include <QItemSelectionModel>
 #include <QString>
 
 #include <vector>
@@ -61,6 +62,11 @@ public:
 
     // Position of a row in the tree's pre-order (a parent before its children): a < b when a comes first.
     bool tree_order_less(const QModelIndex& a, const QModelIndex& b) const;
+
+    // The row the user means among the selected ones: the current row when it is selected, else the first selected
+    // row in tree order; invalid when nothing is selected. The strip, the panel and the keyboard's note menu all
+    // follow it, so that they never speak of different rows.
+    QModelIndex chosen_row(const QItemSelectionModel& selection) const;
 
 private:
     struct LgaRow
