@@ -55,20 +55,8 @@
         <translation>President</translation>
     </message>
     <message>
-        <source>Senate</source>
-        <translation>Senate</translation>
-    </message>
-    <message>
-        <source>House of Representatives</source>
-        <translation>House of Reps</translation>
-    </message>
-    <message>
         <source>Governor</source>
         <translation>Governor</translation>
-    </message>
-    <message>
-        <source>House of Assembly</source>
-        <translation>House of Assembly</translation>
     </message>
     <message>
         <source>%1, with the Vice President (one joint ticket)</source>

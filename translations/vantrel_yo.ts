@@ -55,20 +55,8 @@
         <translation>Ààrẹ</translation>
     </message>
     <message>
-        <source>Senate</source>
-        <translation>Ilé Aṣòfin Àgbà</translation>
-    </message>
-    <message>
-        <source>House of Representatives</source>
-        <translation>Ilé Aṣojú-ṣòfin</translation>
-    </message>
-    <message>
         <source>Governor</source>
         <translation>Gómìnà</translation>
-    </message>
-    <message>
-        <source>House of Assembly</source>
-        <translation>Ilé Aṣòfin Ìpínlẹ̀</translation>
     </message>
     <message>
         <source>%1, with the Vice President (one joint ticket)</source>

@@ -113,16 +113,6 @@ void append_ballot(QList<BallotSeat>& out, const Election& election, const QList
     }
 }
 
-QList<BallotSeat> ballot_of(const ElectionCalendar& calendar, const QList<Seat>& seats)
-{
-    QList<BallotSeat> out;
-    if (!calendar.ok() || seats.isEmpty())
-        return out;
-    for (const Election& election : calendar.elections())
-        append_ballot(out, election, seats);
-    return out;
-}
-
 // A libical component freed when it goes out of scope.
 struct IcalFree
 {
@@ -182,6 +172,16 @@ ElectionCalendar load_elections(const QString& path)
     return result;
 }
 
+QList<BallotSeat> ballot_of_seats(const ElectionCalendar& calendar, const QList<Seat>& seats)
+{
+    QList<BallotSeat> out;
+    if (!calendar.ok() || seats.isEmpty())
+        return out;
+    for (const Election& election : calendar.elections())
+        append_ballot(out, election, seats);
+    return out;
+}
+
 int seat_category(const QString& seat)
 {
     if (seat == SEAT_GOVERNOR)
@@ -198,12 +198,12 @@ int seat_category(const QString& seat)
 QList<BallotSeat> ballot_for(const ElectionCalendar& calendar, const WardSeats& seats, const QString& ward_code)
 {
     // The representatives decide each seat and its doubt, so the ballot never says other than the panel.
-    return ballot_of(calendar, representatives_for(seats, ward_code));
+    return ballot_of_seats(calendar, representatives_for(seats, ward_code));
 }
 
 QList<BallotSeat> ballot_for_lga(const ElectionCalendar& calendar, const WardSeats& seats, const QString& lga)
 {
-    return ballot_of(calendar, representatives_for_lga(seats, lga));
+    return ballot_of_seats(calendar, representatives_for_lga(seats, lga));
 }
 
 QString long_date(const QDate& date)
@@ -237,15 +237,11 @@ QString ballot_seat_name(const QString& seat)
 {
     if (seat == SEAT_PRESIDENT)
         return tr("President");
-    if (seat == SEAT_SENATE)
-        return tr("Senate");
-    if (seat == SEAT_HOUSE_OF_REPRESENTATIVES)
-        return tr("House of Representatives");
     if (seat == SEAT_GOVERNOR)
         return tr("Governor");
-    if (seat == SEAT_STATE_ASSEMBLY)
-        return tr("House of Assembly");
-    return seat;
+    // The legislatures are named as the representatives name their tiers.
+    const int category = seat_category(seat);
+    return category > 0 ? seat_tier(category) : seat;
 }
 
 QString ballot_seat_text(const BallotSeat& seat)

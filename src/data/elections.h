@@ -78,6 +78,10 @@ struct BallotSeat
 // order. Empty for a ward the table does not hold, a table or a calendar that is not ok.
 QList<BallotSeat> ballot_for(const ElectionCalendar& calendar, const WardSeats& seats, const QString& ward_code);
 
+// The ballot from seats already found by representatives_for or representatives_for_lga, so that a caller that
+// shows both works them out once. Empty for no seats or a calendar that is not ok.
+QList<BallotSeat> ballot_of_seats(const ElectionCalendar& calendar, const QList<Seat>& seats);
+
 // The seats that cover an official LGA, in the same order; a split seat gives one entry for each of its parts (the
 // LGA's wards then vote for different seats). Empty for an unknown LGA, a table or a calendar that is not ok.
 QList<BallotSeat> ballot_for_lga(const ElectionCalendar& calendar, const WardSeats& seats, const QString& lga);

@@ -236,6 +236,26 @@ QString RowChecker::check(const QStringList& fields, WardRow& row)
 
 } // namespace
 
+QString seat_tier(int category)
+{
+    switch (category) {
+    case 0:
+        return QCoreApplication::translate("UnitCard", "State executive");
+    case 1:
+        return QCoreApplication::translate("UnitCard", "Senate");
+    case 2:
+        return QCoreApplication::translate("UnitCard", "House of Representatives");
+    case 3:
+        return QCoreApplication::translate("UnitCard", "House of Assembly");
+    case 4:
+        return QCoreApplication::translate("UnitCard", "LGA chairman");
+    case 5:
+        return QCoreApplication::translate("UnitCard", "LCDA chairmen");
+    default:
+        return {};
+    }
+}
+
 QString confidence_mark(const QString& confidence)
 {
     if (confidence == SEAT_INFERRED)
@@ -247,6 +267,11 @@ QString confidence_mark(const QString& confidence)
     if (confidence == SEAT_FROM_OFFICES_TABLE)
         return QCoreApplication::translate("UnitCard", " (from the offices table)");
     return {};
+}
+
+bool has_office_row(int category, const QString& office)
+{
+    return category >= 0 && category < ELECTIVE_HIERARCHY.size() && role_of(category, office);
 }
 
 QString listed_elsewhere_note(const Seat& seat)

@@ -34,6 +34,9 @@ inline const QString SEAT_FROM_OFFICES_TABLE = QStringLiteral("from the offices 
 // The occupier of a seat that the ward table names but the offices tables have no row for.
 inline const QString NOT_IN_OFFICES_TABLE = QStringLiteral("Not in the offices table");
 
+// A seat's tier as a voter reads it ("Senate", "House of Assembly", ...), by its category index.
+QString seat_tier(int category);
+
 // A seat's doubt as the interface marks it after the office: " (inferred)", " (not known for this ward)",
 // " (by LGA)", " (from the offices table)", or nothing for a confirmed seat.
 QString confidence_mark(const QString& confidence);
@@ -42,6 +45,9 @@ QString listed_elsewhere_note(const Seat& seat);
 QString listed_elsewhere_note(const QString& listed_ward, const QString& listed_under);
 // One line for each mark that the seats carry, saying what it means, then where the seats and occupiers come from.
 QStringList seat_legend(const QList<Seat>& seats);
+
+// Whether the offices tables have a row for this `Office` in the category (Ajeromi/Ifelodun I and II have none).
+bool has_office_row(int category, const QString& office);
 
 // The ward names a constituency text lists: after "Wards: ", or inside an LCDA's "Parent: <LGA> (Wards: ...)".
 QStringList listed_wards(const QString& delimitation);

@@ -50,7 +50,7 @@ std::optional<UnitCard> unit_card_for(const UnitIndex& index, const WardSeats& s
     return card;
 }
 
-void add_ballot(UnitCard& card, const ElectionCalendar& calendar, const WardSeats& seats)
+void add_ballot(UnitCard& card, const ElectionCalendar& calendar)
 {
     if (!calendar.ok()) {
         card.ballot_note =
@@ -58,9 +58,8 @@ void add_ballot(UnitCard& card, const ElectionCalendar& calendar, const WardSeat
         return;
     }
     card.calendar = calendar;
-    // Without seats (the ward table's fault) the card already says why; the ballot adds nothing to it.
-    if (!card.seats.isEmpty())
-        card.ballot = ballot_for(calendar, seats, card.code.left(8));
+    // Without seats (the ward table's fault) the card already says why, and the ballot stays empty.
+    card.ballot = ballot_of_seats(calendar, card.seats);
 }
 
 QString unit_card_as_of()
@@ -68,26 +67,6 @@ QString unit_card_as_of()
     return QCoreApplication::translate(
         "UnitCard", "Occupiers as known in July 2025 (2023 general elections, later court and by-election results, the "
                     "July 2025 council elections).");
-}
-
-QString seat_tier(int category)
-{
-    switch (category) {
-    case 0:
-        return QCoreApplication::translate("UnitCard", "State executive");
-    case 1:
-        return QCoreApplication::translate("UnitCard", "Senate");
-    case 2:
-        return QCoreApplication::translate("UnitCard", "House of Representatives");
-    case 3:
-        return QCoreApplication::translate("UnitCard", "House of Assembly");
-    case 4:
-        return QCoreApplication::translate("UnitCard", "LGA chairman");
-    case 5:
-        return QCoreApplication::translate("UnitCard", "LCDA chairmen");
-    default:
-        return {};
-    }
 }
 
 QString seat_line(const Seat& seat)

@@ -38,12 +38,10 @@ std::optional<UnitCard> unit_card_for(const UnitIndex& index, const WardSeats& s
 
 // Adds the unit's ballot at the next elections, counted down from the card's date; a calendar that is not ok is
 // said in ballot_note.
-void add_ballot(UnitCard& card, const ElectionCalendar& calendar, const WardSeats& seats);
+void add_ballot(UnitCard& card, const ElectionCalendar& calendar);
 
 // Where the occupiers come from and when they held their seats.
 QString unit_card_as_of();
-// A seat's tier as a voter reads it ("Senate", "House of Assembly", ...).
-QString seat_tier(int category);
 // "Office - Occupier" with its doubt (" (inferred)", " (by LGA)" ...) and, where the offices table lists the ward
 // under another seat, "; the offices table lists <ward> under <seat>".
 QString seat_line(const Seat& seat);

@@ -1,7 +1,6 @@
 #include "find/ballot_section.h"
 
 #include "app/appearance.h"
-#include "data/reference_tables.h"
 #include "widgets/wrapped_label.h"
 
 #include <QLabel>
@@ -10,23 +9,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-// A seat is a link when the offices tab has its row: the President and a state seat the tables lack have none.
-bool has_office_row(const BallotSeat& seat)
-{
-    const int category = seat_category(seat.seat);
-    if (category < 0)
-        return false;
-    const QList<OfficeRole>& roles = ELECTIVE_HIERARCHY[category].roles;
-    return std::any_of(roles.begin(), roles.end(),
-                       [&seat](const OfficeRole& role) { return role.Office == seat.office; });
-}
-
-} // namespace
-
-BallotSection::BallotSection(const ElectionCalendar& calendar, const WardSeats& seats, QWidget* parent)
-    : QWidget(parent), m_calendar(calendar), m_seats(seats)
+BallotSection::BallotSection(const ElectionCalendar& calendar, QWidget* parent) : QWidget(parent), m_calendar(calendar)
 {
     setObjectName(u"ballot_section"_s);
     auto* column = new QVBoxLayout(this);
@@ -82,22 +65,11 @@ void BallotSection::clear()
     hide();
 }
 
-void BallotSection::show_ward(const QString& ward_code, const QString& unit_code)
+void BallotSection::show_seats(const QList<Seat>& seats, const QString& unit_code)
 {
-    if (!m_seats.ok() || !ward_row(m_seats, ward_code))
+    if (seats.isEmpty())
         return clear();
-    show_ballot(ballot_for(m_calendar, m_seats, ward_code), unit_code, false);
-}
-
-void BallotSection::show_lga(const QString& lga)
-{
-    if (representatives_for_lga(m_seats, lga).isEmpty())
-        return clear();
-    show_ballot(ballot_for_lga(m_calendar, m_seats, lga), QString(), true);
-}
-
-void BallotSection::show_ballot(const QList<BallotSeat>& ballot, const QString& unit_code, bool whole_lga)
-{
+    const QList<BallotSeat> ballot = ballot_of_seats(m_calendar, seats);
     m_shown = ballot;
     m_title->setText(ballot_title(m_calendar));
     if (!m_calendar.ok()) {
@@ -123,7 +95,8 @@ void BallotSection::show_ballot(const QList<BallotSeat>& ballot, const QString& 
             if (seat.election != election.key)
                 continue;
             const QString text = ballot_seat_text(seat);
-            const QString shown = !has_office_row(seat)
+            // A seat is a link when the offices tab has its row: not the President, nor a state seat it lacks.
+            const QString shown = !has_office_row(seat_category(seat.seat), seat.office)
                                       ? text.toHtmlEscaped()
                                       : u"<a href=\"ballot:%1\" style=\"color:%2;\">%3</a>%4"_s.arg(
                                             QString::number(i), LINK_COLOR, seat.office.toHtmlEscaped(),
@@ -138,7 +111,7 @@ void BallotSection::show_ballot(const QList<BallotSeat>& ballot, const QString& 
         }
         html += u"</p>"_s;
     }
-    if (whole_lga && split)
+    if (split)
         html += u"<p style=\"margin:0;\">%1</p>"_s.arg(
             tr("The wards of this LGA vote for different seats: choose a ward or unit for your own ballot.")
                 .toHtmlEscaped());

@@ -11,19 +11,20 @@ class QLabel;
 
 // Under the representatives: what the voters of the chosen place vote for at the next general elections, day by
 // day with a countdown, each seat a link to its row in the offices tab; then what to bring and where the dates come
-// from. Takes the calendar and the ward table as loaded; a calendar that is not ok shows one line saying why.
+// from. Takes the calendar as loaded and the seats the panel shows; a calendar that is not ok shows one line saying
+// why.
 class BallotSection : public QWidget
 {
     Q_OBJECT
 
 public:
-    BallotSection(const ElectionCalendar& calendar, const WardSeats& seats, QWidget* parent = nullptr);
+    explicit BallotSection(const ElectionCalendar& calendar, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(BallotSection)
 
-    // The ballot of a ward ("24/LL/WW"); a unit's code names the unit as the voter's only polling unit.
-    void show_ward(const QString& ward_code, const QString& unit_code = {});
-    // The seats that cover an official LGA, and where its wards differ, the hint to choose one.
-    void show_lga(const QString& lga);
+    // The ballot over the seats of a ward or an LGA (representatives_for or representatives_for_lga); a unit's code
+    // names the unit as the place for the voters registered there. Where the seats of a tier are several (an LGA's
+    // wards differ), the hint to choose a ward or unit. No seats: the section hides.
+    void show_seats(const QList<Seat>& seats, const QString& unit_code = {});
     // Nothing to show: the section hides.
     void clear();
 
@@ -41,11 +42,9 @@ signals:
     void seat_chosen(int category, const QString& office);
 
 private:
-    void show_ballot(const QList<BallotSeat>& ballot, const QString& unit_code, bool whole_lga);
     QDate today() const;
 
     const ElectionCalendar& m_calendar;
-    const WardSeats& m_seats;
     QDate m_today;
     QList<BallotSeat> m_shown;
     QLabel* m_title;

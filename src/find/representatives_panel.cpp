@@ -73,7 +73,7 @@ RepresentativesPanel::RepresentativesPanel(const RegistryTreeModel& model, const
     m_lines_layout->setContentsMargins(0, 4, 4, 4);
     m_lines_layout->setSpacing(2);
     // The ballot comes first in the weeks before the elections, the seats' labels after it.
-    m_ballot = new BallotSection(calendar, seats, lines);
+    m_ballot = new BallotSection(calendar, lines);
     m_lines_layout->addWidget(m_ballot);
     m_lines_layout->addStretch(1);
     scroll->setWidget(lines);
@@ -211,14 +211,10 @@ void RepresentativesPanel::show_row(const QModelIndex& row)
         code = code_of_place(m_index, place.lga, place.ward, place.unit_position);
         path = place.path();
         if (problem().isEmpty()) {
-            if (m_model.kind(row) == RegistryTreeModel::Kind::Lga) {
+            if (m_model.kind(row) == RegistryTreeModel::Kind::Lga)
                 seats = representatives_for_lga(m_seats, place.lga);
-                m_ballot->show_lga(place.lga);
-            } else {
-                const QString ward_code = ward_code_of(m_seats, place.lga, place.ward);
-                seats = representatives_for(m_seats, ward_code);
-                m_ballot->show_ward(ward_code, is_unit ? code : QString());
-            }
+            else
+                seats = representatives_for(m_seats, ward_code_of(m_seats, place.lga, place.ward));
         }
         m_place->setText(u"<b>%1</b><br/>%2"_s.arg(code.isEmpty() ? tr("no code in the database").toHtmlEscaped()
                                                                   : code.toHtmlEscaped(),
@@ -227,8 +223,8 @@ void RepresentativesPanel::show_row(const QModelIndex& row)
         m_place->setText(QString());
     }
 
-    if (!row.isValid() || !problem().isEmpty())
-        m_ballot->clear();
+    // No seats (no row, a damaged table): no ballot either.
+    m_ballot->show_seats(seats, is_unit ? code : QString());
     if (!row.isValid())
         show_problem_or_hint(tr("Choose a polling unit, ward or LGA to see who represents it."));
     else if (!problem().isEmpty())
@@ -267,7 +263,7 @@ std::optional<UnitCard> RepresentativesPanel::card_for(const QString& code)
 {
     auto card = unit_card_for(m_index, m_seats, code, QDate::currentDate(), problem());
     if (card)
-        add_ballot(*card, m_calendar, m_seats);
+        add_ballot(*card, m_calendar);
     return card;
 }
 
