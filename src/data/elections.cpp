@@ -30,12 +30,6 @@ constexpr qint64 MAX_FILE_SIZE = 64 * 1024;
 const QStringList SEAT_KEYS{SEAT_PRESIDENT, SEAT_SENATE, SEAT_HOUSE_OF_REPRESENTATIVES, SEAT_GOVERNOR,
                             SEAT_STATE_ASSEMBLY};
 
-// A value from the file, quoted for an error line and cut when long.
-QString quoted(const QString& value)
-{
-    return u'"' + (value.size() > 40 ? value.left(40) + u"..."_s : value) + u'"';
-}
-
 // "YYYY-MM-DD" with ASCII digits, a real day; an invalid date otherwise.
 QDate iso_date(const QString& text)
 {
@@ -59,22 +53,22 @@ QString read_row(const QStringList& fields, Election& out)
 {
     out.key = fields[0];
     if (!is_key(out.key))
-        return u"election key %1 is not of lower-case letters, digits and _"_s.arg(quoted(out.key));
+        return u"election key %1 is not of lower-case letters, digits and _"_s.arg(quoted_field(out.key));
     out.date = iso_date(fields[1]);
     if (!out.date.isValid())
-        return u"date %1 is not a day written YYYY-MM-DD"_s.arg(quoted(fields[1]));
+        return u"date %1 is not a day written YYYY-MM-DD"_s.arg(quoted_field(fields[1]));
     if (fields[2].isEmpty())
         return u"no seats"_s;
     out.seats = fields[2].split(u';');
     for (qsizetype i = 0; i < out.seats.size(); ++i) {
         if (!SEAT_KEYS.contains(out.seats[i]))
-            return u"seat %1 is none of %2"_s.arg(quoted(out.seats[i]), SEAT_KEYS.join(u", "_s));
+            return u"seat %1 is none of %2"_s.arg(quoted_field(out.seats[i]), SEAT_KEYS.join(u", "_s));
         if (out.seats.indexOf(out.seats[i]) < i)
             return u"seat %1 twice"_s.arg(out.seats[i]);
     }
     out.announced = iso_date(fields[3]);
     if (!out.announced.isValid())
-        return u"announcement date %1 is not a day written YYYY-MM-DD"_s.arg(quoted(fields[3]));
+        return u"announcement date %1 is not a day written YYYY-MM-DD"_s.arg(quoted_field(fields[3]));
     if (out.announced > out.date)
         return u"announced on %1, after the polling day"_s.arg(fields[3]);
     out.source = fields[4];

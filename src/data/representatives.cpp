@@ -109,19 +109,6 @@ QString lcda_listing(const QString& lga, const QString& official_ward)
     return found;
 }
 
-// A value from the file, quoted for an error line: control and line-breaking characters shown as U+FFFD so the
-// message stays one line, long values cut.
-QString quoted(const QString& value)
-{
-    QString shown = value.left(60);
-    for (QChar& c : shown)
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            c = QChar::ReplacementCharacter;
-    if (shown.size() < value.size())
-        shown += u"..."_s;
-    return u'"' + shown + u'"';
-}
-
 bool is_ascii_digits(QStringView text)
 {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -173,7 +160,7 @@ QString RowChecker::check(const QStringList& fields, WardRow& row)
     row.note = fields[9];
 
     if (!is_ward_code(row.ward_code))
-        return u"ward code %1 is not of the form 24/LL/WW"_s.arg(quoted(row.ward_code));
+        return u"ward code %1 is not of the form 24/LL/WW"_s.arg(quoted_field(row.ward_code));
     if (!follows(row.ward_code, previous_code))
         return previous_code.isEmpty() ? u"the first ward code is %1, not 24/01/01"_s.arg(row.ward_code)
                                        : u"ward code %1 after %2: a ward is missing, repeated or out of order"_s.arg(
@@ -185,14 +172,14 @@ QString RowChecker::check(const QStringList& fields, WardRow& row)
     last_spelling = row.lga_name;
     last_lga = row.lga;
     if (trim_white_space(row.lga_name).isEmpty() || row.lga == OTHER_LGAS)
-        return u"LGA %1 is none of the 20 LGAs"_s.arg(quoted(row.lga_name));
+        return u"LGA %1 is none of the 20 LGAs"_s.arg(quoted_field(row.lga_name));
     const QString number = row.ward_code.mid(3, 2);
     if (const auto known = lga_of_number.constFind(number); known != lga_of_number.cend()) {
         if (*known != row.lga || spelling_of_lga.value(row.lga) != row.lga_name)
-            return u"LGA %1 under 24/%2, which is %3"_s.arg(quoted(row.lga_name), number,
+            return u"LGA %1 under 24/%2, which is %3"_s.arg(quoted_field(row.lga_name), number,
                                                             spelling_of_lga.value(*known));
     } else if (number_of_lga.contains(row.lga)) {
-        return u"LGA %1 again under 24/%2, after 24/%3"_s.arg(quoted(row.lga_name), number,
+        return u"LGA %1 again under 24/%2, after 24/%3"_s.arg(quoted_field(row.lga_name), number,
                                                               number_of_lga.value(row.lga));
     } else {
         lga_of_number.insert(number, row.lga);
@@ -204,33 +191,33 @@ QString RowChecker::check(const QStringList& fields, WardRow& row)
         return u"no ward name"_s;
     const QString key = row.lga + u'\t' + row.ward_name;
     if (wards.contains(key))
-        return u"ward %1 of %2 a second time"_s.arg(quoted(row.ward_name), row.lga);
+        return u"ward %1 of %2 a second time"_s.arg(quoted_field(row.ward_name), row.lga);
     wards.insert(key);
 
     const QString& count = fields[3];
     if (!is_ascii_digits(count) || count.size() > 6 || count.toInt() <= 0)
-        return u"unit count %1 is not a positive whole number"_s.arg(quoted(count));
+        return u"unit count %1 is not a positive whole number"_s.arg(quoted_field(count));
     row.pu_count = count.toInt();
 
     if (!row.official_ward.isEmpty() && !OFFICIAL_WARDS.find(row.lga)->contains(row.official_ward))
-        return u"official ward %1 is not a ward of %2"_s.arg(quoted(row.official_ward), row.lga);
+        return u"official ward %1 is not a ward of %2"_s.arg(quoted_field(row.official_ward), row.lga);
 
     // Seat names are spelled as the offices tables spell their `Office` texts. The three senatorial districts and
     // the federal constituencies all have rows there; a state constituency may not (the tables hold 38 of the 40),
     // so for it only the form "<LGA> I" or "<LGA> II" is required.
     if (!role_of(SENATE, row.senatorial_district))
-        return u"senatorial district %1 is not in the offices tables"_s.arg(quoted(row.senatorial_district));
+        return u"senatorial district %1 is not in the offices tables"_s.arg(quoted_field(row.senatorial_district));
     const QString& federal = row.federal_constituency;
     if (!role_of(FEDERAL, federal))
-        return u"federal constituency %1 is not in the offices tables"_s.arg(quoted(federal));
+        return u"federal constituency %1 is not in the offices tables"_s.arg(quoted_field(federal));
     if (federal != row.lga && federal != row.lga + u" I"_s && federal != row.lga + u" II"_s)
-        return u"federal constituency %1 is not a seat of %2"_s.arg(quoted(federal), row.lga);
+        return u"federal constituency %1 is not a seat of %2"_s.arg(quoted_field(federal), row.lga);
     const QString& state = row.state_constituency;
     if (state != row.lga + u" I"_s && state != row.lga + u" II"_s)
-        return u"state constituency %1 is neither %2 I nor %2 II"_s.arg(quoted(state), row.lga);
+        return u"state constituency %1 is neither %2 I nor %2 II"_s.arg(quoted_field(state), row.lga);
 
     if (row.confidence != SEAT_CONFIRMED && row.confidence != SEAT_INFERRED && row.confidence != SEAT_UNKNOWN)
-        return u"confidence %1 is not confirmed, inferred or unknown"_s.arg(quoted(row.confidence));
+        return u"confidence %1 is not confirmed, inferred or unknown"_s.arg(quoted_field(row.confidence));
     return {};
 }
 
@@ -480,15 +467,15 @@ QString check_against_registry(const WardSeats& seats, const RegistryModel& raw_
         const auto* wards = raw_data.find(row.lga);
         const QStringList* units = wards ? wards->find(row.ward_name) : nullptr;
         if (!units)
-            return u"%1 %2 of %3 is not in the database"_s.arg(row.ward_code, quoted(row.ward_name), row.lga);
+            return u"%1 %2 of %3 is not in the database"_s.arg(row.ward_code, quoted_field(row.ward_name), row.lga);
         if (units->size() != row.pu_count)
-            return u"%1 %2 has %3 units in the database, not %4"_s.arg(row.ward_code, quoted(row.ward_name))
+            return u"%1 %2 has %3 units in the database, not %4"_s.arg(row.ward_code, quoted_field(row.ward_name))
                 .arg(units->size())
                 .arg(row.pu_count);
     }
     for (const auto& [lga, wards] : raw_data)
         for (const auto& entry : wards)
             if (ward_code_of(seats, lga, entry.first).isEmpty())
-                return u"the database ward %1 of %2 has no row in the ward table"_s.arg(quoted(entry.first), lga);
+                return u"the database ward %1 of %2 has no row in the ward table"_s.arg(quoted_field(entry.first), lga);
     return {};
 }

@@ -9,6 +9,17 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+QString quoted_field(const QString& value)
+{
+    QString shown = value.left(60);
+    for (QChar& c : shown)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QChar::ReplacementCharacter;
+    if (shown.size() < value.size())
+        shown += u"..."_s;
+    return u'"' + shown + u'"';
+}
+
 QString table_line_error(const QString& path, qsizetype line, const QString& what)
 {
     return u"%1, line %2: %3"_s.arg(QDir::toNativeSeparators(path)).arg(line).arg(what);

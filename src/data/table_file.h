@@ -16,5 +16,9 @@
 QString read_table_file(const QString& path, qint64 cap, const QString& header, qsizetype columns, const QString& kind,
                         const std::function<QString(const QStringList& fields)>& row, qsizetype* lines = nullptr);
 
+// A field's value quoted for an error line: control and line-breaking characters shown as U+FFFD so the message
+// stays one line, long values cut.
+QString quoted_field(const QString& value);
+
 // "<file>, line N: what", for a table's own checks after its rows.
 QString table_line_error(const QString& path, qsizetype line, const QString& what);
