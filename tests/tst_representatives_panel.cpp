@@ -101,6 +101,15 @@ struct Window
         select(row);
     }
 
+    // A unit by its code, or else an LGA or ward row.
+    void select_row(const QString& code, const QString& lga, const QString& ward) const
+    {
+        if (!code.isEmpty())
+            select_unit(code);
+        else
+            select_place(lga, ward);
+    }
+
     QPushButton* button(const QString& text) const
     {
         for (QPushButton* b : panel()->findChildren<QPushButton*>())
@@ -119,6 +128,17 @@ private:
             qFatal("cannot write %s", qPrintable(name));
     }
 };
+
+// The first of `lines` that no line of `shown` starts with; empty when each is there.
+QString first_line_missing(const QString& shown, const QStringList& lines)
+{
+    const QStringList shown_lines = shown.split(u'\n');
+    for (const QString& line : lines)
+        if (std::none_of(shown_lines.begin(), shown_lines.end(),
+                         [&line](const QString& s) { return s.startsWith(line); }))
+            return line;
+    return {};
+}
 
 QString selected_wards(const VantrelApp& app)
 {
@@ -256,16 +276,11 @@ private slots:
         QFETCH(QStringList, absent);
 
         Window& w = shared();
-        if (!code.isEmpty())
-            w.select_unit(code);
-        else
-            w.select_place(lga, ward);
+        w.select_row(code, lga, ward);
         const QString shown = w.panel()->shown_text();
         const QStringList shown_lines = shown.split(u'\n');
-        for (const QString& line : std::as_const(lines))
-            QVERIFY2(std::any_of(shown_lines.begin(), shown_lines.end(),
-                                 [&line](const QString& s) { return s.startsWith(line); }),
-                     qPrintable(line + u"\n--- shown:\n"_s + shown));
+        const QString missing = first_line_missing(shown, lines);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing + u"\n--- shown:\n"_s + shown));
         for (const QString& line : std::as_const(absent))
             QVERIFY2(!shown_lines.contains(line) && !shown.contains(line + u'\n'), qPrintable(line));
         // The card's buttons serve a unit only.
@@ -395,16 +410,10 @@ private slots:
 
         Window& w = shared();
         w.panel()->ballot()->set_today(QDate(2026, 12, 16));
-        if (!code.isEmpty())
-            w.select_unit(code);
-        else
-            w.select_place(lga, ward);
+        w.select_row(code, lga, ward);
         const QString shown = w.panel()->shown_text();
-        const QStringList shown_lines = shown.split(u'\n');
-        for (const QString& line : std::as_const(lines))
-            QVERIFY2(std::any_of(shown_lines.begin(), shown_lines.end(),
-                                 [&line](const QString& s) { return s.startsWith(line); }),
-                     qPrintable(line + u"\n--- shown:\n"_s + shown));
+        const QString missing = first_line_missing(shown, lines);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing + u"\n--- shown:\n"_s + shown));
         for (const QString& text : std::as_const(absent))
             QVERIFY2(!shown.contains(text), qPrintable(text));
         QVERIFY(w.panel()->ballot()->isVisible());
