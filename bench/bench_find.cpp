@@ -31,7 +31,7 @@ QString shipped()
 // The search tables alone, from a loaded registry and its codes (what the window does after its first paint).
 void index_build(benchmark::State& state, const QString& database)
 {
-    RegistryModel codes;
+    std::vector<PackedCode> codes;
     const RegistryModel data = load_registry_file(database, &codes);
     for (auto _ : state) {
         UnitIndex index(data, codes);
@@ -56,7 +56,7 @@ void find(benchmark::State& state, const QString& database, const QString& query
 void BM_FindLoadWithCodesShipped(benchmark::State& state)
 {
     for (auto _ : state) {
-        RegistryModel codes;
+        std::vector<PackedCode> codes;
         RegistryModel data = load_registry_file(shipped(), &codes);
         UnitIndex index(data, std::move(codes));
         benchmark::DoNotOptimize(index);
@@ -213,7 +213,7 @@ BENCHMARK(BM_FindPasteMarksToList)->RangeMultiplier(8)->Range(64, 32768)->Unit(b
 void BM_FindIndexBuildMillion(benchmark::State& state)
 {
     const QString database = synthetic_database(1000000);
-    RegistryModel codes;
+    std::vector<PackedCode> codes;
     const RegistryModel data = load_registry_file(database, &codes);
     const double loaded = resident_mb();
     for (auto _ : state) {

@@ -400,7 +400,7 @@ private slots:
             QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         }
         QString error = u"not set"_s;
-        RegistryModel codes;
+        std::vector<PackedCode> codes{24010100u};
         const RegistryModel model = load_registry_file(path, &codes, &error);
         QFile::remove(path);
         if (error_part.isEmpty()) {
@@ -412,7 +412,7 @@ private slots:
                  qPrintable(error));
         QCOMPARE(keys_of(model), official_names());
         QVERIFY(filed(model).isEmpty());
-        QVERIFY(filed(codes).isEmpty());
+        QVERIFY(codes.empty());
     }
 
     void deep_nesting_inside_a_record_is_skipped()

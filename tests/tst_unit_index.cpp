@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMultiHash>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -371,21 +372,30 @@ private slots:
         QCOMPARE(build_unit_index(bom.fileName()).unit_count(), 0);
     }
 
-    // Every unit of the shipped database is found first, and alone, by its own code in two writings.
+    // Every unit of the shipped database is found first, and alone, by its own code in two writings; the loader's
+    // packed codes follow the model's order (each is the code the file gives its unit, read here on its own).
     void every_code_finds_its_unit()
     {
-        RegistryModel codes;
-        const RegistryModel data = load_registry_file(QStringLiteral(VANTREL_RESOURCES "/lagos_data.json"), &codes);
+        const QString path = QStringLiteral(VANTREL_RESOURCES "/lagos_data.json");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QMultiHash<QString, QString> written; // "ward|unit" -> the file's code text
+        for (const QJsonValue& record : QJsonDocument::fromJson(file.readAll()).array())
+            written.insert(record[u"ward_name"_s].toString() + u'|' + record[u"pu_name"_s].toString(),
+                           record[u"pu_code"_s].toString());
+        std::vector<PackedCode> codes;
+        const RegistryModel data = load_registry_file(path, &codes);
         int checked = 0;
-        for (const auto& lga : codes) {
+        for (const auto& lga : data) {
             for (const auto& ward : lga.second) {
-                const QStringList& units = *data.find(lga.first)->find(ward.first);
-                for (qsizetype i = 0; i < ward.second.size(); ++i) {
-                    const QString code = ward.second[i];
+                for (const QString& unit : ward.second) {
+                    QVERIFY(size_t(checked) < codes.size());
+                    const QString code = code_text(codes[size_t(checked)]);
+                    QVERIFY2(written.values(ward.first + u'|' + unit).contains(code), qPrintable(code));
                     const QList<UnitHit> hits = find_units(m_shipped, code);
                     QCOMPARE(hits.size(), 1);
                     QCOMPARE(hits[0].code, code);
-                    QCOMPARE(hits[0].unit, units[i]);
+                    QCOMPARE(hits[0].unit, unit);
                     QCOMPARE(hits[0].ward, ward.first);
                     QCOMPARE(hits[0].lga, lga.first);
                     QCOMPARE(find_units(m_shipped, QString(code).remove(u'/')).value(0).code, code);
@@ -394,6 +404,7 @@ private slots:
             }
         }
         QCOMPARE(checked, 13325);
+        QCOMPARE(codes.size(), size_t(checked));
     }
 };
 

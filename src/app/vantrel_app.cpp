@@ -37,7 +37,7 @@ VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
                                                 wards = resource_path(QStringLiteral("wards.tsv")),
                                                 calendar = resource_path(QStringLiteral("elections.tsv"))] {
         LoadedData loaded;
-        loaded.raw_data = load_registry_file(database, &loaded.pu_codes, &loaded.database_error);
+        loaded.raw_data = load_registry_file(database, &loaded.unit_codes, &loaded.database_error);
         loaded.ward_seats = load_ward_seats(wards);
         loaded.elections = load_elections(calendar);
         return loaded;
@@ -66,7 +66,7 @@ void VantrelApp::take_loaded_data()
     LoadedData loaded = m_loading.get();
     raw_data = std::move(loaded.raw_data);
     // The index shares the model's lists; its search tables are made on first need, after the window shows.
-    unit_index = UnitIndex(raw_data, std::move(loaded.pu_codes));
+    unit_index = UnitIndex(raw_data, std::move(loaded.unit_codes));
     ward_seats = std::move(loaded.ward_seats);
     elections = std::move(loaded.elections);
     database_error = std::move(loaded.database_error);

@@ -167,7 +167,7 @@ private:
     struct LoadedData
     {
         RegistryModel raw_data;
-        RegistryModel pu_codes;
+        std::vector<PackedCode> unit_codes;
         WardSeats ward_seats;
         ElectionCalendar elections;
         QString database_error;

@@ -471,10 +471,11 @@ bool key_is(std::string_view raw, bool escaped, std::string_view name)
 class RegistryBuilder
 {
 public:
-    explicit RegistryBuilder(RegistryModel* codes) : m_codes(codes)
+    explicit RegistryBuilder(bool with_codes) : m_with_codes(with_codes)
     {
-        if (m_codes)
-            *m_codes = empty_registry();
+        if (m_with_codes)
+            for (const auto& lga : model)
+                m_codes[lga.first];
     }
     RegistryModel model = empty_registry();
     bool stopped = false;
@@ -492,8 +493,29 @@ public:
         QStringList* units = ward_units(*wards, ward);
         units->append(pu.kind == Kind::Absent || pu.kind == Kind::Null ? QStringLiteral("N/A") : member_text(pu));
         if (m_last_codes)
-            m_last_codes->append(code.kind == Kind::String ? decode_string(code) : QString());
+            m_last_codes->push_back(packed_code(code));
         return true;
+    }
+
+    // The units' codes in the model's order; the builder's own are spent.
+    std::vector<PackedCode> take_codes()
+    {
+        std::vector<PackedCode> out;
+        if (!m_with_codes)
+            return out;
+        qsizetype total = 0;
+        for (const auto& lga : m_codes)
+            for (const auto& ward : lga.second)
+                total += qsizetype(ward.second.size());
+        out.reserve(size_t(total));
+        // The two maps took their keys in the same order, so their entries pair up by position.
+        for (qsizetype l = 0; l < model.size(); ++l) {
+            const auto& wards = m_codes.at(l).second;
+            for (qsizetype w = 0; w < wards.size(); ++w)
+                out.insert(out.end(), wards.at(w).second.begin(), wards.at(w).second.end());
+        }
+        m_codes.clear();
+        return out;
     }
 
 private:
@@ -503,12 +525,25 @@ private:
     Member m_last_ward{Kind::Null, {}, false};
     QStringList* m_last_units = nullptr;
     QHash<QString, QString> m_matches;
-    // The codes model mirrors the registry model; its current ward's list, when codes are wanted.
-    RegistryModel* m_codes = nullptr;
-    OrderedMap<QString, QStringList>* m_last_code_wards = nullptr;
-    QStringList* m_last_codes = nullptr;
+    // When codes are wanted, each ward's units' codes as they come, in a map of the model's shape; and the current
+    // ward's list.
+    bool m_with_codes;
+    OrderedMap<QString, OrderedMap<QString, std::vector<PackedCode>>> m_codes;
+    OrderedMap<QString, std::vector<PackedCode>>* m_last_code_wards = nullptr;
+    std::vector<PackedCode>* m_last_codes = nullptr;
 
     static bool same(const Member& a, const Member& b) { return a.kind == b.kind && a.raw == b.raw; }
+
+    // A record's code, packed; the database's own writing is read from its bytes without decoding them.
+    static PackedCode packed_code(const Member& code)
+    {
+        if (code.kind != Kind::String)
+            return NO_CODE;
+        if (!code.escaped)
+            if (const auto packed = packed_database_code(code.raw))
+                return *packed;
+        return packed_unit_code(decode_string(code));
+    }
 
     OrderedMap<QString, QStringList>* lga_wards(const Member& lga)
     {
@@ -523,8 +558,8 @@ private:
         m_last_lga = lga;
         m_last_wards = wards;
         m_last_units = nullptr;
-        if (m_codes)
-            m_last_code_wards = &(*m_codes)[*it];
+        if (m_with_codes)
+            m_last_code_wards = &m_codes[*it];
         return wards;
     }
 
@@ -536,7 +571,7 @@ private:
             ward.kind == Kind::Absent || ward.kind == Kind::Null ? QStringLiteral("Unknown") : member_text(ward);
         m_last_ward = ward;
         m_last_units = &wards[name];
-        if (m_codes)
+        if (m_with_codes)
             m_last_codes = &(*m_last_code_wards)[name];
         return m_last_units;
     }
@@ -558,18 +593,19 @@ QString why_not_read(const char* begin, const char* end, const char* stop)
 
 } // namespace
 
-RegistryModel load_registry_bytes(const char* begin, const char* end, RegistryModel* pu_codes, QString* error)
+RegistryModel load_registry_bytes(const char* begin, const char* end, std::vector<PackedCode>* unit_codes,
+                                  QString* error)
 {
     // Strings are checked for UTF-8 as they are scanned; any other non-ASCII byte, a byte-order mark among them,
     // is a syntax error.
     Scanner s(begin, end);
-    RegistryBuilder builder(pu_codes);
+    RegistryBuilder builder(unit_codes != nullptr);
     if (error)
         error->clear();
     // A file that cannot be read leaves no codes either.
-    const auto fail = [&s, begin, end, pu_codes, error] {
-        if (pu_codes)
-            *pu_codes = empty_registry();
+    const auto fail = [&s, begin, end, unit_codes, error] {
+        if (unit_codes)
+            unit_codes->clear();
         if (error)
             *error = why_not_read(begin, end, s.p);
         return empty_registry();
@@ -619,17 +655,19 @@ RegistryModel load_registry_bytes(const char* begin, const char* end, RegistryMo
     s.skip_ws();
     if (s.p != s.end)
         return fail();
+    if (unit_codes)
+        *unit_codes = builder.take_codes();
     return std::move(builder.model);
 }
 
-RegistryModel load_registry_file(const QString& file_path, RegistryModel* pu_codes, QString* error)
+RegistryModel load_registry_file(const QString& file_path, std::vector<PackedCode>* unit_codes, QString* error)
 {
     const QString where = QDir::toNativeSeparators(file_path);
-    const auto fail = [pu_codes, error](const QString& why) {
+    const auto fail = [unit_codes, error](const QString& why) {
         if (error)
             *error = why;
-        if (pu_codes)
-            *pu_codes = empty_registry();
+        if (unit_codes)
+            unit_codes->clear();
         return empty_registry();
     };
     const QString too_large = QStringLiteral("%1: larger than %2 MiB, far more than a polling-unit database holds (a "
@@ -649,7 +687,7 @@ RegistryModel load_registry_file(const QString& file_path, RegistryModel* pu_cod
     const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
     if (mapped) {
         const char* begin = reinterpret_cast<const char*>(mapped);
-        model = load_registry_bytes(begin, begin + size, pu_codes, &why);
+        model = load_registry_bytes(begin, begin + size, unit_codes, &why);
     } else {
         // Empty, or not mappable: read it instead, no further than the cap, as the file may have grown meanwhile.
         const QByteArray bytes = file.read(MAX_DATABASE_SIZE + 1);
@@ -657,7 +695,7 @@ RegistryModel load_registry_file(const QString& file_path, RegistryModel* pu_cod
             return fail(QStringLiteral("%1: cannot be read (%2)").arg(where, file.errorString()));
         if (bytes.size() > MAX_DATABASE_SIZE)
             return fail(too_large);
-        model = load_registry_bytes(bytes.constData(), bytes.constData() + bytes.size(), pu_codes, &why);
+        model = load_registry_bytes(bytes.constData(), bytes.constData() + bytes.size(), unit_codes, &why);
     }
     if (error)
         *error = why.isEmpty() ? QString() : where + QStringLiteral(": ") + why;
@@ -669,7 +707,7 @@ RegistryModel sanitize_lagos_data()
     return sanitize_lagos_data(nullptr);
 }
 
-RegistryModel sanitize_lagos_data(RegistryModel* pu_codes)
+RegistryModel sanitize_lagos_data(std::vector<PackedCode>* unit_codes)
 {
-    return load_registry_file(resource_path(QStringLiteral("lagos_data.json")), pu_codes);
+    return load_registry_file(resource_path(QStringLiteral("lagos_data.json")), unit_codes);
 }

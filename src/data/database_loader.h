@@ -1,8 +1,11 @@
 #pragma once
 
 #include "data/registry_model.h"
+#include "data/unit_code.h"
 
 #include <QString>
+
+#include <vector>
 
 // Full path of a file in the resource folder: <prefix>/share/vantrel beside an installed executable (the bundle's
 // Resources on macOS), otherwise the current working directory. On Unix systems other than macOS a program installed
@@ -12,15 +15,16 @@ QString resource_path(const QString& relative_path);
 
 // Reads a polling-unit database into the registry model. Never fails: whatever cannot be read leaves the model built
 // so far (at least the 20 official LGAs, empty).
-// When pu_codes is given, it receives in the same pass a model of the same shape whose unit entries are the units'
-// `pu_code` texts (empty where a record has no text code), so pu_codes[lga][ward][i] belongs to model[lga][ward][i].
+// When unit_codes is given, it receives in the same pass each unit's `pu_code`, packed (NO_CODE where a record has
+// no whole code in text), one a unit in the model's order: LGAs, their wards and their units as the model lists them.
 // When error is given, it receives why the file could not be read, in one line naming the file (missing or
 // unreadable, not a regular file, larger than MAX_DATABASE_SIZE, empty, a byte-order mark, cut short, not JSON);
 // it is empty when the whole file was read.
-RegistryModel load_registry_file(const QString& file_path, RegistryModel* pu_codes = nullptr, QString* error = nullptr);
+RegistryModel load_registry_file(const QString& file_path, std::vector<PackedCode>* unit_codes = nullptr,
+                                 QString* error = nullptr);
 
 // The same on the bytes of a database file; *error, when given, says what is wrong without naming a file.
-RegistryModel load_registry_bytes(const char* begin, const char* end, RegistryModel* pu_codes = nullptr,
+RegistryModel load_registry_bytes(const char* begin, const char* end, std::vector<PackedCode>* unit_codes = nullptr,
                                   QString* error = nullptr);
 
 // The largest database read: 256 MiB. The shipped file is under 2 MB and a million units take about 151 MB, so
@@ -30,7 +34,7 @@ constexpr qint64 MAX_DATABASE_SIZE = qint64(256) * 1024 * 1024;
 // The registry model of the installed database, lagos_data.json in the resource folder.
 RegistryModel sanitize_lagos_data();
 // The same, with the units' codes read in the same pass (see load_registry_file).
-RegistryModel sanitize_lagos_data(RegistryModel* pu_codes);
+RegistryModel sanitize_lagos_data(std::vector<PackedCode>* unit_codes);
 
 // The model before any record: the 20 official LGAs in table order, each without wards.
 RegistryModel empty_registry();

@@ -2,13 +2,16 @@
 
 #include "data/database_loader.h"
 #include "data/text_rules.h"
+#include "data/unit_code.h"
 
 #include <QHash>
 #include <QStringView>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
+#include <future>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -240,112 +243,6 @@ template <class F> void for_each_word(const QString& folded, F&& f)
     }
 }
 
-// Packed code: state * 10^7 + LGA * 10^5 + ward * 10^3 + unit; 0 when none.
-struct CodeParts
-{
-    int parts = 0; // 2: state and LGA, 3: and ward, 4: a whole code
-    int state = 0, lga = 0, ward = 0, unit = 0;
-
-    quint32 packed() const
-    {
-        return quint32(state) * 10000000u + quint32(lga) * 100000u + quint32(ward) * 1000u + quint32(unit);
-    }
-};
-
-// A code or the start of one: 2 to 4 runs of digits separated by "/", "-", "." or white space (widths 1-2, 1-2,
-// 1-2, 1-3), or 4, 6 or 9 digits written together.
-std::optional<CodeParts> parse_code(const QString& text)
-{
-    // The database's own writing, "24/01/01/001", is read without the general path's copies.
-    if (text.size() == 12 && text[2] == u'/' && text[5] == u'/' && text[8] == u'/') {
-        const auto digits = [&text](qsizetype from, qsizetype count, int* out) {
-            int value = 0;
-            for (qsizetype i = from; i < from + count; ++i) {
-                if (text[i] < u'0' || text[i] > u'9')
-                    return false;
-                value = value * 10 + (text[i].unicode() - u'0');
-            }
-            *out = value;
-            return true;
-        };
-        CodeParts code;
-        code.parts = 4;
-        if (digits(0, 2, &code.state) && digits(3, 2, &code.lga) && digits(6, 2, &code.ward) &&
-            digits(9, 3, &code.unit))
-            return code;
-    }
-    // White space at either end is dropped without a copy: this runs for every unit of a database.
-    qsizetype from = 0, to = text.size();
-    while (from < to && is_white_space(text[from].unicode()))
-        ++from;
-    while (to > from && is_white_space(text[to - 1].unicode()))
-        --to;
-    const QStringView trimmed = QStringView(text).mid(from, to - from);
-    if (trimmed.isEmpty() || trimmed.size() > 40)
-        return std::nullopt;
-    QList<QStringView> runs;
-    qsizetype i = 0;
-    const qsizetype n = trimmed.size();
-    while (i < n) {
-        qsizetype j = i;
-        while (j < n && trimmed.at(j) >= u'0' && trimmed.at(j) <= u'9')
-            ++j;
-        if (j == i)
-            return std::nullopt;
-        runs.append(trimmed.mid(i, j - i));
-        i = j;
-        if (i == n)
-            break;
-        const QChar sep = trimmed.at(i);
-        if (sep == u'/' || sep == u'-' || sep == u'.') {
-            ++i;
-        } else if (is_white_space(sep.unicode())) {
-            while (i < n && is_white_space(trimmed.at(i).unicode()))
-                ++i;
-        } else {
-            return std::nullopt;
-        }
-        if (i == n)
-            return std::nullopt;
-    }
-    if (runs.size() == 1) {
-        const QStringView all = runs.first();
-        if (all.size() == 9)
-            runs = {all.mid(0, 2), all.mid(2, 2), all.mid(4, 2), all.mid(6, 3)};
-        else if (all.size() == 6)
-            runs = {all.mid(0, 2), all.mid(2, 2), all.mid(4, 2)};
-        else if (all.size() == 4)
-            runs = {all.mid(0, 2), all.mid(2, 2)};
-        else
-            return std::nullopt;
-    }
-    if (runs.size() < 2 || runs.size() > 4)
-        return std::nullopt;
-    static constexpr int widths[] = {2, 2, 2, 3};
-    CodeParts code;
-    code.parts = int(runs.size());
-    int* fields[] = {&code.state, &code.lga, &code.ward, &code.unit};
-    for (int k = 0; k < code.parts; ++k) {
-        if (runs[k].size() > widths[k])
-            return std::nullopt;
-        *fields[k] = runs[k].toInt();
-    }
-    return code;
-}
-
-QString code_text(quint32 packed, int parts)
-{
-    const quint32 state = packed / 10000000u, lga = packed / 100000u % 100u, ward = packed / 1000u % 100u,
-                  unit = packed % 1000u;
-    QString out = QStringLiteral("%1/%2").arg(state, 2, 10, QLatin1Char('0')).arg(lga, 2, 10, QLatin1Char('0'));
-    if (parts >= 3)
-        out += QStringLiteral("/%1").arg(ward, 2, 10, QLatin1Char('0'));
-    if (parts >= 4)
-        out += QStringLiteral("/%1").arg(unit, 3, 10, QLatin1Char('0'));
-    return out;
-}
-
-constexpr quint32 NO_CODE = 0;
 constexpr quint32 MIXED_CODE = 0xFFFFFFFFu;
 
 // A place's code is known when all its units agree on it.
@@ -379,7 +276,7 @@ std::u16string_view code_units(QStringView text)
 struct UnitIndex::Source
 {
     RegistryModel data;
-    RegistryModel codes;
+    std::vector<PackedCode> codes;
 };
 
 struct UnitIndex::Tables
@@ -486,7 +383,7 @@ struct UnitIndex::Tables
         return unit + 1 < units.size() ? units[unit + 1].words_begin : qsizetype(unit_words.size());
     }
 
-    void build(const RegistryModel& data, const RegistryModel& codes);
+    void build(const RegistryModel& data, const std::vector<PackedCode>& codes);
 
 private:
     // The vocabulary's texts, in blocks that never move once written, so views into them stay valid and a new
@@ -507,7 +404,7 @@ private:
     QString m_folded; // reused for every name
 };
 
-void UnitIndex::Tables::build(const RegistryModel& data, const RegistryModel& codes)
+void UnitIndex::Tables::build(const RegistryModel& data, const std::vector<PackedCode>& codes)
 {
     // About one new word a unit at most in practice; growing the table as it fills would rehash it again and again.
     qsizetype unit_total = 0;
@@ -521,22 +418,16 @@ void UnitIndex::Tables::build(const RegistryModel& data, const RegistryModel& co
         lgas.push_back({lga_entry.first, {}, NO_CODE, 0, {}});
         lga_ids.insert(lga_entry.first, lga_id);
         add_words(lga_entry.first, lgas.back().words);
-        const auto* code_wards = codes.find(lga_entry.first);
         for (const auto& ward_entry : lga_entry.second) {
             const quint32 ward_id = quint32(wards.size());
             wards.push_back({lga_id, ward_entry.first, ward_entry.second, {}, NO_CODE, quint32(units.size()), 0});
             lgas[lga_id].wards.insert(ward_entry.first, ward_id);
             Ward& ward = wards.back();
             add_words(ward_entry.first, ward.words);
-            const QStringList* ward_codes = code_wards ? code_wards->find(ward_entry.first) : nullptr;
             const QStringList& names = ward_entry.second;
             for (qsizetype i = 0; i < names.size(); ++i) {
-                quint32 code = NO_CODE;
-                if (ward_codes && i < ward_codes->size()) {
-                    const auto parts = parse_code((*ward_codes)[i]);
-                    if (parts && parts->parts == 4)
-                        code = parts->packed();
-                }
+                const size_t at = units.size();
+                const PackedCode code = at < codes.size() ? codes[at] : NO_CODE;
                 units.push_back({ward_id, quint32(i), code, quint32(unit_words.size())});
                 add_words(names[i], unit_words, &unit_word_kinds);
                 if (code != NO_CODE) {
@@ -585,8 +476,17 @@ void UnitIndex::Tables::build(const RegistryModel& data, const RegistryModel& co
     word_ids = {};
 }
 
+// Tables being made on a thread of their own. The thread owns the source; once `made` is set, `tables` is its
+// result and the thread touches nothing more of this.
+struct UnitIndex::Background
+{
+    std::unique_ptr<Tables> tables;
+    std::atomic<bool> made{false};
+    std::future<void> thread; // joined by its destructor
+};
+
 UnitIndex::UnitIndex() = default;
-UnitIndex::UnitIndex(RegistryModel data, RegistryModel codes)
+UnitIndex::UnitIndex(RegistryModel data, std::vector<PackedCode> codes)
     : m_source(std::make_unique<Source>(Source{std::move(data), std::move(codes)}))
 {
 }
@@ -594,8 +494,19 @@ UnitIndex::~UnitIndex() = default;
 UnitIndex::UnitIndex(UnitIndex&&) noexcept = default;
 UnitIndex& UnitIndex::operator=(UnitIndex&&) noexcept = default;
 
+bool UnitIndex::is_empty() const
+{
+    return !m_source && !m_background && !m_tables;
+}
+
 const UnitIndex::Tables& UnitIndex::tables() const
 {
+    if (m_background) {
+        // Waits for the thread when it is not done yet, and takes its tables (or its exception) once it is.
+        const std::unique_ptr<Background> background = std::move(m_background);
+        background->thread.get();
+        m_tables = std::move(background->tables);
+    }
     if (!m_tables) {
         m_tables = std::make_unique<Tables>();
         if (m_source) {
@@ -612,6 +523,28 @@ void UnitIndex::prepare() const
     tables();
 }
 
+void UnitIndex::prepare_in_background(std::function<void()> made)
+{
+    if (m_tables || m_background || !m_source)
+        return;
+    m_background = std::make_unique<Background>();
+    Background* background = m_background.get();
+    background->thread =
+        std::async(std::launch::async, [background, source = std::move(m_source), made = std::move(made)] {
+            auto tables = std::make_unique<Tables>();
+            tables->build(source->data, source->codes);
+            background->tables = std::move(tables);
+            background->made.store(true, std::memory_order_release);
+            if (made)
+                made();
+        });
+}
+
+bool UnitIndex::preparing() const
+{
+    return m_background && !m_background->made.load(std::memory_order_acquire);
+}
+
 qsizetype UnitIndex::unit_count() const
 {
     return qsizetype(tables().units.size());
@@ -619,7 +552,7 @@ qsizetype UnitIndex::unit_count() const
 
 UnitIndex build_unit_index(const QString& database_path)
 {
-    RegistryModel codes;
+    std::vector<PackedCode> codes;
     RegistryModel data = load_registry_file(database_path, &codes);
     return UnitIndex(std::move(data), std::move(codes));
 }
@@ -812,7 +745,7 @@ QList<UnitHit> find_units(const UnitIndex& index, const QString& query, QStringL
 FindResult find_places(const UnitIndex& index, const QString& query, QStringList words, int limit)
 {
     FindResult result;
-    if (!index.m_source && !index.m_tables)
+    if (index.is_empty())
         return result;
     const Tables& t = index.tables();
     if (limit <= 0 || trim_white_space(query).isEmpty())
@@ -1013,7 +946,7 @@ FindResult find_places(const UnitIndex& index, const QString& query, QStringList
 
 std::optional<UnitPlace> unit_of_code(const UnitIndex& index, const QString& code)
 {
-    if (!index.m_source && !index.m_tables)
+    if (index.is_empty())
         return std::nullopt;
     const auto parts = parse_code(code);
     if (!parts || parts->parts != 4)
@@ -1031,7 +964,7 @@ std::optional<UnitPlace> unit_of_code(const UnitIndex& index, const QString& cod
 
 QString code_of_place(const UnitIndex& index, const QString& lga, const QString& ward, qsizetype unit_position)
 {
-    if (!index.m_source && !index.m_tables)
+    if (index.is_empty())
         return {};
     const Tables& t = index.tables();
     const auto l = t.lga_ids.constFind(lga);

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "data/registry_model.h"
+#include "data/unit_code.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class UnitIndex;
 
@@ -87,31 +90,42 @@ QStringView query_read_part(const QString& query);
 QStringList query_words(const QString& query);
 
 // Every polling unit of a database, findable by its code in any common writing or by words of its name, its
-// ward's or its LGA's. Built from the registry model and the units' codes that the loader reads in the same pass;
-// the search tables are made on first use (or by prepare()), so constructing one costs almost nothing.
+// ward's or its LGA's. Built from the registry model and the units' packed codes that the loader reads in the same
+// pass (one a unit, in the model's order); the search tables are made on first use, by prepare(), or on a thread of
+// their own by prepare_in_background(), so constructing one costs almost nothing.
+// An index is used from one thread: only the making of its tables may run on another, and that thread touches
+// nothing but what the index was built from.
 class UnitIndex
 {
 public:
     UnitIndex(); // empty: finds nothing
-    UnitIndex(RegistryModel data, RegistryModel codes);
-    ~UnitIndex();
+    UnitIndex(RegistryModel data, std::vector<PackedCode> codes);
+    ~UnitIndex(); // waits for tables still being made
     UnitIndex(UnitIndex&&) noexcept;
     UnitIndex& operator=(UnitIndex&&) noexcept;
     UnitIndex(const UnitIndex&) = delete;
     UnitIndex& operator=(const UnitIndex&) = delete;
 
-    // Makes the search tables now rather than on the first query.
+    // Makes the search tables now rather than on the first query (or waits for those being made in the background).
     void prepare() const;
+    // Starts making the search tables on a thread of their own and returns at once. `made`, when given, is called on
+    // that thread once they are made. Does nothing when they are made or being made already.
+    void prepare_in_background(std::function<void()> made = {});
+    // Whether the tables are being made in the background: until they are, a search would wait for them.
+    bool preparing() const;
     qsizetype unit_count() const;
 
-    struct Tables; // the search tables, private to unit_index.cpp
+    struct Tables; // the search tables, defined in unit_index.cpp only
 
 private:
     friend FindResult find_places(const UnitIndex&, const QString&, QStringList, int);
     friend std::optional<UnitPlace> unit_of_code(const UnitIndex&, const QString&);
     friend QString code_of_place(const UnitIndex&, const QString&, const QString&, qsizetype);
     struct Source;
+    struct Background;
     const Tables& tables() const;
+    bool is_empty() const;
     mutable std::unique_ptr<Source> m_source;
+    mutable std::unique_ptr<Background> m_background;
     mutable std::unique_ptr<Tables> m_tables;
 };
