@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#ifdef Q_OS_UNIX
+#include <sys/mman.h>
+#endif
+
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 namespace {
 
@@ -593,8 +597,28 @@ QString why_not_read(const char* begin, const char* end, const char* stop)
 
 } // namespace
 
-RegistryModel load_registry_bytes(const char* begin, const char* end, std::vector<PackedCode>* unit_codes,
-                                  QString* error)
+namespace {
+
+// A file's mapped bytes that the scan has passed, given back: a large database would otherwise stay resident as a
+// whole beside the model made of it. The pages are the file's own, so a later read of them reads the file again.
+void release_mapped(const char* from, const char* to)
+{
+#ifdef Q_OS_UNIX
+    ::madvise(const_cast<char*>(from), size_t(to - from), MADV_DONTNEED);
+#else
+    Q_UNUSED(from);
+    Q_UNUSED(to);
+#endif
+}
+
+// How far the scan moves between releases: a multiple of every page size, so that each part released starts on a
+// page boundary of a mapping that does.
+constexpr qsizetype RELEASE_STEP = qsizetype(4) << 20;
+
+// The records of a database's bytes; `release`, when given, is called with each stretch of RELEASE_STEP bytes from
+// the start that the scan has passed.
+RegistryModel read_records(const char* begin, const char* end, std::vector<PackedCode>* unit_codes, QString* error,
+                           void (*release)(const char* from, const char* to))
 {
     // Strings are checked for UTF-8 as they are scanned; any other non-ASCII byte, a byte-order mark among them,
     // is a syntax error.
@@ -612,6 +636,7 @@ RegistryModel load_registry_bytes(const char* begin, const char* end, std::vecto
     };
     if (!s.consume('['))
         return fail();
+    const char* released = begin;
     if (!s.consume(']')) {
         for (;;) {
             if (builder.stopped) {
@@ -650,6 +675,11 @@ RegistryModel load_registry_bytes(const char* begin, const char* end, std::vecto
                 break;
             if (!s.consume(','))
                 return fail();
+            if (release && s.p - released >= RELEASE_STEP) {
+                const char* upto = released + (s.p - released) / RELEASE_STEP * RELEASE_STEP;
+                release(released, upto);
+                released = upto;
+            }
         }
     }
     s.skip_ws();
@@ -658,6 +688,14 @@ RegistryModel load_registry_bytes(const char* begin, const char* end, std::vecto
     if (unit_codes)
         *unit_codes = builder.take_codes();
     return std::move(builder.model);
+}
+
+} // namespace
+
+RegistryModel load_registry_bytes(const char* begin, const char* end, std::vector<PackedCode>* unit_codes,
+                                  QString* error)
+{
+    return read_records(begin, end, unit_codes, error, nullptr);
 }
 
 RegistryModel load_registry_file(const QString& file_path, std::vector<PackedCode>* unit_codes, QString* error)
@@ -687,7 +725,7 @@ RegistryModel load_registry_file(const QString& file_path, std::vector<PackedCod
     const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
     if (mapped) {
         const char* begin = reinterpret_cast<const char*>(mapped);
-        model = load_registry_bytes(begin, begin + size, unit_codes, &why);
+        model = read_records(begin, begin + size, unit_codes, &why, release_mapped);
     } else {
         // Empty, or not mappable: read it instead, no further than the cap, as the file may have grown meanwhile.
         const QByteArray bytes = file.read(MAX_DATABASE_SIZE + 1);
