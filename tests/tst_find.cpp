@@ -190,6 +190,32 @@ private slots:
         QVERIFY(!count->isVisible());
     }
 
+    // Made after the first paint, the search tables keep no keystroke waiting: a query typed meanwhile says so and
+    // is answered as soon as they are handed over. The database is large enough that they take a while.
+    void a_query_typed_while_the_tables_are_made_is_answered()
+    {
+        QByteArray json = "[";
+        for (int i = 0; i < 300000; ++i)
+            json += "{\"lga_name\":\"Epe\",\"ward_name\":\"WARD " + QByteArray::number(i % 40) +
+                    "\",\"pu_name\":\"PLACE " + QByteArray::number(i) + "\",\"pu_code\":\"24/18/" +
+                    QByteArray::number(i % 40 + 1) + "/" + QByteArray::number(i % 1000) + "\"},";
+        json += "{\"lga_name\":\"Epe\",\"ward_name\":\"LAGOON\",\"pu_name\":\"ODO NLA MARKET\"}]";
+        AppFixture fx(json);
+        fx.app->prepare_search_after_first_paint();
+        QVERIFY(fx.show());
+        QTRY_VERIFY(fx.app->unit_index.preparing());
+        fx.app->find_edit->setText(u"odo nla"_s);
+        QLabel* count = fx.app->find_bar->count_line();
+        QListWidget* list = fx.app->find_bar->results();
+        QVERIFY(count->isVisible());
+        QCOMPARE(count->text(), u"Getting the list of polling units ready\u2026"_s);
+        QVERIFY(!list->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 60000);
+        QVERIFY(!fx.app->unit_index.preparing());
+        QCOMPARE(count->text(), u"1 match"_s);
+        QCOMPARE(list->item(0)->text(), u"ODO NLA MARKET \u2014 LAGOON, Epe \u2014 no code"_s);
+    }
+
     // Page Up and Page Down move by what the list shows, Home and End to its ends; none goes onto the count line.
     void page_and_end_keys_move_in_the_list()
     {

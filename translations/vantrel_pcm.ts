@@ -235,6 +235,10 @@
         <source>%1 matches; near matches follow the exact ones</source>
         <translation>%1 places match am; the ones wey near am dey after the ones wey match am exactly</translation>
     </message>
+    <message>
+        <source>Getting the list of polling units ready…</source>
+        <translation>We dey arrange di list of polling units…</translation>
+    </message>
 </context>
 <context>
     <name>FindSuggestion</name>

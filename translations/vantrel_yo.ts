@@ -235,6 +235,10 @@
         <source>%1 matches; near matches follow the exact ones</source>
         <translation>Ibi %1 ló bá a mu; àwọn tó fẹ́rẹ̀ẹ́ bá a mu tẹ̀lé àwọn tó bá a mu gẹ́lẹ́</translation>
     </message>
+    <message>
+        <source>Getting the list of polling units ready…</source>
+        <translation>À ń ṣètò àkójọ ibùdó ìdìbò…</translation>
+    </message>
 </context>
 <context>
     <name>FindSuggestion</name>

@@ -70,6 +70,7 @@ int main(int argc, char* argv[])
     use_language(language_for(QLocale::system()));
     QMainWindow window;
     VantrelApp vantrel(&window);
+    vantrel.prepare_search_after_first_paint();
     startup_probe::mark("constructed");
     startup_probe::watch_first_paint(&window);
     window.show();

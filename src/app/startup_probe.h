@@ -7,10 +7,9 @@
 //                                     tearing anything down: its run is exec to first frame
 // The bare-window peer in bench/ uses the same marks, so both processes are timed alike.
 
+#include "widgets/after_first_paint.h"
+
 #include <QElapsedTimer>
-#include <QEvent>
-#include <QObject>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -45,36 +44,18 @@ inline void start()
     mark("main");
 }
 
-// Sees the window's first paint event. The window is painted before its children, all in one pass that ends
-// with the frame handed to the platform; a zero timer started there runs once that pass is over.
-class FirstPaint : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [] {
-                mark("first paint");
-                if (qEnvironmentVariableIsSet("VANTREL_EXIT_AFTER_FIRST_PAINT")) {
-                    std::fflush(stderr);
-                    std::_Exit(0);
-                }
-            });
-        }
-        return false;
-    }
-};
-
 inline void watch_first_paint(QWidget* window)
 {
     if (!qEnvironmentVariableIsSet("VANTREL_STARTUP_TIMES") &&
         !qEnvironmentVariableIsSet("VANTREL_EXIT_AFTER_FIRST_PAINT"))
         return;
-    window->installEventFilter(new FirstPaint(window));
+    after_first_paint(window, [] {
+        mark("first paint");
+        if (qEnvironmentVariableIsSet("VANTREL_EXIT_AFTER_FIRST_PAINT")) {
+            std::fflush(stderr);
+            std::_Exit(0);
+        }
+    });
 }
 
 } // namespace startup_probe

@@ -6,9 +6,11 @@
 #include "app/startup_probe.h"
 #include "app/window_placement.h"
 #include "data/database_loader.h"
+#include "find/find_bar.h"
 #include "notes/notes_windows.h"
 #include "notes/recovery.h"
 #include "registry/registry_mouse.h"
+#include "widgets/after_first_paint.h"
 #include "widgets/context_menu.h"
 #include "widgets/tool_tip.h"
 
@@ -24,6 +26,13 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <future>
+
+struct VantrelApp::Loading
+{
+    std::future<LoadedData> result;
+};
+
 VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
     : QObject(root), root(root), dialogs(dialogs ? std::move(dialogs) : std::make_shared<QtDialogs>())
 {
@@ -33,9 +42,10 @@ VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         install_edit_context_menu(app);
     // Nothing of these files shows before the tree: they are read beside the building of the menu and header.
-    m_loading = std::async(std::launch::async, [database = resource_path(QStringLiteral("lagos_data.json")),
-                                                wards = resource_path(QStringLiteral("wards.tsv")),
-                                                calendar = resource_path(QStringLiteral("elections.tsv"))] {
+    m_loading = std::make_unique<Loading>();
+    m_loading->result = std::async(std::launch::async, [database = resource_path(QStringLiteral("lagos_data.json")),
+                                                        wards = resource_path(QStringLiteral("wards.tsv")),
+                                                        calendar = resource_path(QStringLiteral("elections.tsv"))] {
         LoadedData loaded;
         loaded.raw_data = load_registry_file(database, &loaded.unit_codes, &loaded.database_error);
         loaded.ward_seats = load_ward_seats(wards);
@@ -47,7 +57,6 @@ VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
     SECRET_CIPHER_KEY = load_secret_cipher_key();
     create_menu();
     create_ui();
-    take_loaded_data(); // whatever create_ui did not need yet
     m_contents = root->centralWidget();
     keyboard_paths = new KeyboardPaths(this);
     // Keyboard users start in the registry, the tab in front.
@@ -59,18 +68,38 @@ VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
     new CloseGuard(root, this, [this] { return confirm_quit(); });
 }
 
-void VantrelApp::take_loaded_data()
+void VantrelApp::wait_for_loaded_data()
 {
-    if (!m_loading.valid())
-        return;
-    LoadedData loaded = m_loading.get();
+    LoadedData loaded = m_loading->result.get();
+    m_loading.reset();
     raw_data = std::move(loaded.raw_data);
-    // The index shares the model's lists; its search tables are made on first need, after the window shows.
+    // The index shares the model's lists; its search tables are made on first need, or after the first paint (see
+    // prepare_search_after_first_paint).
     unit_index = UnitIndex(raw_data, std::move(loaded.unit_codes));
     ward_seats = std::move(loaded.ward_seats);
     elections = std::move(loaded.elections);
     database_error = std::move(loaded.database_error);
     startup_probe::mark("loaded");
+}
+
+void VantrelApp::prepare_search_after_first_paint()
+{
+    after_first_paint(root, [self = QPointer<VantrelApp>(this)] {
+        if (!self)
+            return;
+        VantrelApp* app = self.data();
+        app->unit_index.prepare_in_background([app] {
+            // On the tables' thread: the hand-over is queued to this object's.
+            QMetaObject::invokeMethod(
+                app,
+                [app] {
+                    app->unit_index.prepare(); // takes the tables
+                    if (app->find_bar)
+                        app->find_bar->index_ready();
+                },
+                Qt::QueuedConnection);
+        });
+    });
 }
 
 VantrelApp::~VantrelApp()
@@ -203,6 +232,8 @@ void VantrelApp::create_ui()
     scroller->setWidget(central);
     root->setCentralWidget(scroller);
 
+    // The tree is the first thing that needs the database.
+    wait_for_loaded_data();
     build_registry();
     build_find();
     build_offices();

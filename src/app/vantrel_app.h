@@ -15,7 +15,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <future>
 #include <map>
 #include <memory>
 
@@ -64,6 +63,10 @@ public:
     QWidget* header = nullptr;
     // Keys for what the pointer does, and their tooltips (access/).
     KeyboardPaths* keyboard_paths = nullptr;
+
+    // Makes the search tables on a thread of their own once the window's first frame is painted, so that the first
+    // keystroke in the find bar does not wait for them; the program asks for this, tests need not.
+    void prepare_search_after_first_paint();
 
     void create_menu();
     void show_about();
@@ -162,8 +165,8 @@ public:
     bool confirm_quit();
 
 private:
-    // The database and the ward table, read on a second thread while the menu and the header are built; taken
-    // before anything reads them (the tree first).
+    // The database, the ward table and the election calendar, read on a second thread while the menu and the header
+    // are built. That thread touches nothing else; create_ui waits for it right before it builds the registry.
     struct LoadedData
     {
         RegistryModel raw_data;
@@ -172,8 +175,9 @@ private:
         ElectionCalendar elections;
         QString database_error;
     };
-    std::future<LoadedData> m_loading;
-    void take_loaded_data();
+    struct Loading; // the thread's result, until it is taken
+    std::unique_ptr<Loading> m_loading;
+    void wait_for_loaded_data();
 
     std::unique_ptr<ToolTip> m_tooltip;
     // The main window's contents built by create_ui: their handlers reach into this object, so they go with it.

@@ -61,8 +61,16 @@ void FindBar::focus_field()
 {
     m_field->setFocus(Qt::ShortcutFocusReason);
     m_field->selectAll();
-    // The index is made on first need; the moment the field is wanted is a good one.
-    m_index.prepare();
+    // The index is made on first need, unless it is being made in the background already; the moment the field is
+    // wanted is a good one.
+    if (!m_index.preparing())
+        m_index.prepare();
+}
+
+void FindBar::index_ready()
+{
+    if (m_waiting)
+        update_results();
 }
 
 void FindBar::clear()
@@ -87,9 +95,19 @@ void FindBar::update_results()
     m_hits.clear();
     // Read once: the words decide whether there is anything to show, and are what is searched for.
     const QStringList words = query_words(query);
+    m_waiting = false;
     if (words.isEmpty() && canonical_code_prefix(query).isEmpty()) {
         m_results->hide();
         m_count->hide();
+        return;
+    }
+    if (m_index.preparing()) {
+        // Typing goes on meanwhile; the query is answered when the tables are handed over.
+        m_waiting = true;
+        m_results->hide();
+        m_count->setText(tr("Getting the list of polling units ready\u2026"));
+        m_count->show();
+        m_results->setAccessibleDescription(m_count->text());
         return;
     }
     const FindResult found = find_places(m_index, query, words, SHOWN_HITS);

@@ -27,6 +27,9 @@ public:
     // Puts the keyboard in the field with its text selected, ready to be typed over.
     void focus_field();
     void clear();
+    // The index's search tables, made in the background, are ready: a query typed while they were being made is
+    // answered now.
+    void index_ready();
 
     // The list's line for a hit: the unit's name, then its ward, LGA and code.
     static QString hit_line(const UnitHit& hit);
@@ -49,4 +52,5 @@ private:
     QLabel* m_count;
     QListWidget* m_results;
     QList<UnitHit> m_hits;
+    bool m_waiting = false; // a query waits for the index's tables
 };

@@ -26,7 +26,6 @@
 
 void VantrelApp::build_registry()
 {
-    take_loaded_data();
     tree = new RegistryTreeView(tab_reg);
     tree_model = new RegistryTreeModel(raw_data, tree);
     tree->setModel(tree_model);
