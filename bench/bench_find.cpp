@@ -1,15 +1,21 @@
 #include "bench_support.h"
 
+#include "app/vantrel_app.h"
 #include "data/database_loader.h"
 #include "data/unit_index.h"
 #include "find/find_bar.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -135,6 +141,48 @@ void BM_FindKeyToListShipped(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FindKeyToListShipped)->Unit(benchmark::kMillisecond);
+
+// The first keystroke in the window's find bar, from the key to the list painted: the tables are made after the
+// first paint as the program does it, and handed over before the key (a user who types sooner is answered when
+// they are). "s" begins a word of nearly every unit.
+void first_keystroke(benchmark::State& state, const QString& database)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        if (!QFile::link(database, dir.filePath(QStringLiteral("lagos_data.json"))))
+            qFatal("cannot link %s", qPrintable(database));
+        const QString here = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        auto window = std::make_unique<QMainWindow>();
+        auto* app = new VantrelApp(window.get());
+        QDir::setCurrent(here);
+        app->prepare_search_after_first_paint();
+        window->show();
+        while (!app->unit_index.ready())
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        app->find_edit->setText(QStringLiteral("s"));
+        app->find_bar->results()->repaint();
+        QApplication::processEvents();
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_FindFirstKeystrokeShipped(benchmark::State& state)
+{
+    first_keystroke(state, QDir::current().absoluteFilePath(shipped()));
+}
+BENCHMARK(BM_FindFirstKeystrokeShipped)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_FindFirstKeystrokeMillion(benchmark::State& state)
+{
+    first_keystroke(state, synthetic_database(1000000));
+}
+BENCHMARK(BM_FindFirstKeystrokeMillion)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A pasted query of `state.range(0)` characters: a letter with a run of combining marks (what made the old fold
 // quadratic), or Yoruba words with their tone marks.

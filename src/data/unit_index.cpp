@@ -5,6 +5,7 @@
 #include "data/unit_code.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QStringView>
 
 #include <algorithm>
@@ -336,6 +337,9 @@ struct UnitIndex::Tables
     std::vector<quint32> sorted_words;   // the vocabulary in text order, for prefix ranges
     std::vector<std::vector<quint32>> group_words{ABBREVIATIONS.size()};
     std::vector<std::vector<quint32>> numeral_words{40};
+    // A query's marks on the vocabulary (see find_places), zero between queries.
+    mutable std::vector<quint64> any_marks, whole_marks;
+    mutable std::vector<quint32> marked_words;
 
     quint32 intern(QStringView word)
     {
@@ -472,6 +476,8 @@ void UnitIndex::Tables::build(const RegistryModel& data, const std::vector<Packe
     }
     std::sort(sorted_words.begin(), sorted_words.end(),
               [&](quint32 a, quint32 b) { return code_units(vocabulary[a].text) < code_units(vocabulary[b].text); });
+    any_marks.assign(vocabulary.size(), 0);
+    whole_marks.assign(vocabulary.size(), 0);
     // Interning is over; the lookup table would only hold memory.
     word_ids = {};
 }
@@ -791,10 +797,21 @@ FindResult find_places(const UnitIndex& index, const QString& query, QStringList
     for (const auto& w : q)
         query_forms.push_back(forms(w.text, w.group));
 
-    // Which query words each word of the vocabulary matches (at its start), and which of them as a whole word.
-    std::vector<quint64> any(t.vocabulary.size(), 0), whole(t.vocabulary.size(), 0);
+    // Which query words each word of the vocabulary matches (at its start), and which of them as a whole word: the
+    // tables' own masks, all zero between queries, so that a query pays for the words it marks and not for the whole
+    // vocabulary.
+    std::vector<quint64>& any = t.any_marks;
+    std::vector<quint64>& whole = t.whole_marks;
+    std::vector<quint32>& marked = t.marked_words;
+    const auto unmark = qScopeGuard([&] {
+        for (quint32 v : marked)
+            any[v] = whole[v] = 0;
+        marked.clear();
+    });
     quint64 seen = 0;
     const auto mark = [&](quint32 v, quint64 bit, bool is_whole) {
+        if (!any[v])
+            marked.push_back(v);
         any[v] |= bit;
         if (is_whole)
             whole[v] |= bit;

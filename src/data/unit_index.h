@@ -113,6 +113,8 @@ public:
     void prepare_in_background(std::function<void()> made = {});
     // Whether the tables are being made in the background: until they are, a search would wait for them.
     bool preparing() const;
+    // Whether the tables are in hand: a search neither makes them nor waits for them.
+    bool ready() const { return m_tables != nullptr; }
     qsizetype unit_count() const;
 
     struct Tables; // the search tables, defined in unit_index.cpp only
