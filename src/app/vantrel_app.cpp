@@ -10,6 +10,7 @@
 #include "notes/recovery.h"
 #include "registry/registry_mouse.h"
 #include "widgets/context_menu.h"
+#include "widgets/scroll_when_cramped.h"
 #include "widgets/tool_tip.h"
 
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTreeView>
@@ -195,13 +195,9 @@ void VantrelApp::create_ui()
     title->setAccessibleName(APP_TITLE);
     nb->setCurrentIndex(0);
     // With very large text (a scale of 200% on a laptop screen) the window's contents may not fit even the whole
-    // screen: they scroll then, rather than being cut off beyond the window's edge.
-    auto* scroller = new QScrollArea(root);
-    scroller->setObjectName(QStringLiteral("window_scroller"));
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    scroller->setWidget(central);
-    root->setCentralWidget(scroller);
+    // screen: they scroll then, rather than being cut off beyond the window's edge. The scroll area is made only
+    // then, not at every start.
+    root->setCentralWidget(new ScrollWhenCramped(central, root));
 
     build_registry();
     build_find();
