@@ -1,5 +1,7 @@
 // The main window and the secondary windows on the screen they open on. The suite runs on a large screen, and once
-// more (layout_small_screen) on a 683 x 384 one: a 1366 x 768 laptop screen with text at 200%.
+// more (layout_small_screen) on a 683 x 384 one: a 1366 x 768 laptop screen with text at 200%. The windows' checks
+// run a third time on a real 1366 x 768 display at a scale of 200% under a window manager (layout_window_manager),
+// which gives every window a title bar.
 #include "app/dialogs.h"
 #include "app/vantrel_app.h"
 #include "app/window_placement.h"
@@ -26,6 +28,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
+#include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -45,8 +48,8 @@ bool reachable(QMainWindow& window, QWidget* widget)
         if (!contents->rect().contains(place))
             return false;
         const QSize seen = place.size().boundedTo(scroller->viewport()->size());
-        scroller->ensureVisible(place.x() + seen.width() / 2, place.y() + seen.height() / 2, seen.width() / 2,
-                                seen.height() / 2);
+        scroller->ensureVisible(place.x() + seen.width() / 2, place.y() + seen.height() / 2, (seen.width() + 1) / 2,
+                                (seen.height() + 1) / 2);
     }
     const QRect shown(widget->mapTo(view, QPoint(0, 0)), widget->size().boundedTo(view->size()));
     return view->rect().contains(shown);
@@ -64,6 +67,18 @@ QWidget* only_window(const QString& title)
         found = w;
     }
     return found;
+}
+
+// Shows `window` and waits until it is on the screen and, under a window manager, framed: the windows it owns take
+// its frame for theirs until they have their own.
+bool show_framed(QWidget* window)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    // Without a window manager there is no frame to wait for.
+    (void)QTest::qWaitFor([window] { return !window->windowHandle()->frameMargins().isNull(); }, 1000);
+    return true;
 }
 
 QString where(const QWidget* window)
@@ -127,7 +142,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(app.open_unit(UNIT_CODE));
-        QVERIFY2(window.screen()->availableGeometry().contains(window.frameGeometry()), qPrintable(where(&window)));
+        QTRY_VERIFY2(window.screen()->availableGeometry().contains(window.frameGeometry()), qPrintable(where(&window)));
 
         auto* title = window.findChild<QLabel*>(u"header_title"_s);
         QVERIFY(title);
@@ -252,8 +267,7 @@ private slots:
         QFETCH(QString, title);
         QMainWindow window;
         VantrelApp app(&window, std::make_shared<FakeDialogs>());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(show_framed(&window));
         app.user_notes[u"Agege"_s] = u"A note"_s;
         app.locker_encrypted_sequence = QString(120, u'A');
         if (title == u"App Settings & Security"_s)
@@ -268,7 +282,7 @@ private slots:
         QVERIFY(opened);
         QVERIFY(QTest::qWaitForWindowExposed(opened));
         const QRect available = opened->screen()->availableGeometry();
-        QVERIFY2(available.contains(opened->frameGeometry()), qPrintable(where(opened)));
+        QTRY_VERIFY2(available.contains(opened->frameGeometry()), qPrintable(where(opened)));
         for (QWidget* control : opened->findChildren<QWidget*>()) {
             if (!qobject_cast<QPushButton*>(control) && !qobject_cast<QLineEdit*>(control) &&
                 !qobject_cast<QComboBox*>(control))
@@ -294,8 +308,7 @@ private slots:
     void a_long_message_scrolls_inside_its_box()
     {
         QWidget owner;
-        owner.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QVERIFY(show_framed(&owner));
         QStringList lines;
         for (int i = 1; i <= 120; ++i)
             lines << u"Line %1 of a long message, as long as the credits' longest lines are: something to read"_s.arg(
@@ -303,13 +316,18 @@ private slots:
         const auto box = make_message_box(&owner, BoxKind::Info, u"Copyright & Credits"_s, lines.join(u'\n'));
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-        QVERIFY2(box->screen()->availableGeometry().contains(box->frameGeometry()), qPrintable(where(box.get())));
+        QTRY_VERIFY2(box->screen()->availableGeometry().contains(box->frameGeometry()), qPrintable(where(box.get())));
         auto* text = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
         QVERIFY(text);
         auto* scroller = qobject_cast<QScrollArea*>(text->parentWidget()->parentWidget());
         QVERIFY(scroller);
         QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
+        QTRY_COMPARE(scroller->horizontalScrollBar()->maximum(), 0);
+        // Laid out again (as on a change of language), the text still wraps.
+        QCoreApplication::postEvent(box.get(), new QEvent(QEvent::LayoutRequest));
+        QCoreApplication::sendPostedEvents(box.get(), QEvent::LayoutRequest);
         QCOMPARE(scroller->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(box->screen()->availableGeometry().contains(box->frameGeometry()));
         box->close();
     }
 
@@ -317,8 +335,7 @@ private slots:
     void dialogs_fit_the_screen()
     {
         QWidget owner;
-        owner.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QVERIFY(show_framed(&owner));
         const auto prompt = make_password_prompt(&owner, u"Set Password"_s,
                                                  u"Enter new global password:\n\nRULES:\n- Maximum 6 characters\n"
                                                  "- Only numbers and letters (no symbols or spaces)"_s);

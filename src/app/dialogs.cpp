@@ -70,6 +70,8 @@ private:
         const QSize over(std::max(0, width() - room.width()), std::max(0, height() - room.height()));
         auto* grid = qobject_cast<QGridLayout*>(layout());
         auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (m_scrolled && text)
+            text->setWordWrap(true); // the box unwraps its text to measure it again
         if (!m_scrolled && !over.isNull() && grid && text) {
             m_scrolled = true;
             int row = 0, column = 0, rows = 0, columns = 0;
