@@ -1,5 +1,7 @@
 #include "app/dialogs.h"
 
+#include "app/window_placement.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -8,17 +10,90 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpacerItem>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
 
 // Closing a question box "presses" this hidden button, so that closing it is told apart from every real button.
 const char* const CLOSED_BUTTON = "vantrel_closed_without_answer";
+
+// A box's text in a scroll area, asking for the room the box has for it on the screen.
+class TextScroller : public QScrollArea
+{
+public:
+    TextScroller(const QSize& size, QWidget* parent) : QScrollArea(parent), m_size(size) {}
+    QSize sizeHint() const override { return m_size; }
+    QSize minimumSizeHint() const override { return m_size; }
+
+private:
+    QSize m_size;
+};
+
+// A message box too large for the screen's available area (a long text in very large letters) scrolls its text.
+class ScreenFittedMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event); // fixes the box's size from its text, then places it
+        fit_to_screen();
+    }
+
+    bool event(QEvent* event) override
+    {
+        const bool done = QMessageBox::event(event); // a new layout: the box fixes its size again
+        if (event->type() == QEvent::LayoutRequest && isVisible())
+            fit_to_screen();
+        return done;
+    }
+
+private:
+    void fit_to_screen()
+    {
+        const QRect available = available_area(this);
+        if (available.isEmpty())
+            return;
+        const QMargins frame = expected_frame(this);
+        const QSize room = (available - frame).size();
+        const QSize over(std::max(0, width() - room.width()), std::max(0, height() - room.height()));
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (m_scrolled && text)
+            text->setWordWrap(true); // the box unwraps its text to measure it again
+        if (!m_scrolled && !over.isNull() && grid && text) {
+            m_scrolled = true;
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(grid->indexOf(text), &row, &column, &rows, &columns);
+            grid->removeWidget(text);
+            auto* scroller = new TextScroller(text->size() - over, this);
+            scroller->setFrameShape(QFrame::NoFrame);
+            scroller->setWidgetResizable(true);
+            scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            text->setWordWrap(true);
+            scroller->setWidget(text);
+            grid->addWidget(scroller, row, column, rows, columns);
+            scroller->show();
+        }
+        if (width() > room.width() || height() > room.height())
+            setFixedSize(size().boundedTo(room));
+        if (const QRect fitted = fit_within(geometry(), available, frame); fitted != geometry())
+            setGeometry(fitted);
+    }
+
+    bool m_scrolled = false;
+};
 
 } // namespace
 
@@ -40,7 +115,8 @@ std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, BoxKind kind, con
     const QMessageBox::Icon icon = kind == BoxKind::Error      ? QMessageBox::Critical
                                    : kind == BoxKind::Question ? QMessageBox::Question
                                                                : QMessageBox::Information;
-    auto box = std::make_unique<QMessageBox>(icon, title, message, QMessageBox::NoButton, parent);
+    std::unique_ptr<QMessageBox> box =
+        std::make_unique<ScreenFittedMessageBox>(icon, title, message, QMessageBox::NoButton, parent);
     box->setTextFormat(Qt::PlainText);
     if (buttons.isEmpty()) {
         box->setStandardButtons(QMessageBox::Ok);
@@ -92,6 +168,7 @@ std::unique_ptr<QInputDialog> make_password_prompt(QWidget* parent, const QStrin
         const QMargins margins = dialog->layout() ? dialog->layout()->contentsMargins() : QMargins();
         field->setMinimumWidth(title_bar_width(title) - margins.left() - margins.right());
     }
+    keep_within_screen(dialog.get());
     return dialog;
 }
 
@@ -104,6 +181,7 @@ std::unique_ptr<QFileDialog> make_file_dialog(QWidget* parent, bool save, const 
     dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save)
         dialog->setDefaultSuffix(default_suffix);
+    keep_within_screen(dialog.get());
     return dialog;
 }
 

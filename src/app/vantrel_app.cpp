@@ -12,6 +12,7 @@
 #include "registry/registry_mouse.h"
 #include "widgets/after_first_paint.h"
 #include "widgets/context_menu.h"
+#include "widgets/scroll_when_cramped.h"
 #include "widgets/tool_tip.h"
 
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTreeView>
@@ -224,13 +224,9 @@ void VantrelApp::create_ui()
     title->setAccessibleName(APP_TITLE);
     nb->setCurrentIndex(0);
     // With very large text (a scale of 200% on a laptop screen) the window's contents may not fit even the whole
-    // screen: they scroll then, rather than being cut off beyond the window's edge.
-    auto* scroller = new QScrollArea(root);
-    scroller->setObjectName(QStringLiteral("window_scroller"));
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    scroller->setWidget(central);
-    root->setCentralWidget(scroller);
+    // screen: they scroll then, rather than being cut off beyond the window's edge. The scroll area is made only
+    // then, not at every start.
+    root->setCentralWidget(new ScrollWhenCramped(central, root));
 
     // The tree is the first thing that needs the database.
     wait_for_loaded_data();

@@ -23,9 +23,12 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -78,21 +81,23 @@ RepresentativesPanel::RepresentativesPanel(const RegistryTreeModel& model, const
     m_lines_layout->addStretch(1);
     scroll->setWidget(lines);
     connect(m_ballot, &BallotSection::seat_chosen, this, &RepresentativesPanel::seat_chosen);
+    // However short the window, a few lines of seats show at once; the window scrolls to them if need be.
+    scroll->setMinimumHeight(fontMetrics().lineSpacing() * 6);
     column->addWidget(scroll, 1);
 
-    auto* buttons = new QGridLayout;
-    const auto add_button = [&](int row, int column_index, auto action) {
+    m_buttons = new QGridLayout;
+    const auto add_button = [&](auto action) {
         auto* button = new QPushButton(this);
         connect(button, &QPushButton::clicked, this, action);
-        buttons->addWidget(button, row, column_index);
         m_card_buttons << button;
     };
-    add_button(0, 0, &RepresentativesPanel::print_card);
-    add_button(0, 1, &RepresentativesPanel::save_card_pdf);
+    add_button(&RepresentativesPanel::print_card);
+    add_button(&RepresentativesPanel::save_card_pdf);
     // The whole card for a letter or a note; the short form, under 160 characters, for a text message.
-    add_button(1, 0, [this] { copy_card(false); });
-    add_button(1, 1, [this] { copy_card(true); });
-    add_button(2, 0, &RepresentativesPanel::save_calendar);
+    add_button([this] { copy_card(false); });
+    add_button([this] { copy_card(true); });
+    add_button(&RepresentativesPanel::save_calendar);
+    arrange_buttons(false);
     follow_language(this, [this, title] {
         setAccessibleName(tr("Representatives"));
         title->setText(tr("Representatives"));
@@ -104,12 +109,38 @@ RepresentativesPanel::RepresentativesPanel(const RegistryTreeModel& model, const
         m_card_buttons[4]->setText(tr("Add to calendar..."));
         m_card_buttons[4]->setToolTip(tr("The election days of this unit as a calendar file (.ics)"));
     });
-    column->addLayout(buttons);
+    column->addLayout(m_buttons);
 
     show_row({});
 }
 
 RepresentativesPanel::~RepresentativesPanel() = default;
+
+void RepresentativesPanel::arrange_buttons(bool one_row)
+{
+    m_buttons_in_one_row = one_row;
+    for (qsizetype i = 0; i < m_card_buttons.size(); ++i) {
+        QPushButton* button = m_card_buttons[i];
+        m_buttons->removeWidget(button);
+        m_buttons->addWidget(button, one_row ? 0 : int(i / 2), one_row ? int(i) : int(i % 2));
+        // In one row the buttons' own minimum widths would keep the panel from narrowing back; the row is left as
+        // soon as the panel is narrower than their widths, so they never show squeezed.
+        button->setMinimumWidth(one_row ? 1 : 0);
+    }
+}
+
+void RepresentativesPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    int row_width = contentsMargins().left() + contentsMargins().right();
+    if (const QLayout* column = layout())
+        row_width += column->contentsMargins().left() + column->contentsMargins().right();
+    for (const QPushButton* button : std::as_const(m_card_buttons))
+        row_width += button->sizeHint().width() + std::max(0, m_buttons->horizontalSpacing());
+    const bool one_row = width() >= row_width;
+    if (one_row != m_buttons_in_one_row)
+        arrange_buttons(one_row);
+}
 
 QString RepresentativesPanel::problem()
 {

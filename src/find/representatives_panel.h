@@ -14,6 +14,7 @@
 
 class BallotSection;
 class Dialogs;
+class QGridLayout;
 class QLabel;
 class QPrinter;
 class QPushButton;
@@ -66,8 +67,13 @@ signals:
     // After the card was saved, printed or copied: what was done, in a line for the strip under the tree.
     void card_done(const QString& message);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void show_seats(const QList<Seat>& seats);
+    // The card's buttons two by two, or all in one row where the panel is wide enough (under the tree).
+    void arrange_buttons(bool one_row);
     void show_problem_or_hint(const QString& text);
     QLabel* label_at(qsizetype position);
     QString problem();
@@ -89,5 +95,7 @@ private:
     QList<Seat> m_shown_seats;
     QString m_card_code;
     QList<QPushButton*> m_card_buttons;
+    QGridLayout* m_buttons;
+    bool m_buttons_in_one_row = false;
     BallotSection* m_ballot;
 };

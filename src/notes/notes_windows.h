@@ -2,6 +2,7 @@
 
 #include "access/focus_frame.h"
 #include "app/appearance.h"
+#include "app/window_placement.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -31,12 +32,14 @@ inline QWidget* make_secondary_window(QWidget* owner, const QString& title, int 
 }
 
 // Shows a secondary window with the keyboard in it: a window opened from the keyboard is where the user types next.
+// Its contents scroll where the screen has too little room for them.
 // Enter (Return or the keypad's) presses the focused button, as Space does and as in a dialog; outside a dialog a
 // button takes Enter only when it is an auto-default one.
 inline void show_secondary_window(QWidget* window)
 {
     for (QPushButton* button : window->findChildren<QPushButton*>())
         button->setAutoDefault(true);
+    scroll_contents_if_cramped(window);
     window->show();
     window->activateWindow();
 }

@@ -7,6 +7,7 @@
 #include "offices/office_words.h"
 #include "widgets/scrollable_frame.h"
 #include "widgets/smart_text.h"
+#include "widgets/wrapping_row.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -64,12 +65,10 @@ void VantrelApp::build_offices()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* bar = new QWidget(tab_offices);
+    // One row of buttons; with very large text on a small screen, as many rows as the window's width needs.
+    auto* bar = new WrappingRow(QMargins(4, 5 + 2, 4, 5 + 2), 8, tab_offices);
     bar->setObjectName(QStringLiteral("office_bar"));
     fill_background(bar, QColor(QStringLiteral("#ccc")));
-    auto* buttons = new QHBoxLayout(bar);
-    buttons->setContentsMargins(4, 5 + 2, 4, 5 + 2);
-    buttons->setSpacing(8);
     for (const OfficeCategory& category : ELECTIVE_HIERARCHY) {
         auto* button = new QPushButton(bar);
         mark_keyboard_focus(button);
@@ -81,10 +80,9 @@ void VantrelApp::build_offices()
         });
         const int index = category.id;
         connect(button, &QPushButton::clicked, this, [this, index] { load_office_view(index); });
-        buttons->addWidget(button);
+        bar->add_widget(button);
         office_btns.append(button);
     }
-    buttons->addStretch(1);
     column->addWidget(bar);
 
     auto* area = new QVBoxLayout;

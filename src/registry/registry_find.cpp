@@ -8,6 +8,7 @@
 #include "offices/office_rows.h"
 #include "registry/registry_tree_model.h"
 #include "registry/registry_tree_view.h"
+#include "widgets/stacking_splitter.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,11 +17,14 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QShortcut>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
+
+// Side by side, the tree has room for a unit's row and the panel for a line of its text.
+constexpr int TREE_CHARS = 60;
+constexpr int PANEL_CHARS = 40;
 
 // Opens the row's LGA and ward, selects the row, scrolls to it and gives the tree the keyboard.
 bool reveal(VantrelApp* app, const QModelIndex& row)
@@ -79,10 +83,10 @@ void VantrelApp::build_find()
     layout->addWidget(unit_strip);
 
     // The representatives sit beside the tree, which keeps all the width the panel does not take and all the
-    // growth of the window; the user may drag the divider.
-    auto* splitter = new QSplitter(Qt::Horizontal, tab_reg);
+    // growth of the window; the user may drag the divider. Where the tab is too narrow for a unit's row beside the
+    // panel's lines (very large text on a laptop screen), the panel goes under the tree and gets the whole width.
+    auto* splitter = new StackingSplitter(TREE_CHARS, PANEL_CHARS, tab_reg);
     splitter->setObjectName(QStringLiteral("registry_splitter"));
-    splitter->setChildrenCollapsible(false);
     delete layout->replaceWidget(tree, splitter); // the tree's old layout item is ours to free
     splitter->addWidget(tree);
     // The check against the database reads every ward; it waits for the first row shown. Without a database the
@@ -98,7 +102,7 @@ void VantrelApp::build_find()
     splitter->addWidget(representatives_panel);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
-    splitter->setSizes({700, 320});
+    splitter->set_side_by_side_sizes({700, 320});
     // The tree keeps every pixel the bar and the strip do not need.
     layout->setStretchFactor(splitter, 1);
     connect(find_bar, &FindBar::hit_chosen, this, &VantrelApp::open_hit);

@@ -29,11 +29,19 @@ namespace {
 
 const QColor SEARCH_BG(u"#f9f9f9"_s);
 
-// The results view asks for 85 characters by 22 lines of its font and grows with the tab.
+// The results view asks for 85 characters by 22 lines of its font and grows with the tab. However short the window,
+// it shows at least 8 lines; the window scrolls to them if need be.
 class ResultsView : public QPlainTextEdit
 {
 public:
     using QPlainTextEdit::QPlainTextEdit;
+
+    QSize minimumSizeHint() const override
+    {
+        const int frame = 2 * frameWidth() + 2 * qRound(document()->documentMargin());
+        return QPlainTextEdit::minimumSizeHint().expandedTo(QSize(
+            0, QFontMetrics(font()).lineSpacing() * 8 + frame + viewportMargins().top() + viewportMargins().bottom()));
+    }
 
     QSize sizeHint() const override
     {
