@@ -2,14 +2,14 @@
 
 #include "access/keyboard_paths.h"
 #include "access/language.h"
-#include "app/appearance.h"
 #include "app/startup_probe.h"
 #include "app/window_placement.h"
 #include "data/database_loader.h"
-#include "notes/notes_windows.h"
 #include "notes/recovery.h"
 #include "registry/registry_mouse.h"
+#include "widgets/appearance.h"
 #include "widgets/context_menu.h"
+#include "widgets/secondary_window.h"
 #include "widgets/tool_tip.h"
 
 #include <QApplication>

@@ -2,7 +2,6 @@
 
 #include "access/language.h"
 
-#include "app/appearance.h"
 #include "app/dialogs.h"
 #include "data/unit_card.h"
 #include "data/unit_index.h"
@@ -10,6 +9,7 @@
 #include "find/ballot_section.h"
 #include "find/unit_card_page.h"
 #include "registry/registry_tree_model.h"
+#include "widgets/appearance.h"
 #include "widgets/wrapped_label.h"
 
 #include <QClipboard>

@@ -1,10 +1,10 @@
 #include "offices/office_rows.h"
 
-#include "app/appearance.h"
 #include "app/vantrel_app.h"
 #include "data/reference_tables.h"
+#include "offices/smart_text.h"
+#include "widgets/appearance.h"
 #include "widgets/scrollable_frame.h"
-#include "widgets/smart_text.h"
 
 #include <QFrame>
 #include <QScrollArea>

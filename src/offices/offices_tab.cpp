@@ -1,12 +1,12 @@
 #include "access/focus_frame.h"
 #include "access/language.h"
-#include "app/appearance.h"
 #include "app/deferred_contents.h"
 #include "app/vantrel_app.h"
 #include "data/reference_tables.h"
 #include "offices/office_words.h"
+#include "offices/smart_text.h"
+#include "widgets/appearance.h"
 #include "widgets/scrollable_frame.h"
-#include "widgets/smart_text.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -2,7 +2,6 @@
 
 #include "access/language.h"
 
-#include "app/appearance.h"
 #include "data/reference_tables.h"
 #include "data/text_rules.h"
 #include "find/unit_strip.h"
@@ -10,6 +9,7 @@
 #include "registry/registry_row_delegate.h"
 #include "registry/registry_tree_model.h"
 #include "registry/registry_tree_view.h"
+#include "widgets/appearance.h"
 #include "widgets/mouse_scroll.h"
 #include "widgets/tool_tip.h"
 
