@@ -1,9 +1,9 @@
 #include "bench_support.h"
 
 #include "app/vantrel_app.h"
-#include "data/database_loader.h"
 #include "data/elections.h"
 #include "data/representatives.h"
+#include "data/resource_path.h"
 #include "data/unit_card.h"
 #include "data/unit_index.h"
 #include "find/representatives_panel.h"

@@ -5,6 +5,7 @@
 #include "app/startup_probe.h"
 #include "app/window_placement.h"
 #include "data/database_loader.h"
+#include "data/resource_path.h"
 #include "notes/recovery.h"
 #include "registry/registry_mouse.h"
 #include "widgets/appearance.h"
