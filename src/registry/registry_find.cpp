@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QShortcut>
@@ -132,6 +133,9 @@ void VantrelApp::build_find()
     follow_language(unit_strip, show_selection);
 
     tree->installEventFilter(new CopyRows(this));
+    // Tab follows the eye: the find bar above the tree comes before it, though it was made after.
+    QWidget::setTabOrder(find_edit, find_bar->results());
+    QWidget::setTabOrder(find_bar->results(), tree);
 }
 
 bool VantrelApp::open_hit(const UnitHit& hit)
