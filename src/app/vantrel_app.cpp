@@ -106,10 +106,7 @@ VantrelApp::~VantrelApp()
     if (!m_contents)
         return;
     // Nor may the tree's pointer handling see the widgets' events while they are taken down.
-    for (QObject* child : children()) {
-        if (auto* mouse = dynamic_cast<RegistryMouse*>(child))
-            delete mouse; // a deleted filter leaves the tree's viewport and heading
-    }
+    delete m_registry_mouse; // a deleted filter leaves the tree's viewport and heading
     delete m_contents.data();
 }
 

@@ -69,7 +69,7 @@ void VantrelApp::build_registry()
     }
     layout->addWidget(tree);
 
-    new RegistryMouse(tree, this);
+    m_registry_mouse = new RegistryMouse(tree, this);
 }
 
 void VantrelApp::handle_hover(const QPoint& viewport_pos, const QPoint& global_pos)
