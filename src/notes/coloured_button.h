@@ -12,16 +12,13 @@ inline QPushButton* make_coloured_button(const QString& text, const QString& bac
                                          int pad_y, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid #555555;"
-                       " padding: %3px 8px; }"
-                       "QPushButton:pressed { border-style: inset; }"
-                       // The keyboard's place: a thick gold frame, the padding giving back
-                       // what the frame takes so the button keeps its size.
-                       "QPushButton[keyboard_focus=\"true\"] { border: 2px solid #ffc400; padding: %4px 7px; }")
-            .arg(background, foreground)
-            .arg(pad_y)
-            .arg(std::max(0, pad_y - 1)));
+    // The keyboard's place: a thick gold frame, the padding giving back what the frame takes so the button keeps its
+    // size.
+    const QString style = QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid #555555;"
+                                         " padding: %3px 8px; }"
+                                         "QPushButton:pressed { border-style: inset; }") +
+                          KEYBOARD_FOCUS_BUTTON + QStringLiteral(" { border: 2px solid #ffc400; padding: %4px 7px; }");
+    button->setStyleSheet(style.arg(background, foreground).arg(pad_y).arg(std::max(0, pad_y - 1)));
     mark_keyboard_focus(button);
     return button;
 }

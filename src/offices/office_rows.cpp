@@ -14,8 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Set by build_category_frame on each row frame: the role's `Office` text.
-constexpr const char* OFFICE_PROPERTY = "office";
 constexpr const char* HIGHLIGHT_PROPERTY = "highlighted";
 
 void paint_row(QWidget* row, const QColor& colour)
@@ -41,7 +39,7 @@ QWidget* office_row(VantrelApp& app, int category, const QString& office, bool b
         found = app.office_frames.find(category);
     }
     for (QFrame* row : found->second->findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
-        if (row->property(OFFICE_PROPERTY).toString() == office)
+        if (row->property(OFFICE_ROW_PROPERTY).toString() == office)
             return row;
     return nullptr;
 }
