@@ -233,7 +233,7 @@ void RepresentativesPanel::show_place_or_hint(const UnitPlace* place, PlaceKind 
     if (!place)
         show_problem_or_hint(tr("Choose a polling unit, ward or LGA to see who represents it."));
     else if (!problem().isEmpty())
-        show_problem_or_hint(tr("Constituency data is missing or damaged: %1").arg(problem()));
+        show_problem_or_hint(constituency_data_problem(problem()));
     else if (seats.isEmpty())
         show_problem_or_hint(tr("The constituency data has no row for this place."));
     else
