@@ -1,12 +1,12 @@
 #include "access/focus_frame.h"
 #include "access/language.h"
-#include "app/deferred_contents.h"
 #include "app/vantrel_app.h"
 #include "data/reference_tables.h"
 #include "offices/office_rows.h"
 #include "offices/office_words.h"
 #include "offices/smart_text.h"
 #include "widgets/appearance.h"
+#include "widgets/deferred_contents.h"
 #include "widgets/scrollable_frame.h"
 
 #include <QCoreApplication>
