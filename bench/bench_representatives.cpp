@@ -1,14 +1,15 @@
 #include "bench_support.h"
 
 #include "app/vantrel_app.h"
-#include "data/database_loader.h"
 #include "data/elections.h"
 #include "data/representatives.h"
+#include "data/resource_path.h"
 #include "data/unit_card.h"
 #include "data/unit_index.h"
 #include "find/representatives_panel.h"
 #include "find/unit_card_page.h"
 #include "registry/registry_tree_model.h"
+#include "registry/row_place.h"
 
 #include <QApplication>
 #include <QDate>
@@ -26,6 +27,7 @@ struct TwoUnits
 {
     ShownApp shown;
     QModelIndex units[2];
+    UnitPlace places[2];
     TwoUnits()
     {
         const RegistryTreeModel& model = *shown.app->tree_model;
@@ -33,6 +35,8 @@ struct TwoUnits
         units[1] = model.index_of(QStringLiteral("Ibeju/Lekki"), QStringLiteral("S,2A (SIRIWON/IGBEKODO II)"), 8);
         if (!units[0].isValid() || !units[1].isValid())
             qFatal("no unit row");
+        for (int i = 0; i < 2; ++i)
+            places[i] = row_place(model, shown.app->unit_index, units[i]);
     }
 };
 
@@ -43,7 +47,7 @@ void BM_RepresentativesPanelUpdate(benchmark::State& state)
     RepresentativesPanel* panel = two.shown.app->representatives_panel;
     int next = 0;
     for (auto _ : state) {
-        panel->show_row(two.units[next]);
+        panel->show_place(two.places[next], PlaceKind::Pu);
         QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         panel->repaint();
         next ^= 1;
@@ -57,7 +61,7 @@ void BM_RepresentativesPanelFill(benchmark::State& state)
     RepresentativesPanel* panel = two.shown.app->representatives_panel;
     int next = 0;
     for (auto _ : state) {
-        panel->show_row(two.units[next]);
+        panel->show_place(two.places[next], PlaceKind::Pu);
         next ^= 1;
     }
 }

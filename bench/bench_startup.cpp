@@ -3,6 +3,7 @@
 #include "app/vantrel_app.h"
 #include "data/database_loader.h"
 #include "data/reference_tables.h"
+#include "data/resource_path.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,9 +4,9 @@
 #include "data/reference_tables.h"
 #include "find/unit_strip.h"
 #include "offices/office_words.h"
+#include "offices/smart_text.h"
 #include "support/app_fixture.h"
 #include "support/fake_dialogs.h"
-#include "widgets/smart_text.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

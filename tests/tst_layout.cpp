@@ -4,11 +4,11 @@
 // which gives every window a title bar.
 #include "app/dialogs.h"
 #include "app/vantrel_app.h"
-#include "app/window_placement.h"
 #include "find/representatives_panel.h"
 #include "find/unit_strip.h"
 #include "registry/registry_tree_model.h"
 #include "support/fake_dialogs.h"
+#include "widgets/window_placement.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 #include "app/vantrel_app.h"
 #include "data/reference_tables.h"
 #include "offices/office_words.h"
+#include "offices/smart_text.h"
 #include "support/app_fixture.h"
 #include "widgets/scrollable_frame.h"
-#include "widgets/smart_text.h"
 #include "widgets/tool_tip.h"
 
 #include <QAbstractItemModel>

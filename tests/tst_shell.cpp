@@ -1,12 +1,12 @@
 #include "access/language.h"
 #include "app/dialogs.h"
 #include "app/vantrel_app.h"
-#include "app/window_placement.h"
 #include "support/fake_dialogs.h"
 #include "widgets/context_menu.h"
 #include "widgets/mouse_scroll.h"
 #include "widgets/scrollable_frame.h"
 #include "widgets/tool_tip.h"
+#include "widgets/window_placement.h"
 
 #include <QAccessible>
 #include <QApplication>

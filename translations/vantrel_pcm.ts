@@ -407,10 +407,6 @@
         <translation>Choose polling unit, ward or LGA make you see who dey represent am.</translation>
     </message>
     <message>
-        <source>Constituency data is missing or damaged: %1</source>
-        <translation>Constituency data no dey or e don spoil: %1</translation>
-    </message>
-    <message>
         <source>The constituency data has no row for this place.</source>
         <translation>Constituency data no get line for this place.</translation>
     </message>

@@ -407,10 +407,6 @@
         <translation>Yan ibùdó ìdìbò, wọ́ọ̀dù tàbí Ìjọba Ìbílẹ̀ láti rí àwọn tó ń ṣojú rẹ̀.</translation>
     </message>
     <message>
-        <source>Constituency data is missing or damaged: %1</source>
-        <translation>Dátà ẹkùn ìdìbò kò sí tàbí ó ti bàjẹ́: %1</translation>
-    </message>
-    <message>
         <source>The constituency data has no row for this place.</source>
         <translation>Dátà ẹkùn ìdìbò kò ní ìlà fún ibí yìí.</translation>
     </message>

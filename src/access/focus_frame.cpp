@@ -7,8 +7,6 @@
 
 namespace {
 
-const char* const KEYBOARD_FOCUS = "keyboard_focus";
-
 class FocusMarker : public QObject
 {
 public:
@@ -24,8 +22,8 @@ protected:
         const bool marked =
             event->type() == QEvent::FocusIn &&
             (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason);
-        if (widget->property(KEYBOARD_FOCUS).toBool() != marked) {
-            widget->setProperty(KEYBOARD_FOCUS, marked);
+        if (widget->property(KEYBOARD_FOCUS_PROPERTY).toBool() != marked) {
+            widget->setProperty(KEYBOARD_FOCUS_PROPERTY, marked);
             // A style sheet reads properties when it polishes the widget.
             widget->style()->unpolish(widget);
             widget->style()->polish(widget);

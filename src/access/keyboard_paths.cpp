@@ -1,70 +1,65 @@
 #include "access/keyboard_paths.h"
 
-#include "access/language.h"
-#include "app/vantrel_app.h"
-#include "find/find_bar.h"
-#include "registry/registry_tree_model.h"
+#include "data/unit_place.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMainWindow>
 #include <QMenu>
-#include <QPushButton>
 #include <QShortcut>
-#include <QTabWidget>
 #include <QTreeView>
 
 #include <algorithm>
+
+namespace {
+
+QKeySequence tab_keys(int index)
+{
+    return QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + index));
+}
+
+const QKeySequence SETTINGS_KEYS(Qt::CTRL | Qt::Key_Comma);
+
+} // namespace
 
 QKeySequence KeyboardPaths::capture_keys()
 {
     return QKeySequence(Qt::CTRL | Qt::Key_Return);
 }
 
-KeyboardPaths::KeyboardPaths(VantrelApp* app) : QObject(app), m_app(app)
+QString KeyboardPaths::tab_tool_tip(int index)
 {
-    QWidget* root = app->root;
-    const auto shortcut = [root, this](const QKeySequence& keys, auto&& run) {
-        auto* key = new QShortcut(keys, root);
-        connect(key, &QShortcut::activated, this, run);
-    };
-    for (int i = 0; i < 3; ++i)
-        shortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)), [this, i] { m_app->nb->setCurrentIndex(i); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), [this] { m_app->open_settings(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_E), [this] {
-        m_app->nb->setCurrentWidget(m_app->tab_reg);
-        m_app->tree->setFocus(Qt::ShortcutFocusReason);
-        open_note_menu();
-    });
-    app->tree->installEventFilter(this);
-    // Tab follows the eye: the find bar above the tree comes before it, though it was made after.
-    QWidget::setTabOrder(app->find_edit, app->find_bar->results());
-    QWidget::setTabOrder(app->find_bar->results(), app->tree);
-    show_keys();
+    // The keys in the platform's own words (Strg+1 on a German keyboard), within the sentence of the language.
+    return tr("Keys: %1").arg(tab_keys(index).toString(QKeySequence::NativeText));
 }
 
-void KeyboardPaths::show_keys()
+QString KeyboardPaths::settings_tool_tip()
 {
-    follow_language(m_app->nb, [this] {
-        // The keys in the platform's own words (Strg+1 on a German keyboard), within the sentence of the language.
-        for (int i = 0; i < 3; ++i)
-            m_app->nb->setTabToolTip(
-                i,
-                tr("Keys: %1").arg(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)).toString(QKeySequence::NativeText)));
-        m_app->settings_btn->setToolTip(
-            tr("Notes password, export and import, language (%1)")
-                .arg(QKeySequence(Qt::CTRL | Qt::Key_Comma).toString(QKeySequence::NativeText)));
-        m_app->settings_btn->setAccessibleDescription(m_app->settings_btn->toolTip());
+    return tr("Notes password, export and import, language (%1)").arg(SETTINGS_KEYS.toString(QKeySequence::NativeText));
+}
+
+KeyboardPaths::KeyboardPaths(QTreeView* tree, QWidget* window, std::function<QModelIndex()> chosen_row, QObject* parent)
+    : QObject(parent), m_tree(tree), m_chosen_row(std::move(chosen_row))
+{
+    const auto shortcut = [window, this](const QKeySequence& keys, auto&& run) {
+        auto* key = new QShortcut(keys, window);
+        connect(key, &QShortcut::activated, this, run);
+    };
+    for (int i = 0; i < KEYED_TABS; ++i)
+        shortcut(tab_keys(i), [this, i] { emit tab_wanted(i); });
+    shortcut(SETTINGS_KEYS, [this] { emit settings_wanted(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_E), [this] {
+        emit tab_wanted(0);
+        m_tree->setFocus(Qt::ShortcutFocusReason);
+        open_note_menu();
     });
+    tree->installEventFilter(this);
 }
 
 QModelIndex KeyboardPaths::chosen_row() const
 {
-    return m_app->tree_model->chosen_row(*m_app->tree->selectionModel());
+    return m_chosen_row();
 }
 
 QMenu* KeyboardPaths::open_note_menu()
@@ -72,22 +67,21 @@ QMenu* KeyboardPaths::open_note_menu()
     const QModelIndex row = chosen_row();
     if (!row.isValid())
         return nullptr;
-    QTreeView* tree = m_app->tree;
-    tree->scrollTo(row);
-    const QRect box = tree->visualRect(row);
+    m_tree->scrollTo(row);
+    const QRect box = m_tree->visualRect(row);
     // Just under the start of the row's text, where the eye already is.
-    const QPoint at = tree->viewport()->mapToGlobal(QPoint(box.left() + std::min(40, box.width() / 2), box.bottom()));
-    m_app->trigger_note_menu(row, at.x(), at.y());
+    const QPoint at = m_tree->viewport()->mapToGlobal(QPoint(box.left() + std::min(40, box.width() / 2), box.bottom()));
+    emit note_menu_wanted(row, at);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu)
         return nullptr;
     // A unit's capture box, which the pointer gets by a double click, on a deliberate key and here: not on a bare
     // Enter, which the find bar's user presses to land on the unit. Like the note entry, it runs once the menu's
     // own handler has returned, since the box runs an event loop that deletes the closed menu.
-    if (m_app->tree_model->kind(row) == RegistryTreeModel::Kind::Pu) {
+    if (row.data(Qt::UserRole).toString() == KIND_PU) {
         auto* capture = menu->addAction(tr("📸 Capture Result Sheet") + QLatin1Char('\t') +
                                         capture_keys().toString(QKeySequence::NativeText));
-        connect(capture, &QAction::triggered, m_app, &VantrelApp::on_double_click, Qt::QueuedConnection);
+        connect(capture, &QAction::triggered, this, &KeyboardPaths::capture_wanted, Qt::QueuedConnection);
     }
     if (!menu->actions().isEmpty())
         menu->setActiveAction(menu->actions().constFirst());
@@ -96,7 +90,7 @@ QMenu* KeyboardPaths::open_note_menu()
 
 bool KeyboardPaths::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_app->tree)
+    if (watched != m_tree)
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::ContextMenu) {
         // The platform may turn the Menu key into a context-menu request of its own.
@@ -115,7 +109,7 @@ bool KeyboardPaths::eventFilter(QObject* watched, QEvent* event)
     }
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::ControlModifier) {
         // What a double click does: the capture box for a selected unit.
-        m_app->on_double_click();
+        emit capture_wanted();
         return true;
     }
     return false;

@@ -1,6 +1,6 @@
 #include "app/dialogs.h"
 
-#include "app/window_placement.h"
+#include "widgets/window_placement.h"
 
 #include <QAbstractButton>
 #include <QApplication>

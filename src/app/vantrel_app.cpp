@@ -2,18 +2,20 @@
 
 #include "access/keyboard_paths.h"
 #include "access/language.h"
-#include "app/appearance.h"
 #include "app/startup_probe.h"
-#include "app/window_placement.h"
 #include "data/database_loader.h"
+#include "data/resource_path.h"
 #include "find/find_bar.h"
-#include "notes/notes_windows.h"
 #include "notes/recovery.h"
 #include "registry/registry_mouse.h"
+#include "registry/registry_tree_model.h"
 #include "widgets/after_first_paint.h"
+#include "widgets/appearance.h"
 #include "widgets/context_menu.h"
 #include "widgets/scroll_when_cramped.h"
+#include "widgets/secondary_window.h"
 #include "widgets/tool_tip.h"
+#include "widgets/window_placement.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -32,6 +34,30 @@ struct VantrelApp::Loading
 {
     std::future<LoadedData> result;
 };
+
+namespace {
+
+// The keys for what the pointer does, answered here: the window's tabs, its settings, the tree's note menu and a
+// unit's capture box. The tabs and the Settings button name their keys in their tooltips.
+KeyboardPaths* make_keyboard_paths(VantrelApp& app)
+{
+    auto* paths = new KeyboardPaths(
+        app.tree, app.root, [&app] { return app.tree_model->chosen_row(*app.tree->selectionModel()); }, &app);
+    QObject::connect(paths, &KeyboardPaths::tab_wanted, app.nb, &QTabWidget::setCurrentIndex);
+    QObject::connect(paths, &KeyboardPaths::settings_wanted, &app, &VantrelApp::open_settings);
+    QObject::connect(paths, &KeyboardPaths::note_menu_wanted, &app,
+                     [&app](const QModelIndex& row, const QPoint& at) { app.trigger_note_menu(row, at.x(), at.y()); });
+    QObject::connect(paths, &KeyboardPaths::capture_wanted, &app, &VantrelApp::on_double_click);
+    follow_language(app.nb, [&app] {
+        for (int i = 0; i < KeyboardPaths::KEYED_TABS; ++i)
+            app.nb->setTabToolTip(i, KeyboardPaths::tab_tool_tip(i));
+        app.settings_btn->setToolTip(KeyboardPaths::settings_tool_tip());
+        app.settings_btn->setAccessibleDescription(app.settings_btn->toolTip());
+    });
+    return paths;
+}
+
+} // namespace
 
 VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
     : QObject(root), root(root), dialogs(dialogs ? std::move(dialogs) : std::make_shared<QtDialogs>())
@@ -58,7 +84,7 @@ VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
     create_menu();
     create_ui();
     m_contents = root->centralWidget();
-    keyboard_paths = new KeyboardPaths(this);
+    keyboard_paths = make_keyboard_paths(*this);
     // Keyboard users start in the registry, the tab in front.
     tree->setFocus();
     // The platform's quit keys (Ctrl+Q, Cmd+Q) close the window like its close button.
@@ -109,10 +135,7 @@ VantrelApp::~VantrelApp()
     if (!m_contents)
         return;
     // Nor may the tree's pointer handling see the widgets' events while they are taken down.
-    for (QObject* child : children()) {
-        if (auto* mouse = dynamic_cast<RegistryMouse*>(child))
-            delete mouse; // a deleted filter leaves the tree's viewport and heading
-    }
+    delete m_registry_mouse; // a deleted filter leaves the tree's viewport and heading
     delete m_contents.data();
 }
 

@@ -34,6 +34,7 @@ class QTabWidget;
 class QTimer;
 class QTreeView;
 class QWidget;
+class RegistryMouse;
 class RegistryTreeModel;
 class RepresentativesPanel;
 class ScrollableFrame;
@@ -61,7 +62,7 @@ public:
     QWidget* tab_offices = nullptr;
     QWidget* tab_search = nullptr;
     QWidget* header = nullptr;
-    // Keys for what the pointer does, and their tooltips (access/).
+    // Keys for what the pointer does (access/); the shell answers what they ask for.
     KeyboardPaths* keyboard_paths = nullptr;
 
     // Makes the search tables on a thread of their own once the window's first frame is painted, so that the first
@@ -86,6 +87,12 @@ public:
     void on_double_click();
     void jump_to_registry(const QString& target_name);
 
+    // The long press on a row that opens its note menu (registry/registry_mouse.cpp): the most recently started
+    // timer, until the next release of button 1 or 3.
+    QTimer* _long_press_timer = nullptr;
+    void on_mouse_down(QMouseEvent* event);
+    void on_mouse_up(QMouseEvent* event);
+
     // --- finding a unit (find/; wired in registry/registry_find.cpp) ---
     UnitIndex unit_index;
     QLineEdit* find_edit = nullptr;
@@ -98,7 +105,7 @@ public:
     bool open_unit(const QString& code);
     bool open_hit(const UnitHit& hit);
 
-    // --- who represents a place (find/; wired in registry/registry_representatives.cpp) ---
+    // --- who represents a place (find/; wired in registry/registry_find.cpp) ---
     // The ward table from the resource folder, as loaded: not ok when missing or damaged.
     WardSeats ward_seats;
     RepresentativesPanel* representatives_panel = nullptr;
@@ -139,8 +146,6 @@ public:
     QString locker_encrypted_sequence;
     // The recovery cipher key of this installation, read from vantrel.ini; empty when none is configured.
     QString SECRET_CIPHER_KEY;
-    // The most recently started long-press timer, until the next release of button 1 or 3.
-    QTimer* _long_press_timer = nullptr;
     QPushButton* settings_btn = nullptr;
     // The notes as the last successful export wrote them (none before the first), and the notes read by every
     // successful import, the last read for each key. Closing the main window warns about every note in neither, and
@@ -149,8 +154,6 @@ public:
     NotesStore last_imported_notes;
 
     bool verify_password();
-    void on_mouse_down(QMouseEvent* event);
-    void on_mouse_up(QMouseEvent* event);
     void trigger_note_menu(const QModelIndex& item_id, int x, int y);
     QString get_full_hierarchy_path(const QModelIndex& item_id) const;
     void open_note_editor(const QModelIndex& item_id);
@@ -180,6 +183,8 @@ private:
     void wait_for_loaded_data();
 
     std::unique_ptr<ToolTip> m_tooltip;
+    // The tree's pointer handling (registry/), a child of this object: taken down before the contents it watches.
+    RegistryMouse* m_registry_mouse = nullptr;
     // The main window's contents built by create_ui: their handlers reach into this object, so they go with it.
     QPointer<QWidget> m_contents;
 };

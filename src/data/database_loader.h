@@ -7,12 +7,6 @@
 
 #include <vector>
 
-// Full path of a file in the resource folder: <prefix>/share/vantrel beside an installed executable (the bundle's
-// Resources on macOS), otherwise the current working directory. On Unix systems other than macOS a program installed
-// under <prefix> reads a file from its configuration folder first when it is there: /etc/vantrel for the prefix /usr,
-// otherwise <prefix>/etc/vantrel.
-QString resource_path(const QString& relative_path);
-
 // Reads a polling-unit database into the registry model. Never fails: whatever cannot be read leaves the model built
 // so far (at least the 20 official LGAs, empty).
 // When unit_codes is given, it receives in the same pass each unit's `pu_code`, packed (NO_CODE where a record has

@@ -17,10 +17,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text)
+// The ballot's texts, in the catalogues' context "Ballot".
+class Ballot
 {
-    return QCoreApplication::translate("Ballot", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Ballot)
+};
 
 const QString HEADER = u"election\tdate\tseats\tannounced\tsource"_s;
 constexpr qsizetype COLUMNS = 5;
@@ -95,8 +96,8 @@ void append_ballot(QList<BallotSeat>& out, const Election& election, const QList
         }
         const int category = seat_category(key);
         // The executive's first row is the Governor; the Deputy is on the same ticket.
-        if (category == 0) {
-            if (const Seat* governor = seat_in(seats, 0))
+        if (category == CATEGORY_EXECUTIVE) {
+            if (const Seat* governor = seat_in(seats, CATEGORY_EXECUTIVE))
                 out.append({election.key, election.date, key, governor->office, governor->confidence});
             continue;
         }
@@ -179,13 +180,13 @@ QList<BallotSeat> ballot_of_seats(const ElectionCalendar& calendar, const QList<
 int seat_category(const QString& seat)
 {
     if (seat == SEAT_GOVERNOR)
-        return 0;
+        return CATEGORY_EXECUTIVE;
     if (seat == SEAT_SENATE)
-        return 1;
+        return CATEGORY_SENATE;
     if (seat == SEAT_HOUSE_OF_REPRESENTATIVES)
-        return 2;
+        return CATEGORY_FEDERAL;
     if (seat == SEAT_STATE_ASSEMBLY)
-        return 3;
+        return CATEGORY_STATE;
     return -1;
 }
 
@@ -210,40 +211,40 @@ QString countdown_text(const QDate& day, const QDate& today)
 {
     const qint64 days = today.daysTo(day);
     if (days < 0)
-        return tr("held on %1").arg(long_date(day));
+        return Ballot::tr("held on %1").arg(long_date(day));
     if (days == 0)
-        return tr("today");
+        return Ballot::tr("today");
     if (days == 1)
-        return tr("tomorrow");
-    return tr("in %1 days").arg(days);
+        return Ballot::tr("tomorrow");
+    return Ballot::tr("in %1 days").arg(days);
 }
 
 QString election_name(const QString& key)
 {
     if (key == u"presidential_and_national_assembly"_s)
-        return tr("Presidential and National Assembly elections");
+        return Ballot::tr("Presidential and National Assembly elections");
     if (key == u"governorship_and_state_assembly"_s)
-        return tr("Governorship and State House of Assembly elections");
+        return Ballot::tr("Governorship and State House of Assembly elections");
     return key;
 }
 
 QString ballot_seat_name(const QString& seat)
 {
     if (seat == SEAT_PRESIDENT)
-        return tr("President");
+        return Ballot::tr("President");
     if (seat == SEAT_GOVERNOR)
-        return tr("Governor");
+        return Ballot::tr("Governor");
     // The legislatures are named as the representatives name their tiers.
     const int category = seat_category(seat);
-    return category > 0 ? seat_tier(category) : seat;
+    return category > CATEGORY_EXECUTIVE ? seat_tier(category) : seat;
 }
 
 QString ballot_seat_text(const BallotSeat& seat)
 {
     if (seat.seat == SEAT_PRESIDENT)
-        return tr("%1, with the Vice President (one joint ticket)").arg(seat.office);
+        return Ballot::tr("%1, with the Vice President (one joint ticket)").arg(seat.office);
     if (seat.seat == SEAT_GOVERNOR)
-        return tr("%1, with the Deputy Governor (one joint ticket)").arg(seat.office) +
+        return Ballot::tr("%1, with the Deputy Governor (one joint ticket)").arg(seat.office) +
                confidence_mark(seat.confidence);
     const QString elsewhere = listed_elsewhere_note(seat.listed_ward, seat.listed_under);
     return seat.office + confidence_mark(seat.confidence) + (elsewhere.isEmpty() ? QString() : u"; "_s + elsewhere);
@@ -252,14 +253,15 @@ QString ballot_seat_text(const BallotSeat& seat)
 QString ballot_title(const ElectionCalendar& calendar)
 {
     if (!calendar.ok())
-        return tr("Ballot");
-    return tr("%1 ballot").arg(calendar.elections().first().date.year());
+        return Ballot::tr("Ballot");
+    return Ballot::tr("%1 ballot").arg(calendar.elections().first().date.year());
 }
 
 QString council_seats_note()
 {
-    return tr("LGA and LCDA chairmen and councillors are on neither ballot: the state's own electoral commission "
-              "(LASIEC) elects them on other dates.");
+    return Ballot::tr(
+        "LGA and LCDA chairmen and councillors are on neither ballot: the state's own electoral commission "
+        "(LASIEC) elects them on other dates.");
 }
 
 QString ballot_source_line(const ElectionCalendar& calendar)
@@ -269,14 +271,16 @@ QString ballot_source_line(const ElectionCalendar& calendar)
     QDate announced;
     for (const Election& election : calendar.elections())
         announced = std::max(announced, election.announced);
-    return tr("Dates as announced by INEC on %1; check INEC's announcements for changes.").arg(long_date(announced));
+    return Ballot::tr("Dates as announced by INEC on %1; check INEC's announcements for changes.")
+        .arg(long_date(announced));
 }
 
 QString ballot_held_note(const ElectionCalendar& calendar, const QDate& today)
 {
     if (!calendar.ok() || calendar.elections().last().date >= today)
         return {};
-    return tr("The %1 general elections have been held. The occupiers shown are as known in July 2025, before them.")
+    return Ballot::tr(
+               "The %1 general elections have been held. The occupiers shown are as known in July 2025, before them.")
         .arg(calendar.elections().first().date.year());
 }
 
@@ -284,19 +288,21 @@ QStringList voter_checklist(const QString& unit_code)
 {
     return {
         unit_code.isEmpty()
-            ? tr("You can vote only at the polling unit where you registered.")
-            : tr("You can vote only at the polling unit where you registered; for voters registered here, that is %1.")
+            ? Ballot::tr("You can vote only at the polling unit where you registered.")
+            : Ballot::tr(
+                  "You can vote only at the polling unit where you registered; for voters registered here, that is %1.")
                   .arg(unit_code),
-        tr("Bring your Permanent Voter Card (PVC)."), tr("Phones and cameras stay out of the voting cubicle."),
-        tr("Voters in the queue when the poll closes may still vote."),
-        tr("INEC sets the opening hours in its guidelines for each election.")};
+        Ballot::tr("Bring your Permanent Voter Card (PVC)."),
+        Ballot::tr("Phones and cameras stay out of the voting cubicle."),
+        Ballot::tr("Voters in the queue when the poll closes may still vote."),
+        Ballot::tr("INEC sets the opening hours in its guidelines for each election.")};
 }
 
 QStringList ballot_lines(const ElectionCalendar& calendar, const QList<BallotSeat>& ballot, const QDate& today)
 {
     QStringList lines;
     for (const Election& election : calendar.elections()) {
-        lines << tr("%1 (%2): %3")
+        lines << Ballot::tr("%1 (%2): %3")
                      .arg(long_date(election.date), countdown_text(election.date, today), election_name(election.key));
         for (const BallotSeat& seat : ballot)
             if (seat.election == election.key)
@@ -319,7 +325,8 @@ QByteArray ballot_calendar(const ElectionCalendar& calendar, const WardSeats& se
     icalcomponent_add_property(file.get(), icalproperty_new_calscale("GREGORIAN"));
     const icaltimetype stamp =
         icaltime_from_timet_with_zone(QDateTime::currentSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
-    const QByteArray location = tr("%1, %2, %3 (polling unit %4)").arg(unit.simplified(), ward, lga, code).toUtf8();
+    const QByteArray location =
+        Ballot::tr("%1, %2, %3 (polling unit %4)").arg(unit.simplified(), ward, lga, code).toUtf8();
     const QStringList checklist = voter_checklist(code);
     for (const Election& election : calendar.elections()) {
         QStringList description{election_name(election.key), QString()};
@@ -337,7 +344,8 @@ QByteArray ballot_calendar(const ElectionCalendar& calendar, const WardSeats& se
         // An all-day event ends, exclusively, on the next day.
         icalcomponent_add_property(event, icalproperty_new_dtend(ical_date(election.date.addDays(1))));
         icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-        const QByteArray summary = tr("%1: vote at %2").arg(election_name(election.key), unit.simplified()).toUtf8();
+        const QByteArray summary =
+            Ballot::tr("%1: vote at %2").arg(election_name(election.key), unit.simplified()).toUtf8();
         icalcomponent_add_property(event, icalproperty_new_summary(summary.constData()));
         icalcomponent_add_property(event, icalproperty_new_location(location.constData()));
         const QByteArray text = description.join(u'\n').toUtf8();

@@ -86,7 +86,8 @@ QList<BallotSeat> ballot_of_seats(const ElectionCalendar& calendar, const QList<
 // LGA's wards then vote for different seats). Empty for an unknown LGA, a table or a calendar that is not ok.
 QList<BallotSeat> ballot_for_lga(const ElectionCalendar& calendar, const WardSeats& seats, const QString& lga);
 
-// The offices category of a seat key (0 governor, 1 senate, 2 federal, 3 state), -1 for the President.
+// The offices category of a seat key (CATEGORY_EXECUTIVE for the Governor, CATEGORY_SENATE, CATEGORY_FEDERAL,
+// CATEGORY_STATE), -1 for the President.
 int seat_category(const QString& seat);
 
 // How far off a polling day is, seen from `today`: "in 31 days", "tomorrow", "today", or once it has passed

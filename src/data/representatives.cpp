@@ -21,8 +21,6 @@ constexpr qsizetype COLUMNS = 10;
 // The shipped table is under 50 kB; a file far larger is no ward table, and reading it would only cost memory.
 constexpr qint64 MAX_FILE_SIZE = 4 * 1024 * 1024;
 
-enum Category { EXECUTIVE = 0, SENATE = 1, FEDERAL = 2, STATE = 3, LGA_CHAIRMAN = 4, LCDA = 5 };
-
 const OfficeRole* role_of(int category, const QString& office)
 {
     for (const OfficeRole& role : ELECTIVE_HIERARCHY[category].roles)
@@ -50,8 +48,8 @@ Seat seat_of(int category, const QString& office, const QString& confidence)
 void append_executive(QList<Seat>& out)
 {
     // The whole state elects them: they represent every ward for certain.
-    for (const OfficeRole& role : ELECTIVE_HIERARCHY[EXECUTIVE].roles)
-        out.append({EXECUTIVE, role.Office, role.Occupier, SEAT_CONFIRMED});
+    for (const OfficeRole& role : ELECTIVE_HIERARCHY[CATEGORY_EXECUTIVE].roles)
+        out.append({CATEGORY_EXECUTIVE, role.Office, role.Occupier, SEAT_CONFIRMED});
 }
 
 // The LGA's chairman, then its LCDAs: those whose constituency text names the LGA as parent, "Parent: <LGA> (Wards:
@@ -60,15 +58,15 @@ void append_executive(QList<Seat>& out)
 // under exactly one LCDA of the LGA, that one is shown, marked as the offices table's; else each LCDA "by LGA".
 void append_councils(QList<Seat>& out, const QString& lga, const QString& lcda = {})
 {
-    out.append(seat_of(LGA_CHAIRMAN, lga + u" LGA"_s, SEAT_CONFIRMED));
+    out.append(seat_of(CATEGORY_LGA_CHAIRMAN, lga + u" LGA"_s, SEAT_CONFIRMED));
     if (!lcda.isEmpty()) {
-        out.append(seat_of(LCDA, lcda, SEAT_FROM_OFFICES_TABLE));
+        out.append(seat_of(CATEGORY_LCDA, lcda, SEAT_FROM_OFFICES_TABLE));
         return;
     }
     const QString parent = u"Parent: "_s + lga + u" ("_s;
-    for (const OfficeRole& role : ELECTIVE_HIERARCHY[LCDA].roles)
+    for (const OfficeRole& role : ELECTIVE_HIERARCHY[CATEGORY_LCDA].roles)
         if (role.Delimitation.startsWith(parent))
-            out.append({LCDA, role.Office, role.Occupier, SEAT_BY_LGA});
+            out.append({CATEGORY_LCDA, role.Office, role.Occupier, SEAT_BY_LGA});
 }
 
 // The seat of a tier (federal or state) of the LGA whose text lists the official ward, when it is not `seat`
@@ -98,7 +96,7 @@ QString lcda_listing(const QString& lga, const QString& official_ward)
         return {};
     const QString parent = u"Parent: "_s + lga + u" ("_s;
     QString found;
-    for (const OfficeRole& role : ELECTIVE_HIERARCHY[LCDA].roles) {
+    for (const OfficeRole& role : ELECTIVE_HIERARCHY[CATEGORY_LCDA].roles) {
         if (!role.Delimitation.startsWith(parent) ||
             !listed_wards(role.Delimitation).contains(official_ward, Qt::CaseInsensitive))
             continue;
@@ -205,10 +203,10 @@ QString RowChecker::check(const QStringList& fields, WardRow& row)
     // Seat names are spelled as the offices tables spell their `Office` texts. The three senatorial districts and
     // the federal constituencies all have rows there; a state constituency may not (the tables hold 38 of the 40),
     // so for it only the form "<LGA> I" or "<LGA> II" is required.
-    if (!role_of(SENATE, row.senatorial_district))
+    if (!role_of(CATEGORY_SENATE, row.senatorial_district))
         return u"senatorial district %1 is not in the offices tables"_s.arg(quoted_field(row.senatorial_district));
     const QString& federal = row.federal_constituency;
-    if (!role_of(FEDERAL, federal))
+    if (!role_of(CATEGORY_FEDERAL, federal))
         return u"federal constituency %1 is not in the offices tables"_s.arg(quoted_field(federal));
     if (federal != row.lga && federal != row.lga + u" I"_s && federal != row.lga + u" II"_s)
         return u"federal constituency %1 is not a seat of %2"_s.arg(quoted_field(federal), row.lga);
@@ -221,22 +219,55 @@ QString RowChecker::check(const QStringList& fields, WardRow& row)
     return {};
 }
 
+// Reads and checks the file and every row of it: the rows, or why the file is not a whole ward table.
+QString read_ward_rows(const QString& path, QList<WardRow>& rows)
+{
+    RowChecker checker;
+    qsizetype lines = 0;
+    QString problem = read_table_file(
+        path, MAX_FILE_SIZE, HEADER, COLUMNS, u"a ward table"_s,
+        [&](const QStringList& fields) {
+            WardRow row;
+            const QString wrong = checker.check(fields, row);
+            if (wrong.isEmpty())
+                rows.append(std::move(row));
+            return wrong;
+        },
+        &lines);
+    if (problem.isEmpty() && rows.isEmpty())
+        problem = table_line_error(path, lines + 1, u"no ward rows after the header"_s);
+    for (auto it = OFFICIAL_LGA_STATS.begin(); problem.isEmpty() && it != OFFICIAL_LGA_STATS.end(); ++it)
+        if (!checker.number_of_lga.contains(it->first))
+            problem = table_line_error(path, lines + 1, u"no ward of %1, so the table is incomplete"_s.arg(it->first));
+    return problem;
+}
+
+// Where the offices table's texts place the row's ward otherwise, worked out once: the panel and the card say so
+// beside the seat.
+void add_offices_listings(WardRow& row)
+{
+    row.federal_listed_under =
+        listed_under_other(CATEGORY_FEDERAL, row.federal_constituency, row.lga, row.official_ward);
+    row.state_listed_under = listed_under_other(CATEGORY_STATE, row.state_constituency, row.lga, row.official_ward);
+    row.lcda = lcda_listing(row.lga, row.official_ward);
+}
+
 } // namespace
 
 QString seat_tier(int category)
 {
     switch (category) {
-    case 0:
+    case CATEGORY_EXECUTIVE:
         return QCoreApplication::translate("UnitCard", "State executive");
-    case 1:
+    case CATEGORY_SENATE:
         return QCoreApplication::translate("UnitCard", "Senate");
-    case 2:
+    case CATEGORY_FEDERAL:
         return QCoreApplication::translate("UnitCard", "House of Representatives");
-    case 3:
+    case CATEGORY_STATE:
         return QCoreApplication::translate("UnitCard", "House of Assembly");
-    case 4:
+    case CATEGORY_LGA_CHAIRMAN:
         return QCoreApplication::translate("UnitCard", "LGA chairman");
-    case 5:
+    case CATEGORY_LCDA:
         return QCoreApplication::translate("UnitCard", "LCDA chairmen");
     default:
         return {};
@@ -272,6 +303,11 @@ QString listed_elsewhere_note(const QString& listed_ward, const QString& listed_
         return {};
     return QCoreApplication::translate("UnitCard", "the offices table lists %1 under %2")
         .arg(listed_ward, listed_under);
+}
+
+QString constituency_data_problem(const QString& reason)
+{
+    return QCoreApplication::translate("UnitCard", "Constituency data is missing or damaged: %1").arg(reason);
 }
 
 QStringList seat_legend(const QList<Seat>& seats)
@@ -320,7 +356,7 @@ QList<const WardRow*> wards_listed_elsewhere(const WardSeats& seats, int categor
 {
     QList<const WardRow*> out;
     for (const WardRow& row : seats.rows())
-        if (!(category == FEDERAL ? row.federal_listed_under : row.state_listed_under).isEmpty())
+        if (!(category == CATEGORY_FEDERAL ? row.federal_listed_under : row.state_listed_under).isEmpty())
             out << &row;
     return out;
 }
@@ -335,47 +371,33 @@ QString WardSeats::error() const
 WardSeats load_ward_seats(const QString& path)
 {
     WardSeats result;
-    RowChecker checker;
-    qsizetype lines = 0;
-    QString problem = read_table_file(
-        path, MAX_FILE_SIZE, HEADER, COLUMNS, u"a ward table"_s,
-        [&](const QStringList& fields) {
-            WardRow row;
-            const QString wrong = checker.check(fields, row);
-            if (wrong.isEmpty())
-                result.m_rows.append(std::move(row));
-            return wrong;
-        },
-        &lines);
-    if (problem.isEmpty() && result.m_rows.isEmpty())
-        problem = table_line_error(path, lines + 1, u"no ward rows after the header"_s);
-    for (auto it = OFFICIAL_LGA_STATS.begin(); problem.isEmpty() && it != OFFICIAL_LGA_STATS.end(); ++it)
-        if (!checker.number_of_lga.contains(it->first))
-            problem = table_line_error(path, lines + 1, u"no ward of %1, so the table is incomplete"_s.arg(it->first));
-
-    if (!problem.isEmpty()) {
-        WardSeats failed;
-        failed.m_error = problem;
-        return failed;
+    QList<WardRow> rows;
+    if (QString problem = read_ward_rows(path, rows); !problem.isEmpty()) {
+        result.m_error = std::move(problem);
+        return result;
     }
-    for (qsizetype i = 0; i < result.m_rows.size(); ++i) {
-        WardRow& row = result.m_rows[i];
-        // Where the two sources disagree, worked out once: the panel and the card say so beside the seat.
-        row.federal_listed_under = listed_under_other(FEDERAL, row.federal_constituency, row.lga, row.official_ward);
-        row.state_listed_under = listed_under_other(STATE, row.state_constituency, row.lga, row.official_ward);
-        row.lcda = lcda_listing(row.lga, row.official_ward);
-        result.m_by_code.insert(row.ward_code, i);
-        result.m_by_lga_ward.insert(row.lga + u'\t' + row.ward_name, i);
+    for (WardRow& row : rows)
+        add_offices_listings(row);
+    result.m_rows = std::move(rows);
+    result.index_rows();
+    return result;
+}
+
+void WardSeats::index_rows()
+{
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        const WardRow& row = m_rows[i];
+        m_by_code.insert(row.ward_code, i);
+        m_by_lga_ward.insert(row.lga + u'\t' + row.ward_name, i);
         if (row.official_ward.isEmpty())
             continue;
         // An official name given to two database wards of different names could mean either: it mends nothing.
         const QString key = row.official_ward.toLower();
-        if (const auto known = result.m_counterparts.constFind(key); known == result.m_counterparts.cend())
-            result.m_counterparts.insert(key, row.ward_name);
+        if (const auto known = m_counterparts.constFind(key); known == m_counterparts.cend())
+            m_counterparts.insert(key, row.ward_name);
         else if (*known != row.ward_name)
-            result.m_counterparts.insert(key, QString());
+            m_counterparts.insert(key, QString());
     }
-    return result;
 }
 
 const WardRow* ward_row(const WardSeats& seats, const QString& ward_code)
@@ -402,10 +424,10 @@ QList<Seat> representatives_for(const WardSeats& seats, const QString& ward_code
     // exactly, and the ward code fixes the LGA. A federal seat named after the LGA itself is its only one (only
     // Lagos Island, Mushin, Oshodi/Isolo and Surulere are split into I and II), so it covers every ward there.
     // Which state seat, I or II, is the row's own doubt.
-    out.append(seat_of(SENATE, row->senatorial_district, SEAT_CONFIRMED));
-    Seat federal = seat_of(FEDERAL, row->federal_constituency,
+    out.append(seat_of(CATEGORY_SENATE, row->senatorial_district, SEAT_CONFIRMED));
+    Seat federal = seat_of(CATEGORY_FEDERAL, row->federal_constituency,
                            row->federal_constituency == row->lga ? SEAT_CONFIRMED : row->confidence);
-    Seat state = seat_of(STATE, row->state_constituency, row->confidence);
+    Seat state = seat_of(CATEGORY_STATE, row->state_constituency, row->confidence);
     for (auto [seat, listed_under] :
          {std::pair{&federal, &row->federal_listed_under}, {&state, &row->state_listed_under}}) {
         if (seat->confidence != SEAT_CONFIRMED)
@@ -427,14 +449,14 @@ QList<Seat> representatives_for_lga(const WardSeats& seats, const QString& lga)
         return {};
     QList<Seat> out;
     append_executive(out);
-    for (const int category : {SENATE, FEDERAL, STATE}) {
+    for (const int category : {CATEGORY_SENATE, CATEGORY_FEDERAL, CATEGORY_STATE}) {
         QStringList offices;
         for (const WardRow& row : seats.rows()) {
             if (row.lga != lga)
                 continue;
-            const QString& office = category == SENATE    ? row.senatorial_district
-                                    : category == FEDERAL ? row.federal_constituency
-                                                          : row.state_constituency;
+            const QString& office = category == CATEGORY_SENATE    ? row.senatorial_district
+                                    : category == CATEGORY_FEDERAL ? row.federal_constituency
+                                                                   : row.state_constituency;
             if (!offices.contains(office))
                 offices << office;
         }

@@ -9,6 +9,16 @@
 // Who represents a ward: the elected seats of every tier over each ward of the database, read from wards.tsv in the
 // resource folder, with the holders' texts taken from the offices tables.
 
+// The categories of ELECTIVE_HIERARCHY that seats are of, by their index there.
+enum SeatCategory : int {
+    CATEGORY_EXECUTIVE = 0, // Governor and Deputy Governor
+    CATEGORY_SENATE = 1,
+    CATEGORY_FEDERAL = 2, // House of Representatives
+    CATEGORY_STATE = 3,   // State House of Assembly
+    CATEGORY_LGA_CHAIRMAN = 4,
+    CATEGORY_LCDA = 5,
+};
+
 // One elected seat as the offices tab shows it: its category index in ELECTIVE_HIERARCHY, the role's `Office` and
 // `Occupier` texts, and how sure the ward table is that the seat covers the ward.
 struct Seat
@@ -45,6 +55,9 @@ QString listed_elsewhere_note(const Seat& seat);
 QString listed_elsewhere_note(const QString& listed_ward, const QString& listed_under);
 // One line for each mark that the seats carry, saying what it means, then where the seats and occupiers come from.
 QStringList seat_legend(const QList<Seat>& seats);
+
+// What the panel and the card say in place of the seats when the ward table cannot be used, with the reason.
+QString constituency_data_problem(const QString& reason);
 
 // Whether the offices tables have a row for this `Office` in the category (Ajeromi/Ifelodun I and II have none).
 bool has_office_row(int category, const QString& office);
@@ -93,6 +106,9 @@ private:
     friend const WardRow* ward_row(const WardSeats& seats, const QString& ward_code);
     friend QString ward_code_of(const WardSeats& seats, const QString& lga, const QString& ward_name);
     friend QString official_ward_counterpart(const WardSeats& seats, const QString& official_ward);
+
+    // Fills the lookups below from m_rows.
+    void index_rows();
 
     QList<WardRow> m_rows;
     QHash<QString, qsizetype> m_by_code;

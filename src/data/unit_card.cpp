@@ -38,8 +38,7 @@ std::optional<UnitCard> unit_card_for(const UnitIndex& index, const WardSeats& s
     card.lga = place->lga;
     card.date = date;
     if (!seats_error.isEmpty() || !seats.ok()) {
-        card.seats_note = QCoreApplication::translate("UnitCard", "Constituency data is missing or damaged: %1")
-                              .arg(seats_error.isEmpty() ? seats.error() : seats_error);
+        card.seats_note = constituency_data_problem(seats_error.isEmpty() ? seats.error() : seats_error);
         return card;
     }
     // The ward table is keyed by the first three parts of the units' codes.

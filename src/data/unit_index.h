@@ -2,6 +2,7 @@
 
 #include "data/registry_model.h"
 #include "data/unit_code.h"
+#include "data/unit_place.h"
 
 #include <QList>
 #include <QString>
@@ -27,7 +28,7 @@ QString canonical_code_prefix(const QString& text);
 
 struct UnitHit
 {
-    QString kind; // "LGA", "WARD" or "PU"
+    QString kind; // KIND_LGA, KIND_WARD or KIND_PU
     QString code; // PU: its code; LGA and ward: the 24/LL or 24/LL/WW prefix where known; may be empty
     QString lga;
     QString ward;
@@ -59,16 +60,6 @@ struct FindResult
     qsizetype exact = 0;
 };
 FindResult find_places(const UnitIndex& index, const QString& query, QStringList words, int limit);
-
-// Where a unit, ward or LGA sits. unit_position is the unit's place in its ward's list of the registry model.
-struct UnitPlace
-{
-    QString lga;
-    QString ward;
-    QString unit;
-    qsizetype unit_position = -1;
-    QString code;
-};
 
 // The unit of a code in any writing; nullopt when no unit has it.
 std::optional<UnitPlace> unit_of_code(const UnitIndex& index, const QString& code);
@@ -117,7 +108,9 @@ public:
     bool ready() const { return m_tables != nullptr; }
     qsizetype unit_count() const;
 
-    struct Tables; // the search tables, defined in unit_index.cpp only
+    // The search tables. Public so that the helpers of unit_index.cpp can take them; defined only there, so no other
+    // file can look inside.
+    struct Tables;
 
 private:
     friend FindResult find_places(const UnitIndex&, const QString&, QStringList, int);

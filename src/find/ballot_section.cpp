@@ -1,6 +1,6 @@
 #include "find/ballot_section.h"
 
-#include "app/appearance.h"
+#include "widgets/appearance.h"
 #include "widgets/wrapped_label.h"
 
 #include <QLabel>

@@ -81,9 +81,9 @@ void FindBar::clear()
 QString FindBar::hit_line(const UnitHit& hit)
 {
     const QString code = hit.code.isEmpty() ? tr("no code") : hit.code;
-    if (hit.kind == QLatin1String("LGA"))
+    if (hit.kind == KIND_LGA)
         return tr("LGA %1 \u2014 %2").arg(hit.lga, code);
-    if (hit.kind == QLatin1String("WARD"))
+    if (hit.kind == KIND_WARD)
         return tr("Ward %1, %2 \u2014 %3").arg(hit.ward, hit.lga, code);
     return tr("%1 \u2014 %2, %3 \u2014 %4").arg(hit.unit, hit.ward, hit.lga, code);
 }
@@ -150,11 +150,11 @@ QString FindBar::no_match_text(const QString& query) const
         return text + QLatin1Char('\n') + tr("Polling-unit codes of Lagos State begin with 24.");
     const QString lga_code = parts.mid(0, 2).join(QLatin1Char('/'));
     const QList<UnitHit> lga = find_units(m_index, lga_code, 1);
-    if (lga.isEmpty() || lga[0].kind != QLatin1String("LGA"))
+    if (lga.isEmpty() || lga[0].kind != KIND_LGA)
         return text + QLatin1Char('\n') + tr("No LGA has the code %1.").arg(lga_code);
     const QString ward_code = parts.mid(0, 3).join(QLatin1Char('/'));
     const QList<UnitHit> ward = find_units(m_index, ward_code, 1);
-    if (ward.isEmpty() || ward[0].kind != QLatin1String("WARD"))
+    if (ward.isEmpty() || ward[0].kind != KIND_WARD)
         return text + QLatin1Char('\n') +
                tr("The LGA %1 (%2) exists, but has no ward %3.").arg(lga_code, lga[0].lga, ward_code);
     return text + QLatin1Char('\n') +

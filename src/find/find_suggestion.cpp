@@ -16,7 +16,7 @@ void FindSuggestion::offer_for(const QString& query)
     m_hit = {};
     const QStringList words = query_words(query);
     const QList<UnitHit> hits = words.isEmpty() ? QList<UnitHit>() : find_units(m_index, query, words, 1, nullptr);
-    if (hits.isEmpty() || hits[0].kind == QLatin1String("LGA")) {
+    if (hits.isEmpty() || hits[0].kind == KIND_LGA) {
         hide();
         return;
     }
@@ -30,7 +30,7 @@ void FindSuggestion::offer_for(const QString& query)
         }
     }
     m_hit = hit;
-    const QString place = hit.kind == QLatin1String("WARD")
+    const QString place = hit.kind == KIND_WARD
                               ? tr("the ward %1 (%2)").arg(hit.ward.toHtmlEscaped(), hit.lga.toHtmlEscaped())
                               : tr("the polling unit %1 (%2, %3)")
                                     .arg(hit.unit.toHtmlEscaped(), hit.ward.toHtmlEscaped(), hit.lga.toHtmlEscaped());

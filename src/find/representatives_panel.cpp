@@ -2,14 +2,13 @@
 
 #include "access/language.h"
 
-#include "app/appearance.h"
 #include "app/dialogs.h"
 #include "data/unit_card.h"
 #include "data/unit_index.h"
 #include "data/whole_file.h"
 #include "find/ballot_section.h"
 #include "find/unit_card_page.h"
-#include "registry/registry_tree_model.h"
+#include "widgets/appearance.h"
 #include "widgets/wrapped_label.h"
 
 #include <QClipboard>
@@ -40,12 +39,11 @@ const QString NOTE = u"note"_s;
 
 } // namespace
 
-RepresentativesPanel::RepresentativesPanel(const RegistryTreeModel& model, const UnitIndex& index,
-                                           const WardSeats& seats, const ElectionCalendar& calendar,
-                                           std::function<QString()> problem, std::shared_ptr<Dialogs> dialogs,
-                                           QWidget* parent)
-    : QWidget(parent), m_model(model), m_index(index), m_seats(seats), m_calendar(calendar),
-      m_problem_source(std::move(problem)), m_dialogs(std::move(dialogs))
+RepresentativesPanel::RepresentativesPanel(const UnitIndex& index, const WardSeats& seats,
+                                           const ElectionCalendar& calendar, std::function<QString()> problem,
+                                           std::shared_ptr<Dialogs> dialogs, QWidget* parent)
+    : QWidget(parent), m_index(index), m_seats(seats), m_calendar(calendar), m_problem_source(std::move(problem)),
+      m_dialogs(std::move(dialogs))
 {
     setObjectName(u"representatives_panel"_s);
     ask_printer = [this](QPrinter& printer) {
@@ -111,7 +109,7 @@ RepresentativesPanel::RepresentativesPanel(const RegistryTreeModel& model, const
     });
     column->addLayout(m_buttons);
 
-    show_row({});
+    show_no_place();
 }
 
 RepresentativesPanel::~RepresentativesPanel() = default;
@@ -226,40 +224,47 @@ void RepresentativesPanel::show_seats(const QList<Seat>& seats)
     }
 }
 
-void RepresentativesPanel::show_row(const QModelIndex& row)
+void RepresentativesPanel::show_place(const UnitPlace& place, PlaceKind kind)
+{
+    show_place_or_hint(&place, kind);
+}
+
+void RepresentativesPanel::show_no_place()
+{
+    show_place_or_hint(nullptr, PlaceKind::Lga);
+}
+
+void RepresentativesPanel::show_place_or_hint(const UnitPlace* place, PlaceKind kind)
 {
     m_lines_used = 0;
     m_links.clear();
     m_shown_seats.clear();
     m_card_code.clear();
 
-    QString code, path;
+    QString code;
     QList<Seat> seats;
-    bool is_unit = false;
-    if (row.isValid()) {
-        const RegistryTreeModel::Place place = m_model.place_of(row);
-        is_unit = m_model.kind(row) == RegistryTreeModel::Kind::Pu;
-        code = code_of_place(m_index, place.lga, place.ward, place.unit_position);
-        path = place.path();
+    const bool is_unit = place && kind == PlaceKind::Pu;
+    if (place) {
+        code = place->code;
         if (problem().isEmpty()) {
-            if (m_model.kind(row) == RegistryTreeModel::Kind::Lga)
-                seats = representatives_for_lga(m_seats, place.lga);
+            if (kind == PlaceKind::Lga)
+                seats = representatives_for_lga(m_seats, place->lga);
             else
-                seats = representatives_for(m_seats, ward_code_of(m_seats, place.lga, place.ward));
+                seats = representatives_for(m_seats, ward_code_of(m_seats, place->lga, place->ward));
         }
         m_place->setText(u"<b>%1</b><br/>%2"_s.arg(code.isEmpty() ? tr("no code in the database").toHtmlEscaped()
                                                                   : code.toHtmlEscaped(),
-                                                   path.toHtmlEscaped()));
+                                                   place->path().toHtmlEscaped()));
     } else {
         m_place->setText(QString());
     }
 
     // No seats (no row, a damaged table): no ballot either.
     m_ballot->show_seats(seats, is_unit ? code : QString());
-    if (!row.isValid())
+    if (!place)
         show_problem_or_hint(tr("Choose a polling unit, ward or LGA to see who represents it."));
     else if (!problem().isEmpty())
-        show_problem_or_hint(tr("Constituency data is missing or damaged: %1").arg(problem()));
+        show_problem_or_hint(constituency_data_problem(problem()));
     else if (seats.isEmpty())
         show_problem_or_hint(tr("The constituency data has no row for this place."));
     else

@@ -3,9 +3,9 @@
 #include "data/elections.h"
 #include "data/representatives.h"
 #include "data/unit_card.h"
+#include "data/unit_place.h"
 
 #include <QList>
-#include <QModelIndex>
 #include <QWidget>
 
 #include <functional>
@@ -19,7 +19,6 @@ class QLabel;
 class QPrinter;
 class QPushButton;
 class QVBoxLayout;
-class RegistryTreeModel;
 class UnitIndex;
 
 // Beside the registry tree: who represents the selected unit, ward or LGA, each seat a link to its row in the
@@ -31,14 +30,15 @@ class RepresentativesPanel : public QWidget
 
 public:
     // `problem` is asked once, on the first row shown: why the ward table cannot be used (empty when it can).
-    RepresentativesPanel(const RegistryTreeModel& model, const UnitIndex& index, const WardSeats& seats,
-                         const ElectionCalendar& calendar, std::function<QString()> problem,
-                         std::shared_ptr<Dialogs> dialogs, QWidget* parent = nullptr);
+    RepresentativesPanel(const UnitIndex& index, const WardSeats& seats, const ElectionCalendar& calendar,
+                         std::function<QString()> problem, std::shared_ptr<Dialogs> dialogs, QWidget* parent = nullptr);
     ~RepresentativesPanel() override;
     Q_DISABLE_COPY_MOVE(RepresentativesPanel)
 
-    // Shows the seats of a row of the tree; an invalid row shows the hint.
-    void show_row(const QModelIndex& row);
+    // Shows the seats of a place (its code, where known, in place.code).
+    void show_place(const UnitPlace& place, PlaceKind kind);
+    // Shows no place: the hint to choose one.
+    void show_no_place();
 
     // What the panel shows now, one line a label, for reading aloud and for tests.
     QString shown_text() const;
@@ -74,11 +74,11 @@ private:
     void show_seats(const QList<Seat>& seats);
     // The card's buttons two by two, or all in one row where the panel is wide enough (under the tree).
     void arrange_buttons(bool one_row);
+    void show_place_or_hint(const UnitPlace* place, PlaceKind kind);
     void show_problem_or_hint(const QString& text);
     QLabel* label_at(qsizetype position);
     QString problem();
 
-    const RegistryTreeModel& m_model;
     const UnitIndex& m_index;
     const WardSeats& m_seats;
     const ElectionCalendar& m_calendar;

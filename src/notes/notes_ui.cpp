@@ -1,10 +1,11 @@
 #include "app/vantrel_app.h"
 
-#include "app/appearance.h"
 #include "data/text_rules.h"
+#include "notes/coloured_button.h"
 #include "notes/notes_actions.h"
 #include "notes/notes_format.h"
-#include "notes/notes_windows.h"
+#include "widgets/appearance.h"
+#include "widgets/secondary_window.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "notes/recovery.h"
 
-#include "data/database_loader.h"
 #include "data/regular_file.h"
+#include "data/resource_path.h"
 #include "data/text_rules.h"
 
 #include <QFileInfo>

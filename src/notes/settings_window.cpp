@@ -2,11 +2,12 @@
 
 #include "access/language.h"
 
-#include "app/appearance.h"
 #include "data/text_rules.h"
+#include "notes/coloured_button.h"
 #include "notes/notes_actions.h"
-#include "notes/notes_windows.h"
 #include "notes/recovery.h"
+#include "widgets/appearance.h"
+#include "widgets/secondary_window.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "offices/office_rows.h"
 
-#include "app/appearance.h"
 #include "app/vantrel_app.h"
 #include "data/reference_tables.h"
+#include "offices/smart_text.h"
+#include "widgets/appearance.h"
 #include "widgets/scrollable_frame.h"
-#include "widgets/smart_text.h"
 
 #include <QFrame>
 #include <QScrollArea>
@@ -14,8 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Set by build_category_frame on each row frame: the role's `Office` text.
-constexpr const char* OFFICE_PROPERTY = "office";
 constexpr const char* HIGHLIGHT_PROPERTY = "highlighted";
 
 void paint_row(QWidget* row, const QColor& colour)
@@ -41,7 +39,7 @@ QWidget* office_row(VantrelApp& app, int category, const QString& office, bool b
         found = app.office_frames.find(category);
     }
     for (QFrame* row : found->second->findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
-        if (row->property(OFFICE_PROPERTY).toString() == office)
+        if (row->property(OFFICE_ROW_PROPERTY).toString() == office)
             return row;
     return nullptr;
 }

@@ -5,6 +5,9 @@
 class QWidget;
 class VantrelApp;
 
+// The property of an office's row frame that holds the role's `Office` text, set where the tab builds the row.
+inline constexpr char OFFICE_ROW_PROPERTY[] = "office";
+
 // Reaching one office's row of the offices tab from elsewhere (the representatives beside the registry tree).
 
 // The row of an office in its category's table, built or not yet; nullptr when the table has no such office.

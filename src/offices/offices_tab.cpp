@@ -1,12 +1,13 @@
 #include "access/focus_frame.h"
 #include "access/language.h"
-#include "app/appearance.h"
-#include "app/deferred_contents.h"
 #include "app/vantrel_app.h"
 #include "data/reference_tables.h"
+#include "offices/office_rows.h"
 #include "offices/office_words.h"
+#include "offices/smart_text.h"
+#include "widgets/appearance.h"
+#include "widgets/deferred_contents.h"
 #include "widgets/scrollable_frame.h"
-#include "widgets/smart_text.h"
 #include "widgets/wrapping_row.h"
 
 #include <QCoreApplication>
@@ -47,8 +48,8 @@ QString button_style(bool chosen)
     // Inset and outset borders shade themselves from the button's own colour, as a sunken or raised relief.
     const QString& background = chosen ? BTN_ACTIVE_BG : BTN_NORMAL_BG;
     // The keyboard's place: the relief turns blue, keeping its width.
-    return QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px %3 %1; padding: 2px 10px; }"
-                          "QPushButton[keyboard_focus=\"true\"] { border: 2px solid #1a5fb4; }")
+    return (QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px %3 %1; padding: 2px 10px; }") +
+            KEYBOARD_FOCUS_BUTTON + QStringLiteral(" { border: 2px solid #1a5fb4; }"))
         .arg(background, chosen ? QStringLiteral("white") : QStringLiteral("black"),
              chosen ? QStringLiteral("inset") : QStringLiteral("outset"));
 }
@@ -110,9 +111,8 @@ void VantrelApp::build_offices()
             button->setFont(button_font);
             // Until the first choice the buttons keep the platform's own look; the padding matches the size they
             // take with their chosen and unchosen styles, so the bar does not shift on the first press.
-            button->setStyleSheet(QStringLiteral(
-                "QPushButton { padding: 3px 11px; }"
-                "QPushButton[keyboard_focus=\"true\"] { border: 2px solid #1a5fb4; padding: 1px 9px; }"));
+            button->setStyleSheet(QStringLiteral("QPushButton { padding: 3px 11px; }") + KEYBOARD_FOCUS_BUTTON +
+                                  QStringLiteral(" { border: 2px solid #1a5fb4; padding: 1px 9px; }"));
         }
         if (placeholder)
             placeholder->setFont(arial(12, false, true));
@@ -190,7 +190,7 @@ QWidget* VantrelApp::build_category_frame(int index)
     for (const OfficeRole& role : category.roles) {
         auto* row = new QFrame(frame);
         // What office_row looks for when another tab links to this office.
-        row->setProperty("office", role.Office);
+        row->setProperty(OFFICE_ROW_PROPERTY, role.Office);
         row->setFrameStyle(QFrame::Box | QFrame::Plain);
         row->setLineWidth(1);
         fill_background(row, Qt::white);

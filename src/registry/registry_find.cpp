@@ -8,6 +8,7 @@
 #include "offices/office_rows.h"
 #include "registry/registry_tree_model.h"
 #include "registry/registry_tree_view.h"
+#include "registry/row_place.h"
 #include "widgets/stacking_splitter.h"
 
 #include <QClipboard>
@@ -15,6 +16,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QShortcut>
 #include <QTabWidget>
@@ -61,7 +63,8 @@ protected:
             event->accept();
             return true;
         }
-        const QString text = m_app->unit_strip->copy_text(m_app->tree->selectionModel()->selectedRows());
+        const QString text =
+            rows_copy_text(*m_app->tree_model, m_app->unit_index, m_app->tree->selectionModel()->selectedRows());
         if (!text.isEmpty())
             QGuiApplication::clipboard()->setText(text);
         return true;
@@ -79,7 +82,7 @@ void VantrelApp::build_find()
     find_bar = new FindBar(unit_index, tab_reg);
     find_edit = find_bar->field();
     layout->insertWidget(layout->indexOf(tree), find_bar); // under the line about the database, if any
-    unit_strip = new UnitStrip(*tree_model, unit_index, tab_reg);
+    unit_strip = new UnitStrip(tab_reg);
     layout->addWidget(unit_strip);
 
     // The representatives sit beside the tree, which keeps all the width the panel does not take and all the
@@ -96,8 +99,7 @@ void VantrelApp::build_find()
             return tr("the polling-unit database could not be read, so no ward can be matched with its seats");
         return check_against_registry(ward_seats, raw_data);
     };
-    representatives_panel =
-        new RepresentativesPanel(*tree_model, unit_index, ward_seats, elections, problem, dialogs, splitter);
+    representatives_panel = new RepresentativesPanel(unit_index, ward_seats, elections, problem, dialogs, splitter);
     representatives_panel->setMinimumWidth(220);
     splitter->addWidget(representatives_panel);
     splitter->setStretchFactor(0, 1);
@@ -120,24 +122,34 @@ void VantrelApp::build_find()
     // The strip and the representatives follow the row the user means, by the rule the keyboard's menu uses too.
     const auto show_selection = [this] {
         const QModelIndex row = tree_model->chosen_row(*tree->selectionModel());
-        unit_strip->show_row(row);
-        representatives_panel->show_row(row);
+        if (!row.isValid()) {
+            unit_strip->clear();
+            representatives_panel->show_no_place();
+            return;
+        }
+        const UnitPlace place = row_place(*tree_model, unit_index, row);
+        const PlaceKind kind = tree_model->kind(row);
+        unit_strip->show_place(place, kind, tree_model->counts_of(row));
+        representatives_panel->show_place(place, kind);
     };
     connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, show_selection);
     // Their words are the interface's: a new language shows at once, not on the next row chosen.
     follow_language(unit_strip, show_selection);
 
     tree->installEventFilter(new CopyRows(this));
+    // Tab follows the eye: the find bar above the tree comes before it, though it was made after.
+    QWidget::setTabOrder(find_edit, find_bar->results());
+    QWidget::setTabOrder(find_bar->results(), tree);
 }
 
 bool VantrelApp::open_hit(const UnitHit& hit)
 {
-    if (hit.kind == QLatin1String("PU") && !hit.code.isEmpty())
+    if (hit.kind == KIND_PU && !hit.code.isEmpty())
         return open_unit(hit.code);
     QModelIndex row;
-    if (hit.kind == QLatin1String("LGA")) {
+    if (hit.kind == KIND_LGA) {
         row = tree_model->index_of(hit.lga);
-    } else if (hit.kind == QLatin1String("WARD")) {
+    } else if (hit.kind == KIND_WARD) {
         row = tree_model->index_of(hit.lga, hit.ward);
     } else {
         // A unit without a code: the first of that name in its ward.

@@ -2,7 +2,6 @@
 
 #include "access/language.h"
 
-#include "app/appearance.h"
 #include "data/reference_tables.h"
 #include "data/text_rules.h"
 #include "find/unit_strip.h"
@@ -10,6 +9,7 @@
 #include "registry/registry_row_delegate.h"
 #include "registry/registry_tree_model.h"
 #include "registry/registry_tree_view.h"
+#include "widgets/appearance.h"
 #include "widgets/mouse_scroll.h"
 #include "widgets/tool_tip.h"
 
@@ -68,7 +68,7 @@ void VantrelApp::build_registry()
     }
     layout->addWidget(tree);
 
-    new RegistryMouse(tree, this);
+    m_registry_mouse = new RegistryMouse(tree, this);
 }
 
 void VantrelApp::handle_hover(const QPoint& viewport_pos, const QPoint& global_pos)
@@ -87,7 +87,7 @@ void VantrelApp::handle_hover(const QPoint& viewport_pos, const QPoint& global_p
         name.remove(prefix);
 
     QString text;
-    if (kind == QLatin1String("LGA")) {
+    if (kind == KIND_LGA) {
         const int wards = tree_model->rowCount(row);
         const qint64 units = tree_model->unit_count(row);
         const int* official = OFFICIAL_LGA_STATS.find(name);
@@ -95,10 +95,10 @@ void VantrelApp::handle_hover(const QPoint& viewport_pos, const QPoint& global_p
             tr("Official INEC Count: %1 PUs\nDatabase Count: %2 PUs\nContains %3 Wards\n"
                "(Long-hold to add Note)")
                 .arg(official ? QString::number(*official) : tr("N/A"), QString::number(units), QString::number(wards));
-    } else if (kind == QLatin1String("WARD")) {
+    } else if (kind == KIND_WARD) {
         text = tr("Database Count: %1 Polling Units\n(Long-hold to add Note)")
                    .arg(QString::number(tree_model->rowCount(row)));
-    } else if (kind == QLatin1String("PU")) {
+    } else if (kind == KIND_PU) {
         text = tr("Double-click to capture Official Result Sheet\n(Long-hold to add Note)");
     } else {
         tooltip->hide();
@@ -197,7 +197,7 @@ void VantrelApp::jump_to_registry(const QString& target_name)
     // A ward link lands on a ward that the ward table places under another seat than the offices table's text:
     // said at once, in the words the panel uses beside the seat.
     if (collected.size() == 1 && unit_strip && tree_model->kind(collected.first()) == RegistryTreeModel::Kind::Ward) {
-        const RegistryTreeModel::Place place = tree_model->place_of(collected.first());
+        const UnitPlace place = tree_model->place_of(collected.first());
         QStringList notes;
         for (const Seat& seat : representatives_for(ward_seats, ward_code_of(ward_seats, place.lga, place.ward)))
             if (!seat.listed_under.isEmpty())

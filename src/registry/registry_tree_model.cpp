@@ -144,11 +144,11 @@ QVariant RegistryTreeModel::data(const QModelIndex& index, int role) const
     if (role == Qt::UserRole) {
         switch (kind(index)) {
         case Kind::Lga:
-            return QStringLiteral("LGA");
+            return QString(KIND_LGA);
         case Kind::Ward:
-            return QStringLiteral("WARD");
+            return QString(KIND_WARD);
         case Kind::Pu:
-            return QStringLiteral("PU");
+            return QString(KIND_PU);
         }
     }
     return {};
@@ -246,39 +246,37 @@ QModelIndex RegistryTreeModel::index_of(const QString& lga, const QString& ward,
     return {};
 }
 
-RegistryTreeModel::Place RegistryTreeModel::place_of(const QModelIndex& index) const
+UnitPlace RegistryTreeModel::place_of(const QModelIndex& index) const
 {
     if (!index.isValid())
         return {};
     const quintptr id = index.internalId();
     switch (kind(index)) {
     case Kind::Lga:
-        return {m_data.at(m_lgas[static_cast<size_t>(index.row())].source).first, {}, -1, {}};
+        return {m_data.at(m_lgas[static_cast<size_t>(index.row())].source).first, {}, {}, -1, {}};
     case Kind::Ward: {
         const LgaRow* lga = lga_of_ward_id(id);
         return {m_data.at(lga->source).first,
                 m_wards[static_cast<size_t>(lga->first_ward + index.row())].entry->first,
+                {},
                 -1,
                 {}};
     }
     case Kind::Pu: {
         const WardRow* ward = ward_of_pu_id(id);
-        return {m_data.at(m_lgas[static_cast<size_t>(ward->lga_row)].source).first, ward->entry->first, index.row(),
-                ward->entry->second.at(index.row())};
+        return {m_data.at(m_lgas[static_cast<size_t>(ward->lga_row)].source).first,
+                ward->entry->first,
+                ward->entry->second.at(index.row()),
+                index.row(),
+                {}};
     }
     }
     return {};
 }
 
-QString RegistryTreeModel::Place::path() const
+PlaceCounts RegistryTreeModel::counts_of(const QModelIndex& index) const
 {
-    const QString sep = QStringLiteral(" \u203a ");
-    QString out = lga;
-    if (!ward.isNull())
-        out += sep + ward;
-    if (unit_position >= 0)
-        out += sep + unit;
-    return out;
+    return {kind(index) == Kind::Lga ? rowCount(index) : 0, unit_count(index)};
 }
 
 qint64 RegistryTreeModel::unit_count(const QModelIndex& index) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/registry_model.h"
+#include "data/unit_place.h"
 
 #include <QAbstractItemModel>
 #include <QItemSelectionModel>
@@ -12,12 +13,12 @@
 // row, so a database of a million units costs only the two sorted index tables built here. LGAs and wards are shown
 // in code-point order of their names, polling units in file order.
 //
-// Display text (Qt::DisplayRole) is the name behind its level's icon; Qt::UserRole is the kind: "LGA", "WARD" or
-// "PU". The registry model must outlive this model and must not change while it is shown.
+// Display text (Qt::DisplayRole) is the name behind its level's icon; Qt::UserRole is the kind: KIND_LGA, KIND_WARD or
+// KIND_PU. The registry model must outlive this model and must not change while it is shown.
 class RegistryTreeModel : public QAbstractItemModel
 {
 public:
-    enum class Kind { Lga, Ward, Pu };
+    using Kind = PlaceKind;
 
     static const QString LGA_PREFIX;  // U+1F4C2 and a space
     static const QString WARD_PREFIX; // U+1F4CD and a space
@@ -44,18 +45,11 @@ public:
     // The row of an LGA, of a ward of it, or of the unit at a position of the ward's list; invalid when absent.
     QModelIndex index_of(const QString& lga, const QString& ward = {}, qsizetype unit_position = -1) const;
 
-    // The LGA and ward a row lies in (ward empty for an LGA row) and a unit row's position in its ward's list.
-    struct Place
-    {
-        QString lga;
-        QString ward;
-        qsizetype unit_position = -1;
-        QString unit; // a unit row's name, without its icon
-
-        // "LGA › WARD › UNIT", as far as the row goes.
-        QString path() const;
-    };
-    Place place_of(const QModelIndex& index) const;
+    // The LGA and ward a row lies in (ward empty for an LGA row) and a unit row's name and position in its ward's
+    // list; the code is left empty, the tree does not know it.
+    UnitPlace place_of(const QModelIndex& index) const;
+    // The wards and units under a row.
+    PlaceCounts counts_of(const QModelIndex& index) const;
 
     // The polling units under a row: all of an LGA's wards' units, a ward's own; 0 for a unit.
     qint64 unit_count(const QModelIndex& index) const;

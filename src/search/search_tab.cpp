@@ -1,7 +1,7 @@
 #include "access/language.h"
-#include "app/appearance.h"
-#include "app/deferred_contents.h"
 #include "app/vantrel_app.h"
+#include "widgets/appearance.h"
+#include "widgets/deferred_contents.h"
 
 #include "data/text_rules.h"
 #include "find/find_bar.h"

@@ -1,5 +1,5 @@
 // Prints where the program, installed beside this probe, finds each file named on the command line.
-#include "data/database_loader.h"
+#include "data/resource_path.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

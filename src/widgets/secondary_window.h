@@ -1,8 +1,6 @@
 #pragma once
 
-#include "access/focus_frame.h"
-#include "app/appearance.h"
-#include "app/window_placement.h"
+#include "widgets/window_placement.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -12,11 +10,10 @@
 #include <QString>
 #include <QWidget>
 
-#include <algorithm>
 #include <functional>
 #include <utility>
 
-// Building blocks of the notes subsystem's secondary windows.
+// Building blocks of secondary windows: the notes' editors and the settings window.
 
 // A fresh top-level window owned by `owner` (closed with it and kept above it), destroyed when closed.
 inline QWidget* make_secondary_window(QWidget* owner, const QString& title, int width, int height)
@@ -54,25 +51,6 @@ inline void add_padded(QBoxLayout* column, QWidget* widget, int pad_x, int pad_t
     cell->setSpacing(0);
     cell->addWidget(widget, 0, alignment);
     column->addLayout(cell, stretch);
-}
-
-// A button in the given colours; `pad_y` pixels of inner padding above and below the text.
-inline QPushButton* make_coloured_button(const QString& text, const QString& background, const QString& foreground,
-                                         int pad_y, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid #555555;"
-                       " padding: %3px 8px; }"
-                       "QPushButton:pressed { border-style: inset; }"
-                       // The keyboard's place: a thick gold frame, the padding giving back
-                       // what the frame takes so the button keeps its size.
-                       "QPushButton[keyboard_focus=\"true\"] { border: 2px solid #ffc400; padding: %4px 7px; }")
-            .arg(background, foreground)
-            .arg(pad_y)
-            .arg(std::max(0, pad_y - 1)));
-    mark_keyboard_focus(button);
-    return button;
 }
 
 // Asks `may_close` whenever `window` is about to close; the window stays open when it answers false. The guard

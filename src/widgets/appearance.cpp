@@ -1,4 +1,4 @@
-#include "app/appearance.h"
+#include "widgets/appearance.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "widgets/smart_text.h"
+#include "offices/smart_text.h"
 
 #include "app/vantrel_app.h"
 #include "data/reference_tables.h"
