@@ -1,5 +1,7 @@
 #include "app/dialogs.h"
 
+#include "print/print_job.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -168,4 +170,10 @@ int QtDialogs::choose(QWidget* parent, const QString& title, const QString& mess
     const auto box = make_message_box(parent, BoxKind::Question, title, message, buttons);
     box->exec();
     return chosen_button(*box);
+}
+
+bool QtDialogs::ask_printer(QWidget* parent, PrintJob& job)
+{
+    // The print module's own dialog: Qt's print support is loaded with it.
+    return job.ask(parent);
 }
