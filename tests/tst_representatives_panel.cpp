@@ -28,6 +28,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -839,6 +840,33 @@ private slots:
         QCOMPARE(w.dialogs->printer_prompts.size(), 1);
         QVERIFY(w.dialogs->boxes.isEmpty());
         QCOMPARE(w.app->unit_strip->text(), strip);
+    }
+
+    // Without its print module, Print... says that printing is not available, and why, and Save as PDF still saves.
+    void print_says_so_when_its_module_cannot_be_loaded()
+    {
+        Window& w = shared();
+        w.app->nb->setCurrentWidget(w.app->tab_reg);
+        w.select_unit(u"24/16/08/004"_s);
+        QTemporaryDir empty;
+        qputenv("VANTREL_PRINT_MODULE_DIR", QFile::encodeName(empty.path()));
+        const auto restore = qScopeGuard([] { qunsetenv("VANTREL_PRINT_MODULE_DIR"); });
+        w.dialogs->boxes.clear();
+        w.dialogs->printer_prompts.clear();
+        QTest::mouseClick(w.button(u"Print..."_s), Qt::LeftButton);
+        QVERIFY(w.dialogs->printer_prompts.isEmpty());
+        QCOMPARE(w.dialogs->boxes.size(), 1);
+        QCOMPARE(w.dialogs->boxes[0].kind, u"error"_s);
+        QCOMPARE(w.dialogs->boxes[0].title, u"Print"_s);
+        const QString message = w.dialogs->boxes[0].message;
+        QVERIFY2(message.startsWith(u"Printing is not available"_s), qPrintable(message));
+        QVERIFY2(message.contains(empty.filePath(u"libvantrel_print"_s)), qPrintable(message));
+        w.dialogs->boxes.clear();
+        const QString path = empty.filePath(u"card.pdf"_s);
+        w.dialogs->file_answers.push_back(path);
+        QTest::mouseClick(w.button(u"Save as PDF..."_s), Qt::LeftButton);
+        QVERIFY(w.dialogs->boxes.isEmpty());
+        QCOMPARE(pdf_pages(path), 1);
     }
 
     // The print module is loaded from the folder beside the program's, in the build tree as in an installation; a

@@ -17,21 +17,27 @@ PrintModule load_print_module(const QString& folder)
 
 QString print_module_folder()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(VANTREL_PRINT_MODULE_DIR));
+    const QString chosen = qEnvironmentVariable("VANTREL_PRINT_MODULE_DIR");
+    if (!chosen.isEmpty())
+        return chosen;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(VANTREL_PRINT_MODULE_RELATIVE_DIR));
 }
 
 std::unique_ptr<PrintJob> make_print_job(const QString& doc_name, const QString& file_if_no_printer, QString* error)
 {
-    // Only a module that loaded is kept: a failure is tried again on the next Print....
+    // Only a module that loaded is kept, with its folder: a failure is tried again on the next Print....
+    static QString loaded_from;
     static MakePrintJob make = nullptr;
-    if (!make) {
-        const PrintModule module = load_print_module(print_module_folder());
+    const QString folder = print_module_folder();
+    if (!make || folder != loaded_from) {
+        const PrintModule module = load_print_module(folder);
         if (!module.make) {
             if (error)
                 *error = module.error;
             return nullptr;
         }
         make = module.make;
+        loaded_from = folder;
     }
     return std::unique_ptr<PrintJob>(make(doc_name, file_if_no_printer));
 }

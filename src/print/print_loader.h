@@ -17,7 +17,7 @@ struct PrintModule
 PrintModule load_print_module(const QString& folder);
 
 // The folder the program's print module is in: beside the program's folder, at the same relative path as in an
-// installation (the build tree lays it out alike).
+// installation (the build tree lays it out alike); VANTREL_PRINT_MODULE_DIR, when set, names another.
 QString print_module_folder();
 
 // A print job from the program's print module, which is loaded on the first call; null, with `error` set to why,
