@@ -12,6 +12,7 @@
 #include "find/representatives_panel.h"
 #include "find/unit_strip.h"
 #include "offices/office_rows.h"
+#include "print/print_loader.h"
 #include "registry/registry_tree_model.h"
 #include "support/fake_dialogs.h"
 #include "support/jump_rule.h"
@@ -24,10 +25,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -790,19 +791,15 @@ private slots:
         const QString offered_name = u"Polling unit "_s + QString(code).replace(u'/', u'-');
         const QString offered = QDir(documents_folder()).filePath(offered_name + u".pdf"_s);
         if (print) {
-            QString doc_name, file_name;
-            w.panel()->ask_printer = [&](QPrinter& printer) {
-                doc_name = printer.docName();
-                file_name = printer.outputFileName();
-                printer.setOutputFormat(QPrinter::PdfFormat);
-                printer.setOutputFileName(path);
-                return true;
-            };
+            w.dialogs->printer_prompts.clear();
+            w.dialogs->print_files.push_back(path);
             QTest::mouseClick(w.button(u"Print..."_s), Qt::LeftButton);
-            QCOMPARE(doc_name, offered_name);
+            QCOMPARE(w.dialogs->printer_prompts.size(), 1);
+            QCOMPARE(w.dialogs->printer_prompts[0].doc_name, offered_name);
+            QCOMPARE(w.dialogs->printer_prompts[0].parent.data(), static_cast<QWidget*>(w.panel()));
             // With no printer but the file, the file is named already.
             if (QPrinterInfo::availablePrinterNames().isEmpty())
-                QCOMPARE(file_name, offered);
+                QCOMPARE(w.dialogs->printer_prompts[0].offered_file, offered);
             QCOMPARE(w.app->unit_strip->text(), u"Card printed to "_s + QDir::toNativeSeparators(path));
         } else {
             w.dialogs->file_answers.push_back(path);
@@ -828,6 +825,83 @@ private slots:
         if (!folder.isEmpty())
             QFile::copy(path,
                         QString::fromLocal8Bit(folder) + u"/card_"_s + QString(code).replace(u'/', u'_') + u".pdf"_s);
+    }
+
+    // Cancelling the print dialog prints nothing and says nothing.
+    void cancelling_the_print_dialog_prints_nothing()
+    {
+        Window& w = shared();
+        w.app->nb->setCurrentWidget(w.app->tab_reg);
+        w.select_unit(u"24/16/08/004"_s);
+        const QString strip = w.app->unit_strip->text();
+        w.dialogs->printer_prompts.clear();
+        w.dialogs->print_files.push_back(QString());
+        QTest::mouseClick(w.button(u"Print..."_s), Qt::LeftButton);
+        QCOMPARE(w.dialogs->printer_prompts.size(), 1);
+        QVERIFY(w.dialogs->boxes.isEmpty());
+        QCOMPARE(w.app->unit_strip->text(), strip);
+    }
+
+    // Without its print module, Print... says that printing is not available, and why, and Save as PDF still saves.
+    void print_says_so_when_its_module_cannot_be_loaded()
+    {
+        Window& w = shared();
+        w.app->nb->setCurrentWidget(w.app->tab_reg);
+        w.select_unit(u"24/16/08/004"_s);
+        QTemporaryDir empty;
+        qputenv("VANTREL_PRINT_MODULE_DIR", QFile::encodeName(empty.path()));
+        const auto restore = qScopeGuard([] { qunsetenv("VANTREL_PRINT_MODULE_DIR"); });
+        w.dialogs->boxes.clear();
+        w.dialogs->printer_prompts.clear();
+        QTest::mouseClick(w.button(u"Print..."_s), Qt::LeftButton);
+        QVERIFY(w.dialogs->printer_prompts.isEmpty());
+        QCOMPARE(w.dialogs->boxes.size(), 1);
+        QCOMPARE(w.dialogs->boxes[0].kind, u"error"_s);
+        QCOMPARE(w.dialogs->boxes[0].title, u"Print"_s);
+        const QString message = w.dialogs->boxes[0].message;
+        QVERIFY2(message.startsWith(u"Printing is not available"_s), qPrintable(message));
+        QVERIFY2(message.contains(empty.filePath(u"libvantrel_print"_s)), qPrintable(message));
+        w.dialogs->boxes.clear();
+        const QString path = empty.filePath(u"card.pdf"_s);
+        w.dialogs->file_answers.push_back(path);
+        QTest::mouseClick(w.button(u"Save as PDF..."_s), Qt::LeftButton);
+        QVERIFY(w.dialogs->boxes.isEmpty());
+        QCOMPARE(pdf_pages(path), 1);
+    }
+
+    // The print module is loaded from the folder beside the program's, in the build tree as in an installation; a
+    // job of it prints to the file it is given. A folder without the module, or with something else in its place,
+    // gives the loader's reason, which names the file.
+    void the_print_module_loads_from_beside_the_program()
+    {
+        const PrintModule module = load_print_module(print_module_folder());
+        QVERIFY2(module.make, qPrintable(module.error));
+        const std::unique_ptr<PrintJob> job(module.make(u"Polling unit 24-16-08-004"_s, u"/nowhere/card.pdf"_s));
+        QCOMPARE(job->doc_name(), u"Polling unit 24-16-08-004"_s);
+        if (QPrinterInfo::availablePrinterNames().isEmpty())
+            QCOMPARE(job->output_file(), u"/nowhere/card.pdf"_s);
+        job->print_to_file(u"/elsewhere/card.pdf"_s);
+        QCOMPARE(job->output_file(), u"/elsewhere/card.pdf"_s);
+        QCOMPARE(job->printer_name(), QString());
+    }
+    void a_print_module_that_cannot_load_says_why_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // what lies where the module should be; empty: nothing
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("not a library") << QByteArray("not a library");
+    }
+    void a_print_module_that_cannot_load_says_why()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir folder;
+        if (!content.isEmpty()) {
+            QFile file(folder.filePath(u"libvantrel_print.so"_s));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        const PrintModule module = load_print_module(folder.path());
+        QVERIFY(!module.make);
+        QVERIFY2(module.error.contains(folder.filePath(u"libvantrel_print"_s)), qPrintable(module.error));
     }
 
     // Save as PDF says whether it saved: any failure is said, with why, and leaves an older file as it was.

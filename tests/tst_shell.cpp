@@ -1,5 +1,6 @@
 #include "access/language.h"
 #include "app/dialogs.h"
+#include "app/startup_style.h"
 #include "app/vantrel_app.h"
 #include "support/fake_dialogs.h"
 #include "widgets/context_menu.h"
@@ -29,6 +30,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -77,6 +79,37 @@ class TestShell : public QObject
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // The style the program starts with draws the pictures it makes late exactly as its base style draws them, in
+    // either direction.
+    void late_standard_pictures_draw_as_the_style_s_own_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<bool>("right_to_left");
+        QTest::newRow("menu bar overflow") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << false;
+        QTest::newRow("menu bar overflow, right to left") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << true;
+        QTest::newRow("tool bar overflow") << int(QStyle::SP_ToolBarVerticalExtensionButton) << false;
+        QTest::newRow("clear button") << int(QStyle::SP_LineEditClearButton) << false;
+        QTest::newRow("a picture made at once") << int(QStyle::SP_MessageBoxWarning) << false;
+    }
+    void late_standard_pictures_draw_as_the_style_s_own()
+    {
+        QFETCH(int, which);
+        QFETCH(bool, right_to_left);
+        const auto picture = QStyle::StandardPixmap(which);
+        StartupStyle style;
+        QStyleOption option;
+        option.direction = right_to_left ? Qt::RightToLeft : Qt::LeftToRight;
+        const QIcon expected = style.baseStyle()->standardIcon(picture, &option);
+        const QIcon icon = style.standardIcon(picture, &option);
+        QVERIFY(!expected.isNull());
+        QVERIFY(!icon.isNull());
+        for (const int size : {16, 32}) {
+            const QImage shown = icon.pixmap(QSize(size, size)).toImage();
+            QVERIFY(!shown.isNull());
+            QCOMPARE(shown, expected.pixmap(QSize(size, size)).toImage());
+        }
+    }
 
     void main_window_is_built_in_order()
     {

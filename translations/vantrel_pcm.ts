@@ -467,6 +467,10 @@
         <translation>We no fit send the card go the printer %1.</translation>
     </message>
     <message>
+        <source>Printing is not available: the print module could not be loaded (%1). Save as PDF still saves the card.</source>
+        <translation>Print no dey work: we no fit load the print part of the program (%1). Save as PDF still dey save the card.</translation>
+    </message>
+    <message>
         <source>The card could not be printed to %1.</source>
         <translation>We no fit print the card enter %1.</translation>
     </message>

@@ -467,6 +467,10 @@
         <translation>A kò lè fi káàdì ránṣẹ́ sí ẹ̀rọ ìtẹ̀wé %1.</translation>
     </message>
     <message>
+        <source>Printing is not available: the print module could not be loaded (%1). Save as PDF still saves the card.</source>
+        <translation>Ìtẹ̀wé kò ṣeé ṣe: a kò lè ṣí apá ètò tí ń tẹ̀wé (%1). Fi pamọ́ bí PDF ṣì ń fi káàdì pamọ́.</translation>
+    </message>
+    <message>
         <source>The card could not be printed to %1.</source>
         <translation>A kò lè tẹ káàdì sí %1.</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "app/dialogs.h"
 
+#include "print/print_job.h"
 #include "widgets/window_placement.h"
 
 #include <QAbstractButton>
@@ -246,4 +247,10 @@ int QtDialogs::choose(QWidget* parent, const QString& title, const QString& mess
     const auto box = make_message_box(parent, BoxKind::Question, title, message, buttons);
     box->exec();
     return chosen_button(*box);
+}
+
+bool QtDialogs::ask_printer(QWidget* parent, PrintJob& job)
+{
+    // The print module's own dialog: Qt's print support is loaded with it.
+    return job.ask(parent);
 }

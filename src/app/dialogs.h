@@ -10,6 +10,7 @@ class QFileDialog;
 class QInputDialog;
 class QMessageBox;
 class QWidget;
+class PrintJob;
 
 // Every modal box, prompt and file dialog of the program goes through this seam, so tests can answer them.
 class Dialogs
@@ -26,6 +27,8 @@ public:
     virtual QString open_file_name(QWidget* parent, const QString& filters) = 0;
     // A question with buttons: the index of the pressed one, -1 when the box was closed without one.
     virtual int choose(QWidget* parent, const QString& title, const QString& message, const QStringList& buttons) = 0;
+    // Where and how to print `job`: the print dialog sets its printer. False cancels.
+    virtual bool ask_printer(QWidget* parent, PrintJob& job) = 0;
 };
 
 // The real, modal Qt dialogs.
@@ -39,6 +42,7 @@ public:
                            const QString& suggested_path = {}) override;
     QString open_file_name(QWidget* parent, const QString& filters) override;
     int choose(QWidget* parent, const QString& title, const QString& message, const QStringList& buttons) override;
+    bool ask_printer(QWidget* parent, PrintJob& job) override;
 };
 
 // The dialogs QtDialogs runs, built but not yet shown.

@@ -8,6 +8,7 @@
 #include "data/whole_file.h"
 #include "find/ballot_section.h"
 #include "find/unit_card_page.h"
+#include "print/print_loader.h"
 #include "widgets/appearance.h"
 #include "widgets/wrapped_label.h"
 
@@ -18,9 +19,6 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -46,10 +44,6 @@ RepresentativesPanel::RepresentativesPanel(const UnitIndex& index, const WardSea
       m_dialogs(std::move(dialogs))
 {
     setObjectName(u"representatives_panel"_s);
-    ask_printer = [this](QPrinter& printer) {
-        QPrintDialog dialog(&printer, this);
-        return dialog.exec() == QDialog::Accepted;
-    };
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 0, 0, 0);
@@ -358,24 +352,28 @@ void RepresentativesPanel::print_card()
     const auto card = card_for(m_card_code);
     if (!card)
         return;
-    QPrinter printer(QPrinter::HighResolution);
     // The print dialog makes its "Print to File" name from the document's: a code's slashes would make it a path.
-    const QString suggested = suggested_file_path(tr("Polling unit %1").arg(card->code), u"pdf"_s);
-    printer.setDocName(QFileInfo(suggested).completeBaseName());
     // With no printer but the file, the file is where the card goes: in the documents folder, as a saved card.
-    // Naming it with printers about would make the file the dialog's first choice.
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        printer.setOutputFileName(suggested);
-    if (!ask_printer || !ask_printer(printer))
+    const QString suggested = suggested_file_path(tr("Polling unit %1").arg(card->code), u"pdf"_s);
+    QString why;
+    const auto job = make_print_job(QFileInfo(suggested).completeBaseName(), suggested, &why);
+    if (!job) {
+        m_dialogs->error(this, tr("Print"),
+                         tr("Printing is not available: the print module could not be loaded (%1). Save as PDF "
+                            "still saves the card.")
+                             .arg(why));
         return;
-    const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
-    if (UnitCardPage(*card).paint_on(printer) == 0) {
+    }
+    if (!m_dialogs->ask_printer(this, *job))
+        return;
+    const QString file = job->output_file();
+    if (UnitCardPage(*card).paint_on(job->device()) == 0) {
         m_dialogs->error(this, tr("Print"),
                          file.isEmpty()
-                             ? tr("The card could not be sent to the printer %1.").arg(printer.printerName())
+                             ? tr("The card could not be sent to the printer %1.").arg(job->printer_name())
                              : tr("The card could not be printed to %1.").arg(QDir::toNativeSeparators(file)));
         return;
     }
-    emit card_done(file.isEmpty() ? tr("Card sent to the printer %1").arg(printer.printerName())
+    emit card_done(file.isEmpty() ? tr("Card sent to the printer %1").arg(job->printer_name())
                                   : tr("Card printed to %1").arg(QDir::toNativeSeparators(file)));
 }

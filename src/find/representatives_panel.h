@@ -16,7 +16,6 @@ class BallotSection;
 class Dialogs;
 class QGridLayout;
 class QLabel;
-class QPrinter;
 class QPushButton;
 class QVBoxLayout;
 class UnitIndex;
@@ -48,9 +47,6 @@ public:
     BallotSection* ballot() const { return m_ballot; }
     // The unit whose card the buttons make; empty unless a unit with a code is shown.
     QString card_code() const { return m_card_code; }
-
-    // Asks where to print; the print dialog unless a test replaces it. False cancels.
-    std::function<bool(QPrinter&)> ask_printer;
 
     // The card of a unit as of today, with what the ward table lacks (checked once) said on it; nullopt for an
     // unknown code.

@@ -5,11 +5,15 @@
 # Then close the window with the quit keys and expect exit status 0 within a few seconds. Then start it with a FIFO,
 # a link to /dev/zero and a damaged copy in place of each file it reads at start: its window must still show.
 # The installation keeps vantrel.ini among its configuration (<prefix>/etc/vantrel), where the program looks first.
-# Last, the Debian package: vantrel.ini in /etc/vantrel as a conffile, and lintian without errors or warnings.
-# Usage: installed_program.sh <build-dir> <resource_probe>   (needs an X display: the test script runs it under Xvfb)
+# The print module is installed where the program looks for it, and the program itself does not link Qt's print
+# support. Last, the Debian package: vantrel.ini in /etc/vantrel as a conffile, the print module, and lintian
+# without errors or warnings.
+# Usage: installed_program.sh <build-dir> <resource_probe> <print_probe>
+#        (needs an X display: the test script runs it under Xvfb)
 set -euo pipefail
 build=$(cd "$1" && pwd)
 probe=$2
+print_probe=$3
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -114,6 +118,12 @@ rm "$work/full/etc/vantrel/vantrel.ini"
 found=$("$work/full/bin/resource_probe" vantrel.ini)
 [ "$found" = "$work/full/share/vantrel/vantrel.ini" ] || fail "without /etc/vantrel/vantrel.ini it looks in: $found"
 
+# Print... loads the print module from beside the installed program; only the module links Qt's print support.
+cp "$print_probe" "$work/full/bin/print_probe"
+"$work/full/bin/print_probe" >/dev/null || fail "the installed print module does not load: $("$work/full/bin/print_probe")"
+needed=$(readelf -d "$work/full/bin/vantrel")
+if grep -q 'libQt6PrintSupport' <<<"$needed"; then fail "the program links Qt's print support"; fi
+
 # The Debian package, built apart from the build tree's own.
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null
 deb=$(ls "$work"/deb/vantrel_*.deb)
@@ -122,6 +132,7 @@ grep -q ' \./etc/vantrel/vantrel\.ini$' <<<"$contents" || fail "the package has 
 for file in lagos_data.json wards.tsv elections.tsv; do
   grep -q " \./usr/share/vantrel/$file\$" <<<"$contents" || fail "the package has no /usr/share/vantrel/$file"
 done
+grep -qE ' \./usr/lib/([^/]+/)?vantrel/libvantrel_print\.so$' <<<"$contents" || fail "the package has no print module"
 [ "$(dpkg-deb -f "$deb" Package)" = vantrel ] || fail "the package is not named vantrel"
 dpkg-deb -I "$deb" conffiles | grep -qx '/etc/vantrel/vantrel.ini' || fail "vantrel.ini is not a conffile"
 report=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)
@@ -131,4 +142,4 @@ if echo "$report" | grep -qE '^[EW]: '; then
 fi
 echo "PASS: installed vantrel started from /, loaded its database and quit with status 0; it starts and quits as well"
 echo "      with a FIFO, a link to /dev/zero or a damaged copy in place of each file it reads at start; it reads"
-echo "      vantrel.ini from its configuration folder first; lintian accepts its package"
+echo "      vantrel.ini from its configuration folder first; its print module loads; lintian accepts its package"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialogs.h"
+#include "print/print_job.h"
 
 #include <QEventLoop>
 #include <QList>
@@ -33,6 +34,12 @@ public:
         QString message;
         QPointer<QWidget> parent = {};
     };
+    struct PrinterPrompt
+    {
+        QString doc_name;
+        QString offered_file; // the file the job prints to before it is answered; empty for a printer
+        QPointer<QWidget> parent = {};
+    };
     struct Question
     {
         QString title;
@@ -44,9 +51,11 @@ public:
     QList<Box> boxes;
     QList<Prompt> prompts;
     QList<Question> questions;
+    QList<PrinterPrompt> printer_prompts;
     std::deque<std::optional<QString>> password_answers; // std::nullopt cancels
     std::deque<QString> file_answers;                    // empty cancels
     std::deque<int> choices;                             // a button's index; -1 (also when empty) closes the box
+    std::deque<QString> print_files;                     // the PDF file to print to; empty (also when none) cancels
     QList<QPointer<QWidget>> file_dialog_parents;
 
     void info(QWidget* parent, const QString& title, const QString& message) override
@@ -95,6 +104,19 @@ public:
         const int answer = choices.front();
         choices.pop_front();
         return answer;
+    }
+    bool ask_printer(QWidget* parent, PrintJob& job) override
+    {
+        printer_prompts.append({job.doc_name(), job.output_file(), parent});
+        run_nested_loop();
+        if (print_files.empty())
+            return false;
+        const QString file = print_files.front();
+        print_files.pop_front();
+        if (file.isEmpty())
+            return false;
+        job.print_to_file(file);
+        return true;
     }
 
     QString last_suffix;

@@ -1,0 +1,14 @@
+// Loads the print module as the program installed beside this probe does on its first Print...: prints "loaded",
+// or why not and ends with status 1.
+#include "print/print_loader.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const PrintModule module = load_print_module(print_module_folder());
+    QTextStream(stdout) << (module.make ? QStringLiteral("loaded") : module.error) << '\n';
+    return module.make ? 0 : 1;
+}
