@@ -5,7 +5,6 @@
 #include "data/unit_code.h"
 
 #include <QHash>
-#include <QScopeGuard>
 #include <QStringView>
 
 #include <algorithm>
@@ -608,20 +607,20 @@ using Tables = UnitIndex::Tables;
 UnitHit lga_hit(const Tables& t, quint32 lga)
 {
     const auto& l = t.lgas[lga];
-    return {QStringLiteral("LGA"), known(l.code) ? code_text(l.code, 2) : QString(), l.name, {}, {}};
+    return {KIND_LGA, known(l.code) ? code_text(l.code, 2) : QString(), l.name, {}, {}};
 }
 
 UnitHit ward_hit(const Tables& t, quint32 ward)
 {
     const auto& w = t.wards[ward];
-    return {QStringLiteral("WARD"), known(w.code) ? code_text(w.code, 3) : QString(), t.lgas[w.lga].name, w.name, {}};
+    return {KIND_WARD, known(w.code) ? code_text(w.code, 3) : QString(), t.lgas[w.lga].name, w.name, {}};
 }
 
 UnitHit unit_hit(const Tables& t, quint32 unit)
 {
     const auto& u = t.units[unit];
     const auto& w = t.wards[u.ward];
-    return {QStringLiteral("PU"), u.code != NO_CODE ? code_text(u.code, 4) : QString(), t.lgas[w.lga].name, w.name,
+    return {KIND_PU, u.code != NO_CODE ? code_text(u.code, 4) : QString(), t.lgas[w.lga].name, w.name,
             w.units[u.position]};
 }
 
@@ -733,6 +732,219 @@ private:
 // Below this many hits for the words as typed, near matches of mistyped words are looked for too.
 constexpr qsizetype FEW_HITS = 5;
 
+// A query word as the vocabulary is searched for it: a word in another spelling read as its row's first, with its
+// abbreviation group, its value as a ward number, and the forms it is looked for in (itself and, for an
+// abbreviation, its long and short forms).
+struct QueryWord
+{
+    QString text;
+    int group;
+    int numeral;
+    std::vector<QString> forms;
+};
+
+// The query's words, each once; none when there are none or more than 64 (each is one bit of a mask, and a query of
+// more words than that matches no name in practice).
+std::vector<QueryWord> read_query(QStringList words)
+{
+    QStringList read;
+    for (const QString& w : std::as_const(words)) {
+        const QStringList& first = spelling_of(w);
+        if (first.isEmpty())
+            read.append(w);
+        else
+            read.append(first);
+    }
+    read.removeDuplicates();
+    std::vector<QueryWord> q;
+    if (read.size() > 64)
+        return q;
+    for (const QString& w : std::as_const(read)) {
+        QueryWord word{w, abbreviation_group(w), numeral_value(w), {w}};
+        if (word.group >= 0)
+            for (const char16_t* f : ABBREVIATIONS[size_t(word.group)])
+                word.forms.push_back(QString::fromUtf16(f));
+        q.push_back(std::move(word));
+    }
+    return q;
+}
+
+// Which query words each word of the vocabulary matches: at its start (any), as a whole word (whole), or only within
+// a few edits of a mistyped query word (near). `any` and `whole` are the tables' own masks, all zero between queries,
+// so that a query pays for the words it marks and not for the whole vocabulary; `near` is made when needed.
+class VocabularyMarks
+{
+public:
+    explicit VocabularyMarks(const Tables& t) : t(t), any(t.any_marks), whole(t.whole_marks), m_marked(t.marked_words)
+    {
+    }
+    ~VocabularyMarks()
+    {
+        for (quint32 v : m_marked)
+            any[v] = whole[v] = 0;
+        m_marked.clear();
+    }
+    Q_DISABLE_COPY_MOVE(VocabularyMarks)
+
+    const Tables& t;
+    std::vector<quint64>& any;
+    std::vector<quint64>& whole;
+    std::vector<quint64> near; // empty until mark_near
+
+    // Marks the words that begin with a query word or one of its forms, the abbreviations whose long form it begins,
+    // and the ward numbers it is; returns the query words marked anywhere.
+    quint64 mark_as_typed(const std::vector<QueryWord>& q)
+    {
+        quint64 seen = 0;
+        const auto mark = [&](quint32 v, quint64 bit, bool is_whole) {
+            if (!any[v])
+                m_marked.push_back(v);
+            any[v] |= bit;
+            if (is_whole)
+                whole[v] |= bit;
+            seen |= bit;
+        };
+        for (size_t k = 0; k < q.size(); ++k) {
+            const quint64 bit = quint64(1) << k;
+            for (const QString& g : q[k].forms) {
+                auto it = std::lower_bound(t.sorted_words.begin(), t.sorted_words.end(), g,
+                                           [&](quint32 v, const QString& text) {
+                                               return code_units(t.vocabulary[v].text) < code_units(text);
+                                           });
+                for (; it != t.sorted_words.end() && t.vocabulary[*it].text.startsWith(g); ++it)
+                    mark(*it, bit, t.vocabulary[*it].text == q[k].text);
+            }
+            if (q[k].group >= 0) {
+                for (quint32 v : t.group_words[size_t(q[k].group)])
+                    mark(v, bit, true);
+            }
+            // Abbreviations whose long form the query word begins ("prim" finds PRY).
+            for (size_t g = 0; g < ABBREVIATIONS.size(); ++g) {
+                bool begins = false;
+                for (const char16_t* f : ABBREVIATIONS[g]) {
+                    const QString form = QString::fromUtf16(f);
+                    for (const QString& qf : q[k].forms)
+                        begins = begins || form.startsWith(qf);
+                }
+                if (begins) {
+                    for (quint32 v : t.group_words[g])
+                        mark(v, bit, false);
+                }
+            }
+            if (q[k].numeral) {
+                for (quint32 v : t.numeral_words[size_t(q[k].numeral)])
+                    mark(v, bit, true);
+            }
+        }
+        m_seen = seen;
+        return seen;
+    }
+
+    // Marks, for each query word of four letters or more, the words within a few edits of it that it does not
+    // already match; returns the query words marked anywhere, as typed or near, or 0 when no word is near one.
+    quint64 mark_near(const std::vector<QueryWord>& q)
+    {
+        near.assign(t.vocabulary.size(), 0);
+        quint64 near_seen = m_seen;
+        bool any_near = false;
+        const auto mark = [&](quint32 v, quint64 bit) {
+            near[v] |= bit;
+            near_seen |= bit;
+            any_near = true;
+        };
+        for (size_t k = 0; k < q.size(); ++k) {
+            const int edits = edits_allowed(q[k].text.size());
+            if (edits == 0)
+                continue;
+            const quint64 bit = quint64(1) << k;
+            const std::u16string_view typed = code_units(q[k].text);
+            for (quint32 v = 0; v < t.vocabulary.size(); ++v) {
+                if (!(any[v] & bit) && within_edits(typed, code_units(t.vocabulary[v].text), edits))
+                    mark(v, bit);
+            }
+            // A mistyped long form finds its abbreviations ("primry" finds PRY).
+            for (size_t g = 0; g < ABBREVIATIONS.size(); ++g) {
+                for (const char16_t* f : ABBREVIATIONS[g]) {
+                    const std::u16string_view form(f);
+                    if (form.size() >= 4 && within_edits(typed, form, edits)) {
+                        for (quint32 v : t.group_words[g]) {
+                            if (!(any[v] & bit))
+                                mark(v, bit);
+                        }
+                        break;
+                    }
+                }
+            }
+        }
+        if (!any_near) {
+            near.clear();
+            return 0;
+        }
+        return near_seen;
+    }
+
+private:
+    std::vector<quint32>& m_marked;
+    quint64 m_seen = 0;
+};
+
+// Offers every LGA, ward and unit that the marks match on every query word (`all`), with its rank: a place matches
+// a word that its own name or a name above it matches.
+void offer_places(const Tables& t, const VocabularyMarks& marks, quint64 all, TopHits& found)
+{
+    const std::vector<quint64>& any = marks.any;
+    const std::vector<quint64>& whole = marks.whole;
+    const std::vector<quint64>& near = marks.near;
+    const auto masks = [&](const std::vector<quint32>& ids, quint64& a, quint64& w, quint64& n) {
+        for (quint32 id : ids) {
+            a |= any[id];
+            w |= whole[id];
+            if (!near.empty())
+                n |= near[id];
+        }
+    };
+    std::vector<quint64> lga_any(t.lgas.size()), lga_whole(t.lgas.size()), lga_near(t.lgas.size());
+    for (quint32 l = 0; l < t.lgas.size(); ++l) {
+        masks(t.lgas[l].words, lga_any[l], lga_whole[l], lga_near[l]);
+        if ((lga_any[l] | lga_near[l]) == all)
+            found.offer({std::popcount(all & ~lga_any[l]), 0, 0, std::popcount(lga_whole[l]), 0,
+                         std::popcount(lga_any[l]), quint64(t.lgas[l].tree_rank), l});
+    }
+    for (quint32 w = 0; w < t.wards.size(); ++w) {
+        const auto& ward = t.wards[w];
+        quint64 own = 0, own_whole = 0, own_near = 0;
+        masks(ward.words, own, own_whole, own_near);
+        const quint64 ward_any = own | lga_any[ward.lga];
+        const quint64 ward_whole = own_whole | lga_whole[ward.lga];
+        const quint64 ward_near = own_near | lga_near[ward.lga];
+        if ((ward_any | ward_near) == all)
+            found.offer({std::popcount(all & ~ward_any), 1, 0, std::popcount(ward_whole), 0, std::popcount(own),
+                         quint64(ward.tree_rank), w});
+        const quint32 end_unit = w + 1 < t.wards.size() ? t.wards[w + 1].first_unit : quint32(t.units.size());
+        for (quint32 u = ward.first_unit; u < end_unit; ++u) {
+            quint64 unit_any = 0, unit_whole = 0, unit_near = 0, unit_start = 0, unit_loose = 0;
+            const qsizetype stop = t.words_end(u);
+            for (qsizetype i = t.units[u].words_begin; i < stop; ++i) {
+                const quint32 v = t.unit_words[size_t(i)];
+                unit_any |= any[v];
+                unit_whole |= whole[v];
+                if (!near.empty())
+                    unit_near |= near[v];
+                const quint8 kind = t.unit_word_kinds[size_t(i)];
+                if (kind & Tables::FIRST_WORD)
+                    unit_start |= any[v];
+                if (!(kind & Tables::IN_COMPOUND))
+                    unit_loose |= any[v];
+            }
+            const quint64 matched = unit_any | ward_any;
+            if ((matched | unit_near | ward_near) == all)
+                found.offer({std::popcount(all & ~matched), 2, std::popcount(unit_start),
+                             std::popcount(unit_whole | ward_whole), std::popcount(unit_loose), std::popcount(unit_any),
+                             (quint64(ward.tree_rank) << 32) | t.units[u].position, u});
+        }
+    }
+}
+
 } // namespace
 
 QList<UnitHit> find_units(const UnitIndex& index, const QString& query, int limit, qsizetype* total)
@@ -761,193 +973,18 @@ FindResult find_places(const UnitIndex& index, const QString& query, QStringList
         result.exact = result.hits.size();
         return result;
     }
-
-    // A word in another spelling is read as its row's first (which the index holds for every spelling).
-    QStringList read;
-    for (const QString& w : std::as_const(words)) {
-        const QStringList& first = spelling_of(w);
-        if (first.isEmpty())
-            read.append(w);
-        else
-            read.append(first);
-    }
-    words = std::move(read);
-    words.removeDuplicates();
-    // Each query word is one bit of a mask; a query of more words than that matches no name in practice.
-    if (words.isEmpty() || words.size() > 64)
+    const std::vector<QueryWord> q = read_query(std::move(words));
+    if (q.empty())
         return result;
-    struct QueryWord
-    {
-        QString text;
-        int group;
-        int numeral;
-    };
-    std::vector<QueryWord> q;
-    for (const QString& w : std::as_const(words))
-        q.push_back({w, abbreviation_group(w), numeral_value(w)});
-
-    const auto forms = [](const QString& text, int group) {
-        std::vector<QString> out{text};
-        if (group >= 0)
-            for (const char16_t* f : ABBREVIATIONS[group])
-                out.push_back(QString::fromUtf16(f));
-        return out;
-    };
-    std::vector<std::vector<QString>> query_forms;
-    for (const auto& w : q)
-        query_forms.push_back(forms(w.text, w.group));
-
-    // Which query words each word of the vocabulary matches (at its start), and which of them as a whole word: the
-    // tables' own masks, all zero between queries, so that a query pays for the words it marks and not for the whole
-    // vocabulary.
-    std::vector<quint64>& any = t.any_marks;
-    std::vector<quint64>& whole = t.whole_marks;
-    std::vector<quint32>& marked = t.marked_words;
-    const auto unmark = qScopeGuard([&] {
-        for (quint32 v : marked)
-            any[v] = whole[v] = 0;
-        marked.clear();
-    });
-    quint64 seen = 0;
-    const auto mark = [&](quint32 v, quint64 bit, bool is_whole) {
-        if (!any[v])
-            marked.push_back(v);
-        any[v] |= bit;
-        if (is_whole)
-            whole[v] |= bit;
-        seen |= bit;
-    };
-    for (size_t k = 0; k < q.size(); ++k) {
-        const quint64 bit = quint64(1) << k;
-        // Words that begin with the query word or with one of its long or short forms.
-        for (const QString& g : query_forms[k]) {
-            auto it =
-                std::lower_bound(t.sorted_words.begin(), t.sorted_words.end(), g, [&](quint32 v, const QString& text) {
-                    return code_units(t.vocabulary[v].text) < code_units(text);
-                });
-            for (; it != t.sorted_words.end() && t.vocabulary[*it].text.startsWith(g); ++it)
-                mark(*it, bit, t.vocabulary[*it].text == q[k].text);
-        }
-        if (q[k].group >= 0) {
-            for (quint32 v : t.group_words[size_t(q[k].group)])
-                mark(v, bit, true);
-        }
-        // Abbreviations whose long form the query word begins ("prim" finds PRY).
-        for (size_t g = 0; g < ABBREVIATIONS.size(); ++g) {
-            bool begins = false;
-            for (const char16_t* f : ABBREVIATIONS[g]) {
-                const QString form = QString::fromUtf16(f);
-                for (const QString& qf : query_forms[k])
-                    begins = begins || form.startsWith(qf);
-            }
-            if (begins) {
-                for (quint32 v : t.group_words[g])
-                    mark(v, bit, false);
-            }
-        }
-        if (q[k].numeral) {
-            for (quint32 v : t.numeral_words[size_t(q[k].numeral)])
-                mark(v, bit, true);
-        }
-    }
     const quint64 all = q.size() == 64 ? ~quint64(0) : (quint64(1) << q.size()) - 1;
 
-    // Near matches: which query words each vocabulary word is within a few edits of; empty until needed.
-    std::vector<quint64> near;
-    const auto offer_all = [&](TopHits& found) {
-        const auto masks = [&](const std::vector<quint32>& ids, quint64& a, quint64& w, quint64& n) {
-            for (quint32 id : ids) {
-                a |= any[id];
-                w |= whole[id];
-                if (!near.empty())
-                    n |= near[id];
-            }
-        };
-        std::vector<quint64> lga_any(t.lgas.size()), lga_whole(t.lgas.size()), lga_near(t.lgas.size());
-        for (quint32 l = 0; l < t.lgas.size(); ++l) {
-            masks(t.lgas[l].words, lga_any[l], lga_whole[l], lga_near[l]);
-            if ((lga_any[l] | lga_near[l]) == all)
-                found.offer({std::popcount(all & ~lga_any[l]), 0, 0, std::popcount(lga_whole[l]), 0,
-                             std::popcount(lga_any[l]), quint64(t.lgas[l].tree_rank), l});
-        }
-        for (quint32 w = 0; w < t.wards.size(); ++w) {
-            const auto& ward = t.wards[w];
-            quint64 own = 0, own_whole = 0, own_near = 0;
-            masks(ward.words, own, own_whole, own_near);
-            const quint64 ward_any = own | lga_any[ward.lga];
-            const quint64 ward_whole = own_whole | lga_whole[ward.lga];
-            const quint64 ward_near = own_near | lga_near[ward.lga];
-            if ((ward_any | ward_near) == all)
-                found.offer({std::popcount(all & ~ward_any), 1, 0, std::popcount(ward_whole), 0, std::popcount(own),
-                             quint64(ward.tree_rank), w});
-            const quint32 end_unit = w + 1 < t.wards.size() ? t.wards[w + 1].first_unit : quint32(t.units.size());
-            for (quint32 u = ward.first_unit; u < end_unit; ++u) {
-                quint64 unit_any = 0, unit_whole = 0, unit_near = 0, unit_start = 0, unit_loose = 0;
-                const qsizetype stop = t.words_end(u);
-                for (qsizetype i = t.units[u].words_begin; i < stop; ++i) {
-                    const quint32 v = t.unit_words[size_t(i)];
-                    unit_any |= any[v];
-                    unit_whole |= whole[v];
-                    if (!near.empty())
-                        unit_near |= near[v];
-                    const quint8 kind = t.unit_word_kinds[size_t(i)];
-                    if (kind & Tables::FIRST_WORD)
-                        unit_start |= any[v];
-                    if (!(kind & Tables::IN_COMPOUND))
-                        unit_loose |= any[v];
-                }
-                const quint64 matched = unit_any | ward_any;
-                if ((matched | unit_near | ward_near) == all)
-                    found.offer({std::popcount(all & ~matched), 2, std::popcount(unit_start),
-                                 std::popcount(unit_whole | ward_whole), std::popcount(unit_loose),
-                                 std::popcount(unit_any), (quint64(ward.tree_rank) << 32) | t.units[u].position, u});
-            }
-        }
-    };
-
+    VocabularyMarks marks(t);
     TopHits found{size_t(limit)};
-    if (seen == all)
-        offer_all(found);
-    if (found.count() < FEW_HITS) {
-        near.assign(t.vocabulary.size(), 0);
-        quint64 near_seen = seen;
-        bool any_near = false;
-        for (size_t k = 0; k < q.size(); ++k) {
-            const int edits = edits_allowed(q[k].text.size());
-            if (edits == 0)
-                continue;
-            const quint64 bit = quint64(1) << k;
-            const std::u16string_view typed = code_units(q[k].text);
-            for (quint32 v = 0; v < t.vocabulary.size(); ++v) {
-                if (!(any[v] & bit) && within_edits(typed, code_units(t.vocabulary[v].text), edits)) {
-                    near[v] |= bit;
-                    near_seen |= bit;
-                    any_near = true;
-                }
-            }
-            // A mistyped long form finds its abbreviations ("primry" finds PRY).
-            for (size_t g = 0; g < ABBREVIATIONS.size(); ++g) {
-                for (const char16_t* f : ABBREVIATIONS[g]) {
-                    const std::u16string_view form(f);
-                    if (form.size() >= 4 && within_edits(typed, form, edits)) {
-                        for (quint32 v : t.group_words[g]) {
-                            if (!(any[v] & bit)) {
-                                near[v] |= bit;
-                                near_seen |= bit;
-                                any_near = true;
-                            }
-                        }
-                        break;
-                    }
-                }
-            }
-        }
-        if (near_seen == all && any_near) {
-            found = TopHits{size_t(limit)};
-            offer_all(found);
-        } else {
-            near.clear();
-        }
+    if (marks.mark_as_typed(q) == all)
+        offer_places(t, marks, all, found);
+    if (found.count() < FEW_HITS && marks.mark_near(q) == all) {
+        found = TopHits{size_t(limit)};
+        offer_places(t, marks, all, found);
     }
 
     result.total = found.count();
