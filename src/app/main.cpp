@@ -7,11 +7,16 @@
 #include <QIcon>
 #include <QLocale>
 #include <QMainWindow>
+#include <QThreadPool>
 
 int main(int argc, char* argv[])
 {
     startup_probe::start();
     QApplication app(argc, argv);
+    // The raster painter shares large fills among the global thread pool's threads. This program repaints text in
+    // areas where handing the work to other threads costs more than it saves (a new selection's panel takes about 7%
+    // less time with one thread, on two cores), and it runs nothing else in that pool.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     startup_probe::mark("application");
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setDesktopFileName(QStringLiteral("vantrel"));
