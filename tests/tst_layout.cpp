@@ -2,12 +2,12 @@
 // more (layout_small_screen) on a 683 x 384 one: a 1366 x 768 laptop screen with text at 200%. The windows' checks
 // run a third time on a real 1366 x 768 display at a scale of 200% under a window manager (layout_window_manager),
 // which gives every window a title bar.
-#include "app/dialogs.h"
 #include "app/vantrel_app.h"
 #include "find/representatives_panel.h"
 #include "find/unit_strip.h"
 #include "registry/registry_tree_model.h"
 #include "support/fake_dialogs.h"
+#include "widgets/dialogs.h"
 #include "widgets/window_placement.h"
 
 #include <QApplication>

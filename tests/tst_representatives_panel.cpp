@@ -1,6 +1,5 @@
 #include "access/keyboard_paths.h"
 #include "access/language.h"
-#include "app/dialogs.h"
 #include "app/vantrel_app.h"
 #include "data/elections.h"
 #include "data/reference_tables.h"
@@ -16,6 +15,7 @@
 #include "registry/registry_tree_model.h"
 #include "support/fake_dialogs.h"
 #include "support/jump_rule.h"
+#include "widgets/dialogs.h"
 
 #include <QApplication>
 #include <QClipboard>

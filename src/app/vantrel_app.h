@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/dialogs.h"
 #include "data/elections.h"
 #include "data/registry_model.h"
 #include "data/representatives.h"
 #include "data/unit_index.h"
+#include "widgets/dialogs.h"
 
 #include <QList>
 #include <QModelIndex>

@@ -2,7 +2,6 @@
 
 #include "access/language.h"
 
-#include "app/dialogs.h"
 #include "data/unit_card.h"
 #include "data/unit_index.h"
 #include "data/whole_file.h"
@@ -10,6 +9,7 @@
 #include "find/unit_card_page.h"
 #include "print/print_loader.h"
 #include "widgets/appearance.h"
+#include "widgets/dialogs.h"
 #include "widgets/wrapped_label.h"
 
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/dialogs.h"
 #include "print/print_job.h"
+#include "widgets/dialogs.h"
 
 #include <QEventLoop>
 #include <QList>

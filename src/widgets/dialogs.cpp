@@ -1,4 +1,4 @@
-#include "app/dialogs.h"
+#include "widgets/dialogs.h"
 
 #include "print/print_job.h"
 #include "widgets/window_placement.h"
