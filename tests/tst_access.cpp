@@ -7,6 +7,7 @@
 #include "offices/smart_text.h"
 #include "support/app_fixture.h"
 #include "support/fake_dialogs.h"
+#include "support/windows.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -60,27 +61,6 @@ QModelIndex row_of(AppFixture& fx, const QStringList& texts)
         parent = match;
     }
     return parent;
-}
-
-QWidget* only_window(const QString& title)
-{
-    QWidget* found = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible() || w->windowTitle() != title)
-            continue;
-        if (found)
-            return nullptr;
-        found = w;
-    }
-    return found;
-}
-
-QPushButton* button_in(const QWidget* window, const QString& text)
-{
-    for (QPushButton* b : window->findChildren<QPushButton*>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
 }
 
 // Presses Tab in the window until `target` has the keyboard; false when Tab never reaches it.

@@ -7,6 +7,7 @@
 #include "find/unit_strip.h"
 #include "registry/registry_tree_model.h"
 #include "support/fake_dialogs.h"
+#include "support/windows.h"
 #include "widgets/dialogs.h"
 #include "widgets/window_placement.h"
 
@@ -53,20 +54,6 @@ bool reachable(QMainWindow& window, QWidget* widget)
     }
     const QRect shown(widget->mapTo(view, QPoint(0, 0)), widget->size().boundedTo(view->size()));
     return view->rect().contains(shown);
-}
-
-// The visible top-level window with this title; null when there is none or several.
-QWidget* only_window(const QString& title)
-{
-    QWidget* found = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible() || w->windowTitle() != title)
-            continue;
-        if (found)
-            return nullptr;
-        found = w;
-    }
-    return found;
 }
 
 // Shows `window` and waits until it is on the screen and, under a window manager, framed: the windows it owns take

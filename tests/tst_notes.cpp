@@ -4,6 +4,7 @@
 #include "notes/recovery.h"
 #include "support/app_fixture.h"
 #include "support/fake_dialogs.h"
+#include "support/windows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -98,29 +99,6 @@ QStringList prompt_titles(const FakeDialogs& dialogs)
     for (const auto& prompt : dialogs.prompts)
         out << prompt.title;
     return out;
-}
-
-QList<QWidget*> open_windows(const QString& title)
-{
-    QList<QWidget*> found;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowTitle() == title)
-            found << w;
-    return found;
-}
-
-QWidget* only_window(const QString& title)
-{
-    const QList<QWidget*> found = open_windows(title);
-    return found.size() == 1 ? found.first() : nullptr;
-}
-
-QPushButton* button_in(const QWidget* window, const QString& text)
-{
-    for (QPushButton* b : window->findChildren<QPushButton*>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
 }
 
 // Exports the notes to `path` through the export window, as a user would.
