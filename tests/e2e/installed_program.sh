@@ -28,6 +28,22 @@ cmake --install "$build" --prefix "$work/full" >/dev/null
 cp -a "$work/full" "$work/nodb"
 rm "$work/nodb/share/vantrel/lagos_data.json"
 
+# Presses the quit keys in the focused window, then waits for the program to end with status 0; `context` ends the
+# failure lines.
+quit_and_wait() {
+  local pid=$1 context=$2
+  xdotool key ctrl+q
+  local waited=0
+  while kill -0 "$pid" 2>/dev/null; do
+    sleep 0.2
+    waited=$((waited + 1))
+    [ "$waited" -le 25 ] || fail "vantrel did not end within 5 seconds of the quit keys $context"
+  done
+  local status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "vantrel ended with status $status $context"
+}
+
 # Starts the program of a prefix from /, opens the first LGA, prints a digest of the window's picture, quits.
 run_and_picture() {
   local prefix=$1
@@ -42,16 +58,7 @@ run_and_picture() {
   xdotool key --delay 150 Down Right
   sleep 1
   xwd -id "$wid" -silent | md5sum | cut -d' ' -f1
-  xdotool key ctrl+q
-  local waited=0
-  while kill -0 "$pid" 2>/dev/null; do
-    sleep 0.2
-    waited=$((waited + 1))
-    [ "$waited" -le 25 ] || fail "vantrel did not end within 5 seconds of the quit keys ($prefix)"
-  done
-  local status=0
-  wait "$pid" || status=$?
-  [ "$status" -eq 0 ] || fail "vantrel ended with status $status ($prefix)"
+  quit_and_wait "$pid" "($prefix)"
 }
 
 with_db=$(run_and_picture "$work/full")
@@ -70,16 +77,7 @@ start_and_quit() {
   wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vantrel$' | head -n 1) ||
     fail "no window within 20 seconds with $what"
   xdotool windowfocus --sync "$wid"
-  xdotool key ctrl+q
-  local waited=0
-  while kill -0 "$pid" 2>/dev/null; do
-    sleep 0.2
-    waited=$((waited + 1))
-    [ "$waited" -le 25 ] || fail "vantrel did not end within 5 seconds of the quit keys with $what"
-  done
-  local status=0
-  wait "$pid" || status=$?
-  [ "$status" -eq 0 ] || fail "vantrel ended with status $status with $what"
+  quit_and_wait "$pid" "with $what"
 }
 # vantrel.ini is read from the configuration folder when a regular file is there, else from the resource folder:
 # the hostile file takes both places.
