@@ -6,12 +6,9 @@
 #include "find/find_bar.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMainWindow>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -149,16 +146,8 @@ void first_keystroke(benchmark::State& state, const QString& database)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        QTemporaryDir dir;
-        if (!QFile::link(database, dir.filePath(QStringLiteral("lagos_data.json"))))
-            qFatal("cannot link %s", qPrintable(database));
-        const QString here = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        auto window = std::make_unique<QMainWindow>();
-        auto* app = new VantrelApp(window.get());
-        QDir::setCurrent(here);
-        app->prepare_search_after_first_paint();
-        window->show();
+        auto shown = std::make_unique<ShownApp>(database, true);
+        VantrelApp* app = shown->app;
         while (!app->unit_index.ready())
             QApplication::processEvents(QEventLoop::AllEvents, 10);
         QApplication::processEvents();
@@ -167,14 +156,14 @@ void first_keystroke(benchmark::State& state, const QString& database)
         app->find_bar->results()->repaint();
         QApplication::processEvents();
         state.PauseTiming();
-        window.reset();
+        shown.reset();
         state.ResumeTiming();
     }
 }
 
 void BM_FindFirstKeystrokeShipped(benchmark::State& state)
 {
-    first_keystroke(state, QDir::current().absoluteFilePath(shipped()));
+    first_keystroke(state, {});
 }
 BENCHMARK(BM_FindFirstKeystrokeShipped)->Unit(benchmark::kMillisecond)->Iterations(5);
 
