@@ -471,12 +471,10 @@ public:
             for (const auto& ward : lga.second)
                 total += qsizetype(ward.second.size());
         out.reserve(size_t(total));
-        // The two maps took their keys in the same order, so their entries pair up by position.
-        for (qsizetype l = 0; l < model.size(); ++l) {
-            const auto& wards = m_codes.at(l).second;
-            for (qsizetype w = 0; w < wards.size(); ++w)
-                out.insert(out.end(), wards.at(w).second.begin(), wards.at(w).second.end());
-        }
+        // The codes' map took its keys in the model's order, so it lists the units as the model does.
+        for (const auto& lga : m_codes)
+            for (const auto& ward : lga.second)
+                out.insert(out.end(), ward.second.begin(), ward.second.end());
         m_codes.clear();
         return out;
     }
