@@ -127,7 +127,7 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null
 deb=$(ls "$work"/deb/vantrel_*.deb)
 contents=$(dpkg-deb -c "$deb")
 grep -q ' \./etc/vantrel/vantrel\.ini$' <<<"$contents" || fail "the package has no /etc/vantrel/vantrel.ini"
-for file in lagos_data.json wards.tsv elections.tsv; do
+for file in lagos_data.json wards.tsv elections.tsv occupiers.tsv; do
   grep -q " \./usr/share/vantrel/$file\$" <<<"$contents" || fail "the package has no /usr/share/vantrel/$file"
 done
 grep -qE ' \./usr/lib/([^/]+/)?vantrel/libvantrel_print\.so$' <<<"$contents" || fail "the package has no print module"
