@@ -1,0 +1,622 @@
+#include "data/data_update.h"
+
+#include "data/database_loader.h"
+#include "data/elections.h"
+#include "data/occupiers_file.h"
+#include "data/regular_file.h"
+#include "data/representatives.h"
+#include "data/table_file.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <sodium.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString MANIFEST_NAME = u"MANIFEST"_s;
+const QString SIGNATURE_NAME = u"MANIFEST.minisig"_s;
+
+// What a member may weigh. The database's cap is the loader's; the shipped tables are under 50 kB.
+constexpr qint64 MAX_TABLE_SIZE = qint64(4) * 1024 * 1024;
+constexpr qint64 MAX_SIGNATURE_SIZE = 4 * 1024;
+constexpr qint64 MAX_UNPACKED_SIZE = MAX_DATABASE_SIZE + 3 * MAX_TABLE_SIZE + MAX_MANIFEST_SIZE + MAX_SIGNATURE_SIZE;
+// A gzip'd update inflates a few times, its JSON perhaps twenty; past this many times the file's size, once past
+// MIN_INFLATED_CHECK, it is made to fill memory or disk, and the reading stops there.
+constexpr qint64 MAX_INFLATION = 200;
+constexpr qint64 MIN_INFLATED_CHECK = qint64(1024) * 1024;
+
+constexpr qsizetype KEYNUM_BYTES = 8;
+
+qint64 member_cap(const QString& name)
+{
+    if (name == MANIFEST_NAME)
+        return MAX_MANIFEST_SIZE;
+    if (name == SIGNATURE_NAME)
+        return MAX_SIGNATURE_SIZE;
+    return name == u"lagos_data.json"_s ? MAX_DATABASE_SIZE : MAX_TABLE_SIZE;
+}
+
+// A name from the archive as the voter reads it: quoted, one line, cut when long.
+QString shown_name(const QString& name)
+{
+    return quoted_field(name);
+}
+
+// The refusals, one sentence each, distinct per cause.
+QString not_opened(const QString& why)
+{
+    return QCoreApplication::translate(
+               "DataUpdate",
+               "The update file could not be opened (%1). Check that it is still there and that you may read it.")
+        .arg(why);
+}
+QString not_a_file()
+{
+    return QCoreApplication::translate(
+        "DataUpdate",
+        "This is not a file but a folder, pipe or device, so it was not used. Choose the update file itself.");
+}
+QString empty_file()
+{
+    return QCoreApplication::translate(
+        "DataUpdate", "This file is empty, so it is not a Vantrel data update. Download the update again.");
+}
+QString not_an_update()
+{
+    return QCoreApplication::translate(
+        "DataUpdate",
+        "This is not a Vantrel data update, so it was not used. Choose the .vantrel file you received from the "
+        "publisher.");
+}
+QString damaged(const QString& why)
+{
+    return QCoreApplication::translate(
+               "DataUpdate", "This update file is damaged or incomplete (%1), so it was not used. Download it again.")
+        .arg(why);
+}
+QString foreign_member(const QString& what)
+{
+    return QCoreApplication::translate(
+               "DataUpdate",
+               "This update file holds %1, which no update holds, so it was not used. Ask for an update from the "
+               "official publisher.")
+        .arg(what);
+}
+QString member_twice(const QString& name)
+{
+    return QCoreApplication::translate(
+               "DataUpdate",
+               "This update file holds %1 twice, so it was not used. Ask for an update from the official publisher.")
+        .arg(shown_name(name));
+}
+QString unknown_member(const QString& name)
+{
+    return QCoreApplication::translate(
+               "DataUpdate",
+               "This update holds a file this version of Vantrel does not know (%1), so it was not used. It may be "
+               "meant for a newer version of Vantrel.")
+        .arg(shown_name(name));
+}
+QString member_too_large(const QString& name)
+{
+    return QCoreApplication::translate("DataUpdate",
+                                       "This update file holds a %1 far larger than any real one, so it was not used.")
+        .arg(name);
+}
+QString inflates_too_far()
+{
+    return QCoreApplication::translate(
+        "DataUpdate",
+        "This update file unpacks to far more than any real update (it may be made to fill the disk), so it was "
+        "not used.");
+}
+QString no_manifest()
+{
+    return QCoreApplication::translate(
+        "DataUpdate", "This archive holds no MANIFEST, so it is not a Vantrel data update and was not used.");
+}
+QString no_signature()
+{
+    return QCoreApplication::translate(
+        "DataUpdate",
+        "This update carries no signature, so it was not used. Ask for an update from the official publisher.");
+}
+QString bad_signature_file()
+{
+    return QCoreApplication::translate(
+        "DataUpdate",
+        "The signature of this update (MANIFEST.minisig) is damaged, so it was not used. Download the update "
+        "again.");
+}
+QString no_trusted_key()
+{
+    return QCoreApplication::translate(
+        "DataUpdate",
+        "This installation trusts no update publisher, so no data update can be used. Its settings must name "
+        "the publisher's key.");
+}
+QString untrusted()
+{
+    return QCoreApplication::translate(
+        "DataUpdate",
+        "This file is not signed by a publisher this installation trusts, so it was not used. Ask for an update "
+        "from the official publisher.");
+}
+QString changed(const QString& what)
+{
+    return QCoreApplication::translate(
+               "DataUpdate",
+               "This update has been changed since it was signed (%1 does not match its signature), so it was not "
+               "used.")
+        .arg(what);
+}
+QString bad_manifest(const QString& why)
+{
+    return QCoreApplication::translate(
+               "DataUpdate",
+               "This update's MANIFEST cannot be read (%1), so it was not used. Ask the publisher for a corrected "
+               "update.")
+        .arg(why);
+}
+QString not_listed(const QString& name)
+{
+    return QCoreApplication::translate("DataUpdate",
+                                       "This update holds %1, which its MANIFEST does not list, so it was not used.")
+        .arg(name);
+}
+QString not_held(const QString& name)
+{
+    return QCoreApplication::translate(
+               "DataUpdate",
+               "This update is incomplete: its MANIFEST lists %1, which the file does not hold, so it was not used. "
+               "Download it again.")
+        .arg(name);
+}
+QString unusable(const QString& name, const QString& why)
+{
+    return QCoreApplication::translate(
+               "DataUpdate",
+               "The %1 in this update cannot be used (%2), so the update was not used. Ask the publisher for a "
+               "corrected update.")
+        .arg(name, why);
+}
+QString disagree(const QString& first, const QString& second, const QString& why)
+{
+    return QCoreApplication::translate("DataUpdate",
+                                       "The %1 and %2 in this update do not agree (%3), so it was not used.")
+        .arg(first, second, why);
+}
+QString not_unpacked(const QString& why)
+{
+    return QCoreApplication::translate("DataUpdate",
+                                       "The update could not be unpacked (%1). Make room on the disk and try again.")
+        .arg(why);
+}
+
+// The minisign signature of the MANIFEST, as minisign writes it: an untrusted comment, the signature (algorithm,
+// key number, Ed25519 signature), the trusted comment and the global signature over signature and trusted comment.
+struct Signature
+{
+    bool prehashed = false; // "ED": the signed message is the BLAKE2b-512 of the file; "Ed": the file itself
+    QByteArray keynum;
+    QByteArray signature;
+    QByteArray trusted_comment;
+    QByteArray global_signature;
+};
+
+std::optional<QByteArray> strict_base64(const QByteArray& text, qsizetype size)
+{
+    const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.size() != size)
+        return std::nullopt;
+    return decoded.decoded;
+}
+
+std::optional<Signature> parse_signature(const QByteArray& bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    // minisign ends each line with LF and ignores a CR before it.
+    for (QByteArray& line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    while (lines.size() > 4 && lines.last().isEmpty())
+        lines.removeLast();
+    if (lines.size() != 4 || !lines[0].startsWith("untrusted comment: ") || !lines[2].startsWith("trusted comment: "))
+        return std::nullopt;
+    const auto main = strict_base64(lines[1], 2 + KEYNUM_BYTES + crypto_sign_BYTES);
+    const auto global = strict_base64(lines[3], crypto_sign_BYTES);
+    if (!main || !global)
+        return std::nullopt;
+    Signature out;
+    const QByteArray algorithm = main->left(2);
+    if (algorithm != "ED" && algorithm != "Ed")
+        return std::nullopt;
+    out.prehashed = algorithm == "ED";
+    out.keynum = main->mid(2, KEYNUM_BYTES);
+    out.signature = main->mid(2 + KEYNUM_BYTES);
+    out.trusted_comment = lines[2].mid(qsizetype(sizeof "trusted comment: ") - 1);
+    out.global_signature = *global;
+    return out;
+}
+
+struct PublicKey
+{
+    QByteArray keynum;
+    QByteArray key;
+};
+
+// minisign.pub's second line: "Ed", the key number, the Ed25519 public key. Lines that are not one are passed over.
+QList<PublicKey> parse_keys(const QStringList& trusted_keys)
+{
+    QList<PublicKey> keys;
+    for (const QString& text : trusted_keys) {
+        const auto decoded = strict_base64(text.trimmed().toLatin1(), 2 + KEYNUM_BYTES + crypto_sign_PUBLICKEYBYTES);
+        if (decoded && decoded->startsWith("Ed"))
+            keys.append({decoded->mid(2, KEYNUM_BYTES), decoded->mid(2 + KEYNUM_BYTES)});
+    }
+    return keys;
+}
+
+// The key number as minisign prints it: the little-endian 64-bit number in upper-case hex.
+QString key_id_of(QByteArray keynum)
+{
+    std::reverse(keynum.begin(), keynum.end());
+    return QString::fromLatin1(keynum.toHex().toUpper());
+}
+
+bool verify(const QByteArray& signature, const QByteArray& message, const QByteArray& key)
+{
+    return crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(signature.constData()),
+                                       reinterpret_cast<const unsigned char*>(message.constData()),
+                                       quint64(message.size()),
+                                       reinterpret_cast<const unsigned char*>(key.constData())) == 0;
+}
+
+// Why the MANIFEST's signature does not hold, or an empty text; *key_id gets the signing key's id.
+QString check_signature(const QByteArray& manifest, const QByteArray& signature_file, const QStringList& trusted_keys,
+                        QString* key_id)
+{
+    static const bool sodium_ready = sodium_init() >= 0;
+    if (!sodium_ready)
+        return untrusted();
+    const std::optional<Signature> signature = parse_signature(signature_file);
+    if (!signature)
+        return bad_signature_file();
+    const QList<PublicKey> keys = parse_keys(trusted_keys);
+    if (keys.isEmpty())
+        return no_trusted_key();
+    const auto key = std::find_if(keys.begin(), keys.end(),
+                                  [&](const PublicKey& candidate) { return candidate.keynum == signature->keynum; });
+    if (key == keys.end())
+        return untrusted();
+    QByteArray message = manifest;
+    if (signature->prehashed) {
+        message.resize(crypto_generichash_BYTES_MAX);
+        crypto_generichash(reinterpret_cast<unsigned char*>(message.data()), size_t(message.size()),
+                           reinterpret_cast<const unsigned char*>(manifest.constData()), quint64(manifest.size()),
+                           nullptr, 0);
+    }
+    if (!verify(signature->signature, message, key->key))
+        return changed(MANIFEST_NAME);
+    if (!verify(signature->global_signature, signature->signature + signature->trusted_comment, key->key))
+        return changed(QCoreApplication::translate("DataUpdate", "its trusted comment"));
+    *key_id = key_id_of(signature->keynum);
+    return {};
+}
+
+struct ArchiveFree
+{
+    void operator()(archive* a) const { archive_read_free(a); }
+};
+
+// The update file as libarchive reads it: never past the size it had when opened, so a file that grows meanwhile
+// cannot make the reading last longer.
+struct Source
+{
+    QFile* file;
+    qint64 left;
+    QByteArray buffer = QByteArray(64 * 1024, Qt::Uninitialized);
+};
+
+la_ssize_t read_source(archive* a, void* data, const void** block)
+{
+    Source* source = static_cast<Source*>(data);
+    const qint64 got = source->file->read(source->buffer.data(), std::min<qint64>(source->buffer.size(), source->left));
+    if (got < 0) {
+        archive_set_error(a, EIO, "the file cannot be read");
+        return -1;
+    }
+    source->left -= got;
+    *block = source->buffer.constData();
+    return la_ssize_t(got);
+}
+
+// libarchive's last error, for a voter's parenthesis.
+QString archive_error(archive* a)
+{
+    const char* text = archive_error_string(a);
+    return text ? QString::fromUtf8(text) : QCoreApplication::translate("DataUpdate", "the archive ends early");
+}
+
+// One reading of an update file into `folder`: the archive's members checked and written out, then the signature,
+// the MANIFEST, the hashes and the contents.
+class UpdateReader
+{
+public:
+    UpdateReader(const QString& path, const QString& folder) : m_path(path), m_folder(folder) {}
+
+    // The refusal, or an empty text with `m_manifest` and `m_key_id` filled.
+    QString read(const QStringList& trusted_keys)
+    {
+        QFile file;
+        QString problem;
+        if (!open_regular_file(file, m_path, &problem))
+            return is_regular_file(m_path) || !QFileInfo::exists(m_path) ? not_opened(problem) : not_a_file();
+        m_file_size = file.size();
+        if (m_file_size == 0)
+            return empty_file();
+        if (QString wrong = read_members(file); !wrong.isEmpty())
+            return wrong;
+        if (!m_bytes.contains(MANIFEST_NAME))
+            return no_manifest();
+        if (!m_bytes.contains(SIGNATURE_NAME))
+            return no_signature();
+        if (QString wrong = check_signature(m_bytes[MANIFEST_NAME], m_bytes[SIGNATURE_NAME], trusted_keys, &m_key_id);
+            !wrong.isEmpty())
+            return wrong;
+        QString why;
+        std::optional<DataManifest> manifest = parse_manifest(m_bytes[MANIFEST_NAME], &why);
+        if (!manifest)
+            return bad_manifest(why);
+        m_manifest = std::move(*manifest);
+        for (const QString& name : std::as_const(m_order))
+            if (std::none_of(m_manifest.files.begin(), m_manifest.files.end(),
+                             [&name](const ManifestFile& file) { return file.name == name; }))
+                return not_listed(name);
+        for (const ManifestFile& listed : std::as_const(m_manifest.files)) {
+            if (!m_hashes.contains(listed.name))
+                return not_held(listed.name);
+            if (m_hashes[listed.name] != listed.sha256)
+                return changed(listed.name);
+        }
+        if (QString wrong = check_contents(); !wrong.isEmpty())
+            return wrong;
+        for (const QString& name : {MANIFEST_NAME, SIGNATURE_NAME})
+            if (QString wrong = write_file(name, m_bytes[name]); !wrong.isEmpty())
+                return wrong;
+        return {};
+    }
+
+    DataManifest m_manifest;
+    QString m_key_id;
+
+private:
+    QString read_members(QFile& file)
+    {
+        std::unique_ptr<archive, ArchiveFree> reader(archive_read_new());
+        if (!reader)
+            return not_unpacked(QCoreApplication::translate("DataUpdate", "out of memory"));
+        archive* a = reader.get();
+        // Tar alone, plain or gzip'd: every other format and filter is code an update never needs.
+        archive_read_support_format_tar(a);
+        archive_read_support_filter_gzip(a);
+        Source source{&file, m_file_size};
+        if (archive_read_open(a, &source, nullptr, read_source, nullptr) != ARCHIVE_OK)
+            return not_an_update();
+        for (bool first = true;; first = false) {
+            archive_entry* entry = nullptr;
+            const int status = archive_read_next_header(a, &entry);
+            if (status == ARCHIVE_EOF)
+                break;
+            if (status != ARCHIVE_OK)
+                return first ? not_an_update() : damaged(archive_error(a));
+            if (QString wrong = read_member(a, entry); !wrong.isEmpty())
+                return wrong;
+        }
+        return {};
+    }
+
+    // Whether the bytes inflated so far are past any real update's, by the whole or against the file's size.
+    bool inflated_too_far(archive* a) const
+    {
+        const qint64 inflated = std::max<qint64>(archive_filter_bytes(a, 0), m_unpacked);
+        return inflated > MAX_UNPACKED_SIZE ||
+               (inflated > MIN_INFLATED_CHECK && inflated > MAX_INFLATION * m_file_size);
+    }
+
+    QString read_member(archive* a, archive_entry* entry)
+    {
+        if (inflated_too_far(a))
+            return inflates_too_far();
+        const char* raw = archive_entry_pathname(entry);
+        QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString name = raw ? decode(QByteArray(raw)) : QString();
+        const bool name_is_text = raw && !decode.hasError();
+        // Whatever could be written anywhere but into the folder, or be anything but a plain file, refuses the whole
+        // update, as libarchive's secure extraction would refuse it.
+        const auto type = archive_entry_filetype(entry);
+        if (archive_entry_hardlink(entry) || type == AE_IFLNK)
+            return foreign_member(QCoreApplication::translate("DataUpdate", "a link named %1").arg(shown_name(name)));
+        if (type == AE_IFDIR)
+            return foreign_member(QCoreApplication::translate("DataUpdate", "a folder named %1").arg(shown_name(name)));
+        if (type != AE_IFREG)
+            return foreign_member(
+                QCoreApplication::translate("DataUpdate", "a device or pipe named %1").arg(shown_name(name)));
+        if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name == u"."_s || name == u".."_s)
+            return foreign_member(
+                QCoreApplication::translate("DataUpdate", "the path %1 in place of a file name").arg(shown_name(name)));
+        if (!name_is_text || (name != MANIFEST_NAME && name != SIGNATURE_NAME && !DATA_FILE_NAMES.contains(name)))
+            return unknown_member(name);
+        if (m_bytes.contains(name) || m_hashes.contains(name))
+            return member_twice(name);
+        const qint64 cap = member_cap(name);
+        if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > cap)
+            return member_too_large(name);
+
+        const bool data_file = DATA_FILE_NAMES.contains(name);
+        QFile out;
+        if (data_file) {
+            out.setFileName(QDir(m_folder).filePath(name));
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return not_unpacked(out.errorString());
+        }
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        QByteArray kept;
+        QByteArray block(64 * 1024, Qt::Uninitialized);
+        qint64 size = 0;
+        for (;;) {
+            const la_ssize_t got = archive_read_data(a, block.data(), size_t(block.size()));
+            if (got == 0)
+                break;
+            if (got < 0)
+                return damaged(archive_error(a));
+            size += got;
+            m_unpacked += got;
+            // The header's size is checked above; this holds whatever the archive's own encoding says.
+            if (size > cap)
+                return member_too_large(name);
+            if (inflated_too_far(a))
+                return inflates_too_far();
+            const QByteArrayView bytes(block.constData(), got);
+            if (data_file) {
+                hash.addData(bytes);
+                if (out.write(bytes.data(), bytes.size()) != bytes.size())
+                    return not_unpacked(out.errorString());
+            } else {
+                kept.append(bytes);
+            }
+        }
+        if (data_file) {
+            if (!out.flush())
+                return not_unpacked(out.errorString());
+            out.close();
+            m_hashes.insert(name, QString::fromLatin1(hash.result().toHex()));
+            m_order.append(name);
+        } else {
+            m_bytes.insert(name, kept);
+        }
+        return {};
+    }
+
+    // A reader's error without the folder the file was checked in: "elections.tsv, line 3: ...".
+    QString without_folder(QString error) const
+    {
+        return error.replace(QDir::toNativeSeparators(QDir(m_folder).absolutePath() + u'/'), QString());
+    }
+
+    QString check_contents()
+    {
+        std::optional<RegistryModel> database;
+        WardSeats seats;
+        const QDir folder(m_folder);
+        for (const ManifestFile& listed : std::as_const(m_manifest.files)) {
+            const QString& name = listed.name;
+            const QString path = folder.absoluteFilePath(name);
+            QString why;
+            if (name == u"lagos_data.json"_s) {
+                database = load_registry_file(path, nullptr, &why);
+                qsizetype units = 0;
+                for (const auto& lga : *database)
+                    for (const auto& ward : lga.second)
+                        units += ward.second.size();
+                if (why.isEmpty() && units == 0)
+                    why = QCoreApplication::translate("DataUpdate", "it lists no polling unit");
+            } else if (name == u"wards.tsv"_s) {
+                seats = load_ward_seats(path);
+                why = seats.error();
+            } else if (name == u"elections.tsv"_s) {
+                why = load_elections(path).error();
+            } else if (name == u"occupiers.tsv"_s) {
+                why = load_occupiers(path).error;
+            }
+            if (!why.isEmpty())
+                return unusable(name, without_folder(why));
+        }
+        // Carried together, the ward table must describe the database's wards; either alone is checked against the
+        // installed other by whoever installs it.
+        if (database && seats.ok())
+            if (const QString why = check_against_registry(seats, *database); !why.isEmpty())
+                return disagree(u"wards.tsv"_s, u"lagos_data.json"_s, without_folder(why));
+        return {};
+    }
+
+    QString write_file(const QString& name, const QByteArray& bytes) const
+    {
+        QFile out(QDir(m_folder).filePath(name));
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() || !out.flush())
+            return not_unpacked(out.errorString());
+        return {};
+    }
+
+    QString m_path;
+    QString m_folder;
+    qint64 m_file_size = 0;
+    qint64 m_unpacked = 0;
+    QHash<QString, QByteArray> m_bytes; // MANIFEST and its signature
+    QHash<QString, QString> m_hashes;   // each data file's SHA-256, lower-case hex
+    QStringList m_order;                // the data files in archive order
+};
+
+UpdateCheck run_check(const QString& path, const QStringList& trusted_keys, const QString& folder)
+{
+    UpdateCheck check;
+    check.update.path = path;
+    UpdateReader reader(path, folder);
+    check.error = reader.read(trusted_keys);
+    if (!check.error.isEmpty())
+        return check;
+    const DataManifest& manifest = reader.m_manifest;
+    check.ok = true;
+    check.update.publisher = manifest.publisher;
+    check.update.as_of = manifest.as_of;
+    check.update.serial = manifest.serial;
+    check.update.key_id = reader.m_key_id;
+    check.update.note = manifest.note;
+    for (const ManifestFile& file : manifest.files)
+        check.update.files.append(file.name);
+    check.manifest = manifest;
+    return check;
+}
+
+} // namespace
+
+UpdateCheck check_data_update(const QString& path, const QStringList& trusted_keys)
+{
+    // The files are checked by the readers that will read them, which read files: they go into a folder of their own
+    // that goes with the check.
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        UpdateCheck check;
+        check.update.path = path;
+        check.error = not_unpacked(folder.errorString());
+        return check;
+    }
+    return run_check(path, trusted_keys, folder.path());
+}
+
+UpdateCheck unpack_data_update(const QString& path, const QStringList& trusted_keys, const QString& folder)
+{
+    if (!QFileInfo(folder).isDir()) {
+        UpdateCheck check;
+        check.update.path = path;
+        check.error = not_unpacked(QCoreApplication::translate("DataUpdate", "the folder %1 does not exist")
+                                       .arg(QDir::toNativeSeparators(folder)));
+        return check;
+    }
+    return run_check(path, trusted_keys, folder);
+}
