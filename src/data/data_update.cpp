@@ -294,22 +294,24 @@ QString check_signature(const QByteArray& manifest, const QByteArray& signature_
     static const bool sodium_ready = sodium_init() >= 0;
     if (!sodium_ready)
         return untrusted();
-    const std::optional<Signature> signature = parse_signature(signature_file);
-    if (!signature)
-        return bad_signature_file();
+    // An installation without a key can use no update, whatever the file: that is what to tell.
     const QList<PublicKey> keys = parse_keys(trusted_keys);
     if (keys.isEmpty())
         return no_trusted_key();
+    const std::optional<Signature> signature = parse_signature(signature_file);
+    if (!signature)
+        return bad_signature_file();
     const auto key = std::find_if(keys.begin(), keys.end(),
                                   [&](const PublicKey& candidate) { return candidate.keynum == signature->keynum; });
     if (key == keys.end())
         return untrusted();
     QByteArray message = manifest;
     if (signature->prehashed) {
-        message.resize(crypto_generichash_BYTES_MAX);
-        crypto_generichash(reinterpret_cast<unsigned char*>(message.data()), size_t(message.size()),
+        QByteArray digest(crypto_generichash_BYTES_MAX, Qt::Uninitialized);
+        crypto_generichash(reinterpret_cast<unsigned char*>(digest.data()), size_t(digest.size()),
                            reinterpret_cast<const unsigned char*>(manifest.constData()), quint64(manifest.size()),
                            nullptr, 0);
+        message = digest;
     }
     if (!verify(signature->signature, message, key->key))
         return changed(MANIFEST_NAME);
@@ -360,7 +362,7 @@ class UpdateReader
 public:
     UpdateReader(const QString& path, const QString& folder) : m_path(path), m_folder(folder) {}
 
-    // The refusal, or an empty text with `m_manifest` and `m_key_id` filled.
+    // The refusal, or an empty text with manifest() and key_id() filled.
     QString read(const QStringList& trusted_keys)
     {
         QFile file;
@@ -402,8 +404,8 @@ public:
         return {};
     }
 
-    DataManifest m_manifest;
-    QString m_key_id;
+    const DataManifest& manifest() const { return m_manifest; }
+    const QString& key_id() const { return m_key_id; }
 
 private:
     QString read_members(QFile& file)
@@ -565,6 +567,8 @@ private:
 
     QString m_path;
     QString m_folder;
+    DataManifest m_manifest;
+    QString m_key_id;
     qint64 m_file_size = 0;
     qint64 m_unpacked = 0;
     QHash<QString, QByteArray> m_bytes; // MANIFEST and its signature
@@ -580,12 +584,12 @@ UpdateCheck run_check(const QString& path, const QStringList& trusted_keys, cons
     check.error = reader.read(trusted_keys);
     if (!check.error.isEmpty())
         return check;
-    const DataManifest& manifest = reader.m_manifest;
+    const DataManifest& manifest = reader.manifest();
     check.ok = true;
     check.update.publisher = manifest.publisher;
     check.update.as_of = manifest.as_of;
     check.update.serial = manifest.serial;
-    check.update.key_id = reader.m_key_id;
+    check.update.key_id = reader.key_id();
     check.update.note = manifest.note;
     for (const ManifestFile& file : manifest.files)
         check.update.files.append(file.name);
