@@ -1,3 +1,4 @@
+#include "data/data_set.h"
 #include "data/elections.h"
 #include "data/representatives.h"
 
@@ -73,6 +74,12 @@ private slots:
         QVERIFY2(m_seats.ok(), qPrintable(m_seats.error()));
         m_calendar = load_elections(shipped(u"elections.tsv"_s));
         QVERIFY2(m_calendar.ok(), qPrintable(m_calendar.error()));
+        // When the office holders were known comes from the shipped data set's description.
+        DataSetInUse shipped_set;
+        QString error;
+        shipped_set.shipped = load_shipped_manifest(&error);
+        QVERIFY2(shipped_set.shipped, qPrintable(error));
+        use_occupiers_of(shipped_set, {});
     }
 
     void the_shipped_calendar_holds_both_days()

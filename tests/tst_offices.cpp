@@ -512,18 +512,20 @@ private slots:
 
         const QList<QLabel*> labels = frame->findChildren<QLabel*>();
         QCOMPARE(labels.value(0)->text(), u"4. LAGOS STATE HOUSE OF ASSEMBLY (40 SEATS)"_s);
-        QCOMPARE(labels.value(1)->text(), u"Office"_s);
-        QCOMPARE(labels.value(2)->text(), u"Occupier"_s);
-        QCOMPARE(labels.value(3)->text(), u"Constituency Delimitation"_s);
+        // When the holders were known, said once above the table.
+        QCOMPARE(labels.value(1)->objectName(), u"occupiers_as_of"_s);
+        QCOMPARE(labels.value(2)->text(), u"Office"_s);
+        QCOMPARE(labels.value(3)->text(), u"Occupier"_s);
+        QCOMPARE(labels.value(4)->text(), u"Constituency Delimitation"_s);
         const QList<SmartText*> views = frame->findChildren<SmartText*>();
         QCOMPARE(views.size(), 38);
         QCOMPARE(views.first()->toPlainText(), u"Wards: Isale/Idimangoro, Iloro/Onipetesi, Oniwaya/Papa-Uku"_s);
         QCOMPARE(views.last()->toPlainText(), u"Wards: Coker, Aguda, Adeniran/Ogunsanya, Itire"_s);
         // Each row: office, occupier, delimitation, side by side at the top of the
         // row.
-        QCOMPARE(labels.size(), 4 + 2 * 38);
-        const QLabel* office = labels[4 + 2 * 29];
-        const QLabel* occupier = labels[4 + 2 * 29 + 1];
+        QCOMPARE(labels.size(), 5 + 2 * 38);
+        const QLabel* office = labels[5 + 2 * 29];
+        const QLabel* occupier = labels[5 + 2 * 29 + 1];
         QCOMPARE(office->text(), u"Mushin II"_s);
         QCOMPARE(occupier->text(), ELECTIVE_HIERARCHY[3].roles[29].Occupier);
         QVERIFY(occupier->font().bold() && !office->font().bold());

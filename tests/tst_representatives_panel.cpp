@@ -58,7 +58,7 @@ QByteArray shipped(const QString& name)
 }
 
 // The window on the shipped database, with the resource folder's files of the test's choosing: wards.tsv and
-// elections.tsv as shipped unless given (a null array leaves it out).
+// elections.tsv as shipped unless given (a null array leaves it out), and the shipped MANIFEST.
 struct Window
 {
     QTemporaryDir dir;
@@ -73,6 +73,8 @@ struct Window
         write(u"lagos_data.json"_s, shipped(u"lagos_data.json"_s));
         write(u"vantrel.ini"_s, "[recovery]\ncipher_key=TEST_KEY_0123456789_ABCDEF\n");
         write(u"wards.tsv"_s, wards);
+        // What the shipped data set says of its files: when the office holders were known.
+        write(u"MANIFEST"_s, shipped(u"MANIFEST"_s));
         const QString here = QDir::currentPath();
         QDir::setCurrent(dir.path());
         app = new VantrelApp(&window, dialogs);

@@ -128,12 +128,14 @@ private slots:
         QVERIFY(app.search_history.isEmpty() && app.user_notes.empty() && app.global_password.isEmpty());
 
         const auto menus = window.menuBar()->actions();
-        QCOMPARE(menus.size(), 1);
-        QCOMPARE(menus[0]->text(), u"Help"_s);
-        QCOMPARE(accessible_names(menus[0]->menu()), (QStringList{u"About"_s, u"Credits & Copyright"_s}));
+        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus[0]->text(), u"Data"_s);
+        QCOMPARE(accessible_names(menus[0]->menu()), (QStringList{u"Open data update..."_s, u"Data in use..."_s}));
+        QCOMPARE(menus[1]->text(), u"Help"_s);
+        QCOMPARE(accessible_names(menus[1]->menu()), (QStringList{u"About"_s, u"Credits & Copyright"_s}));
 
-        menus[0]->menu()->actions()[0]->trigger();
-        menus[0]->menu()->actions()[1]->trigger();
+        menus[1]->menu()->actions()[0]->trigger();
+        menus[1]->menu()->actions()[1]->trigger();
         QCOMPARE(dialogs->boxes.size(), 2);
         QCOMPARE(dialogs->boxes[0].title, u"About"_s);
         QCOMPARE(dialogs->boxes[0].message,
@@ -297,8 +299,9 @@ private slots:
         VantrelApp app(&window, std::make_shared<FakeDialogs>());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QAction* credits = window.menuBar()->actions()[0]->menu()->actions()[1];
-        QCOMPARE(accessible_names(window.menuBar()->actions()[0]->menu()).value(1), u"Credits & Copyright"_s);
+        QMenu* help = window.menuBar()->actions().last()->menu();
+        QAction* credits = help->actions()[1];
+        QCOMPARE(accessible_names(help).value(1), u"Credits & Copyright"_s);
         QVERIFY(QKeySequence::mnemonic(credits->text()).isEmpty());
         QCOMPARE(accessible_names(app.nb->tabBar()).value(1), u" Elective Offices & Constituencies "_s);
         QVERIFY(QKeySequence::mnemonic(app.nb->tabText(1)).isEmpty());

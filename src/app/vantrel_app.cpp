@@ -4,11 +4,13 @@
 #include "access/language.h"
 #include "app/startup_probe.h"
 #include "data/database_loader.h"
+#include "data/occupiers_in_use.h"
 #include "data/resource_path.h"
 #include "find/find_bar.h"
 #include "notes/recovery.h"
 #include "registry/registry_mouse.h"
 #include "registry/registry_tree_model.h"
+#include "updates/data_updates.h"
 #include "widgets/after_first_paint.h"
 #include "widgets/appearance.h"
 #include "widgets/context_menu.h"
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -69,13 +72,18 @@ VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
         install_edit_context_menu(app);
     // Nothing of these files shows before the tree: they are read beside the building of the menu and header.
     m_loading = std::make_unique<Loading>();
-    m_loading->result = std::async(std::launch::async, [database = resource_path(QStringLiteral("lagos_data.json")),
-                                                        wards = resource_path(QStringLiteral("wards.tsv")),
-                                                        calendar = resource_path(QStringLiteral("elections.tsv"))] {
+    m_loading->result = std::async(std::launch::async, [folders = update_folders()] {
         LoadedData loaded;
-        loaded.raw_data = load_registry_file(database, &loaded.unit_codes, &loaded.database_error);
-        loaded.ward_seats = load_ward_seats(wards);
-        loaded.elections = load_elections(calendar);
+        // An installed data update decides which files are read: it is checked first.
+        loaded.trusted_keys = trusted_update_keys();
+        loaded.data_set = choose_data_set(folders, loaded.trusted_keys);
+        const DataSetInUse& set = loaded.data_set;
+        loaded.raw_data = load_registry_file(set.path_of(QStringLiteral("lagos_data.json")), &loaded.unit_codes,
+                                             &loaded.database_error);
+        loaded.ward_seats = load_ward_seats(set.path_of(QStringLiteral("wards.tsv")));
+        loaded.elections = load_elections(set.path_of(QStringLiteral("elections.tsv")));
+        if (set.from_update(QStringLiteral("occupiers.tsv")))
+            loaded.occupiers = load_occupiers(set.path_of(QStringLiteral("occupiers.tsv")));
         return loaded;
     });
     m_tooltip = std::make_unique<ToolTip>(root);
@@ -105,6 +113,10 @@ void VantrelApp::wait_for_loaded_data()
     ward_seats = std::move(loaded.ward_seats);
     elections = std::move(loaded.elections);
     database_error = std::move(loaded.database_error);
+    m_trusted_keys = std::move(loaded.trusted_keys);
+    m_start_data_set = std::move(loaded.data_set);
+    data_update = m_start_data_set.update ? std::optional(m_start_data_set.update->update) : std::nullopt;
+    use_occupiers_of(m_start_data_set, loaded.occupiers);
     startup_probe::mark("loaded");
 }
 
@@ -141,6 +153,25 @@ VantrelApp::~VantrelApp()
 
 void VantrelApp::create_menu()
 {
+    // The Data menu's entries reach the data set once it is read (build_data_updates).
+    QMenu* data = root->menuBar()->addMenu(QString());
+    data->setTearOffEnabled(false);
+    QAction* open_update = data->addAction(QString());
+    connect(open_update, &QAction::triggered, this, [this] {
+        if (data_updates)
+            data_updates->open();
+    });
+    QAction* in_use = data->addAction(QString());
+    connect(in_use, &QAction::triggered, this, [this] {
+        if (data_updates)
+            data_updates->show_data_in_use();
+    });
+    follow_language(data, [data, open_update, in_use] {
+        data->setTitle(tr("Data"));
+        open_update->setText(tr("Open data update..."));
+        in_use->setText(tr("Data in use..."));
+    });
+
     QMenu* help = root->menuBar()->addMenu(QString());
     help->setTearOffEnabled(false);
     QAction* about = help->addAction(QString());
@@ -159,12 +190,18 @@ void VantrelApp::create_menu()
 void VantrelApp::show_about()
 {
     // The version is the build's own (CMake's project version); the data's date says how current the answers are.
-    dialogs->info(root, tr("About"),
-                  APP_TITLE + QStringLiteral("\n\n") +
-                      tr("A comprehensive digital-age registry and companion for voters in Lagos State and all state "
-                         "residents.") +
-                      QStringLiteral("\n\n") + tr("Version %1").arg(QStringLiteral(VANTREL_VERSION)) +
-                      QLatin1Char('\n') + tr("Polling units: 2021 list; office holders as of July 2025"));
+    dialogs->info(
+        root, tr("About"),
+        APP_TITLE + QStringLiteral("\n\n") +
+            tr("A comprehensive digital-age registry and companion for voters in Lagos State and all state "
+               "residents.") +
+            QStringLiteral("\n\n") + tr("Version %1").arg(QStringLiteral(VANTREL_VERSION)) + QLatin1Char('\n') +
+            tr("Polling units: 2021 list; office holders as of %1").arg(as_of_text(occupier_facts())) +
+            (data_update
+                 ? QLatin1Char('\n') + tr("Data update in use: %1, as of %2 (Data > Data in use...)")
+                                           .arg(data_update->publisher,
+                                                QLocale().toString(data_update->as_of, QStringLiteral("d MMMM yyyy")))
+                 : QString()));
 }
 
 void VantrelApp::show_credits()
@@ -257,4 +294,5 @@ void VantrelApp::create_ui()
     build_find();
     build_offices();
     build_search();
+    build_data_updates();
 }

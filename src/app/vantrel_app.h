@@ -1,6 +1,9 @@
 #pragma once
 
+#include "data/data_set.h"
+#include "data/data_update.h"
 #include "data/elections.h"
+#include "data/occupiers_file.h"
 #include "data/registry_model.h"
 #include "data/representatives.h"
 #include "data/unit_index.h"
@@ -17,8 +20,10 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 class AnswerPointer;
+class DataUpdates;
 class FindBar;
 class KeyboardPaths;
 class FindSuggestion;
@@ -68,6 +73,17 @@ public:
     // Makes the search tables on a thread of their own once the window's first frame is painted, so that the first
     // keystroke in the find bar does not wait for them; the program asks for this, tests need not.
     void prepare_search_after_first_paint();
+
+    // --- data updates (updates/; wired in updates/data_wiring.cpp) ---
+    // The data update in use, verified; none while the shipped data is used.
+    std::optional<DataUpdate> data_update;
+    // The Data menu's work: opening, keeping and listing updates.
+    DataUpdates* data_updates = nullptr;
+
+    void build_data_updates();
+    // Reads again the files of the data set in use that apply at once (the election days, the ward table, the
+    // office holders) and shows them everywhere; the database waits for the next start.
+    void use_data_set(const DataSetInUse& data_set);
 
     void create_menu();
     void show_about();
@@ -126,6 +142,8 @@ public:
     void build_offices();
     void load_office_view(int category_index);
     QWidget* build_category_frame(int index);
+    // Builds again the tables already built, the one shown included, after the office holders changed.
+    void rebuild_office_tables();
 
     // --- search (search/) ---
     QStringList search_history;
@@ -177,7 +195,13 @@ private:
         WardSeats ward_seats;
         ElectionCalendar elections;
         QString database_error;
+        DataSetInUse data_set;
+        QStringList trusted_keys;
+        OccupierTable occupiers; // the update's, when it carries them
     };
+    // The data set chosen at start, until the Data menu's work takes it.
+    DataSetInUse m_start_data_set;
+    QStringList m_trusted_keys;
     struct Loading; // the thread's result, until it is taken
     std::unique_ptr<Loading> m_loading;
     void wait_for_loaded_data();

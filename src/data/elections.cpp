@@ -1,5 +1,6 @@
 #include "data/elections.h"
 
+#include "data/occupiers_in_use.h"
 #include "data/table_file.h"
 #include "data/unit_index.h"
 
@@ -279,9 +280,13 @@ QString ballot_held_note(const ElectionCalendar& calendar, const QDate& today)
 {
     if (!calendar.ok() || calendar.elections().last().date >= today)
         return {};
-    return Ballot::tr(
-               "The %1 general elections have been held. The occupiers shown are as known in July 2025, before them.")
-        .arg(calendar.elections().first().date.year());
+    const OccupierFacts& facts = occupier_facts();
+    // Holders known after the last day already reflect the elections; of holders known when, nothing is said.
+    if (!facts.as_of.isValid() || facts.as_of > calendar.elections().last().date)
+        return Ballot::tr("The %1 general elections have been held.").arg(calendar.elections().first().date.year());
+    return Ballot::tr("The %1 general elections have been held. The occupiers shown are as known in %2, before them.")
+        .arg(calendar.elections().first().date.year())
+        .arg(as_of_text(facts));
 }
 
 QStringList voter_checklist(const QString& unit_code)

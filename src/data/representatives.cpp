@@ -1,6 +1,7 @@
 #include "data/representatives.h"
 
 #include "data/database_loader.h"
+#include "data/occupiers_in_use.h"
 #include "data/reference_tables.h"
 #include "data/table_file.h"
 #include "data/text_rules.h"
@@ -42,14 +43,14 @@ int table_position(int category, const QString& office)
 Seat seat_of(int category, const QString& office, const QString& confidence)
 {
     const OfficeRole* role = role_of(category, office);
-    return {category, office, role ? role->Occupier : NOT_IN_OFFICES_TABLE, confidence};
+    return {category, office, role ? occupier_in_use(category, *role) : NOT_IN_OFFICES_TABLE, confidence};
 }
 
 void append_executive(QList<Seat>& out)
 {
     // The whole state elects them: they represent every ward for certain.
     for (const OfficeRole& role : ELECTIVE_HIERARCHY[CATEGORY_EXECUTIVE].roles)
-        out.append({CATEGORY_EXECUTIVE, role.Office, role.Occupier, SEAT_CONFIRMED});
+        out.append({CATEGORY_EXECUTIVE, role.Office, occupier_in_use(CATEGORY_EXECUTIVE, role), SEAT_CONFIRMED});
 }
 
 // The LGA's chairman, then its LCDAs: those whose constituency text names the LGA as parent, "Parent: <LGA> (Wards:
@@ -66,7 +67,7 @@ void append_councils(QList<Seat>& out, const QString& lga, const QString& lcda =
     const QString parent = u"Parent: "_s + lga + u" ("_s;
     for (const OfficeRole& role : ELECTIVE_HIERARCHY[CATEGORY_LCDA].roles)
         if (role.Delimitation.startsWith(parent))
-            out.append({CATEGORY_LCDA, role.Office, role.Occupier, SEAT_BY_LGA});
+            out.append({CATEGORY_LCDA, role.Office, occupier_in_use(CATEGORY_LCDA, role), SEAT_BY_LGA});
 }
 
 // The seat of a tier (federal or state) of the LGA whose text lists the official ward, when it is not `seat`
@@ -332,7 +333,8 @@ QStringList seat_legend(const QList<Seat>& seats)
         out << QCoreApplication::translate(
             "UnitCard", "(by LGA): every LCDA of the LGA; which of them holds the ward is not known.");
     out << QCoreApplication::translate("UnitCard", "Seats: the ward table, from the commission's 2023 polling-unit "
-                                                   "records. Occupiers: the offices tables, as known in July 2025.");
+                                                   "records.") +
+               u' ' + occupiers_as_of_line();
     return out;
 }
 

@@ -33,6 +33,9 @@ struct Seat
     QString listed_under = {};
     // Why the seat carries its doubt for this ward: the ward table's note; empty for a confirmed seat.
     QString why = {};
+    // Once an election that fills the seat has passed, that the holder shown may have changed (see
+    // occupier_caveat); empty before.
+    QString caveat = {};
 };
 
 inline const QString SEAT_CONFIRMED = QStringLiteral("confirmed");

@@ -1,5 +1,6 @@
 #include "data/unit_card.h"
 
+#include "data/occupiers_in_use.h"
 #include "data/unit_index.h"
 
 #include <QCoreApplication>
@@ -57,15 +58,14 @@ void add_ballot(UnitCard& card, const ElectionCalendar& calendar)
         return;
     }
     card.calendar = calendar;
+    mark_occupier_caveats(card.seats, calendar, card.date);
     // Without seats (the ward table's fault) the card already says why, and the ballot stays empty.
     card.ballot = ballot_of_seats(calendar, card.seats);
 }
 
 QString unit_card_as_of()
 {
-    return QCoreApplication::translate(
-        "UnitCard", "Occupiers as known in July 2025 (2023 general elections, later court and by-election results, the "
-                    "July 2025 council elections).");
+    return occupiers_as_of_line();
 }
 
 QString seat_line(const Seat& seat)
@@ -73,6 +73,8 @@ QString seat_line(const Seat& seat)
     QString line = seat.office + u" - "_s + seat.occupier + confidence_mark(seat.confidence);
     if (const QString elsewhere = listed_elsewhere_note(seat); !elsewhere.isEmpty())
         line += u"; "_s + elsewhere;
+    if (!seat.caveat.isEmpty())
+        line += u" ("_s + seat.caveat + u')';
     return line;
 }
 

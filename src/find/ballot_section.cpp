@@ -1,5 +1,7 @@
 #include "find/ballot_section.h"
 
+#include "data/clock.h"
+
 #include "widgets/appearance.h"
 #include "widgets/wrapped_label.h"
 
@@ -56,7 +58,7 @@ void BallotSection::set_today(const QDate& today)
 
 QDate BallotSection::today() const
 {
-    return m_today.isValid() ? m_today : QDate::currentDate();
+    return m_today.isValid() ? m_today : ::today();
 }
 
 void BallotSection::clear()

@@ -28,8 +28,9 @@ public:
     // Nothing to show: the section hides.
     void clear();
 
-    // The day the countdowns count from; an invalid date (the default) is the clock's day.
+    // The day the countdowns count from; an invalid date (the default) is the day of clock.h.
     void set_today(const QDate& today);
+    QDate today() const;
 
     // What the section shows now, one line a line of text, for reading aloud and for tests.
     QString shown_text() const;
@@ -42,8 +43,6 @@ signals:
     void seat_chosen(int category, const QString& office);
 
 private:
-    QDate today() const;
-
     const ElectionCalendar& m_calendar;
     QDate m_today;
     QList<BallotSeat> m_shown;

@@ -2,6 +2,7 @@
 
 #include "access/language.h"
 
+#include "data/occupiers_in_use.h"
 #include "data/unit_card.h"
 #include "data/unit_index.h"
 #include "data/whole_file.h"
@@ -228,8 +229,17 @@ void RepresentativesPanel::show_no_place()
     show_place_or_hint(nullptr, PlaceKind::Lga);
 }
 
+void RepresentativesPanel::data_changed()
+{
+    m_problem_known = false;
+    const std::optional<UnitPlace> place = m_shown_place;
+    show_place_or_hint(place ? &*place : nullptr, m_shown_kind);
+}
+
 void RepresentativesPanel::show_place_or_hint(const UnitPlace* place, PlaceKind kind)
 {
+    m_shown_place = place ? std::optional(*place) : std::nullopt;
+    m_shown_kind = kind;
     m_lines_used = 0;
     m_links.clear();
     m_shown_seats.clear();
@@ -245,6 +255,7 @@ void RepresentativesPanel::show_place_or_hint(const UnitPlace* place, PlaceKind 
                 seats = representatives_for_lga(m_seats, place->lga);
             else
                 seats = representatives_for(m_seats, ward_code_of(m_seats, place->lga, place->ward));
+            mark_occupier_caveats(seats, m_calendar, m_ballot->today());
         }
         m_place->setText(u"<b>%1</b><br/>%2"_s.arg(code.isEmpty() ? tr("no code in the database").toHtmlEscaped()
                                                                   : code.toHtmlEscaped(),
@@ -291,7 +302,7 @@ QString RepresentativesPanel::shown_text() const
 
 std::optional<UnitCard> RepresentativesPanel::card_for(const QString& code)
 {
-    auto card = unit_card_for(m_index, m_seats, code, QDate::currentDate(), problem());
+    auto card = unit_card_for(m_index, m_seats, code, m_ballot->today(), problem());
     if (card)
         add_ballot(*card, m_calendar);
     return card;

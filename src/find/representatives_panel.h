@@ -38,6 +38,8 @@ public:
     void show_place(const UnitPlace& place, PlaceKind kind);
     // Shows no place: the hint to choose one.
     void show_no_place();
+    // The ward table, the calendar or the office holders changed: shows the same place again from them.
+    void data_changed();
 
     // What the panel shows now, one line a label, for reading aloud and for tests.
     QString shown_text() const;
@@ -90,6 +92,8 @@ private:
     QList<QLabel*> m_links;
     QList<Seat> m_shown_seats;
     QString m_card_code;
+    std::optional<UnitPlace> m_shown_place;
+    PlaceKind m_shown_kind = PlaceKind::Lga;
     QList<QPushButton*> m_card_buttons;
     QGridLayout* m_buttons;
     bool m_buttons_in_one_row = false;

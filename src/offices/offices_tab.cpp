@@ -1,6 +1,8 @@
 #include "access/focus_frame.h"
 #include "access/language.h"
 #include "app/vantrel_app.h"
+#include "data/clock.h"
+#include "data/occupiers_in_use.h"
 #include "data/reference_tables.h"
 #include "offices/office_rows.h"
 #include "offices/office_words.h"
@@ -146,6 +148,19 @@ void VantrelApp::load_office_view(int category_index)
     container_canvas->verticalScrollBar()->setValue(0);
 }
 
+void VantrelApp::rebuild_office_tables()
+{
+    int shown = -1;
+    for (const auto& [index, frame] : office_frames) {
+        if (frame->isVisibleTo(frame->parentWidget()))
+            shown = index;
+        delete frame;
+    }
+    office_frames.clear();
+    if (shown >= 0)
+        load_office_view(shown);
+}
+
 QWidget* VantrelApp::build_category_frame(int index)
 {
     const OfficeCategory& category = ELECTIVE_HIERARCHY[index];
@@ -163,6 +178,20 @@ QWidget* VantrelApp::build_category_frame(int index)
     title->setFont(arial(14, true));
     set_text_colour(title, QColor(QStringLiteral("#004d00")));
     table->addWidget(title);
+    // When the holders were known; after an election that filled these seats, that they may be gone (the cells keep
+    // the tables' texts).
+    auto* as_of = new QLabel(frame);
+    as_of->setObjectName(QStringLiteral("occupiers_as_of"));
+    as_of->setTextFormat(Qt::PlainText);
+    as_of->setWordWrap(true);
+    as_of->setFont(arial(9, false, true));
+    const bool caveat = !occupiers_caveat_line(index, elections, today()).isEmpty();
+    set_text_colour(as_of, QColor(caveat ? QStringLiteral("#8a4b00") : QStringLiteral("#555555")));
+    follow_language(as_of, [this, as_of, index] {
+        const QString caveat_text = occupiers_caveat_line(index, elections, today());
+        as_of->setText(caveat_text.isEmpty() ? occupiers_as_of_line() : caveat_text);
+    });
+    table->addWidget(as_of);
     table->addSpacing(10);
 
     auto* header = new QWidget(frame);
@@ -197,12 +226,11 @@ QWidget* VantrelApp::build_category_frame(int index)
         set_text_colour(row, Qt::black);
         QHBoxLayout* cells = cell_row(row);
         cells->addWidget(cell_label(role.Office, office_font, OfficeChars, row), 0, Qt::AlignTop);
-        QLabel* occupier = cell_label(shown_occupier(role.Occupier), occupier_font, OccupierChars, row);
+        QLabel* occupier = cell_label(shown_occupier(occupier_in_use(index, role)), occupier_font, OccupierChars, row);
         occupier->setWordWrap(true);
         // Only a seat not yet confirmed has words to translate; a name stays as it is.
-        if (occupier_is_unconfirmed(role.Occupier))
-            follow_language(occupier,
-                            [occupier, official = role.Occupier] { occupier->setText(shown_occupier(official)); });
+        if (const QString official = occupier_in_use(index, role); occupier_is_unconfirmed(official))
+            follow_language(occupier, [occupier, official] { occupier->setText(shown_occupier(official)); });
         cells->addWidget(occupier, 0, Qt::AlignTop);
         // The names in the text stay the official ones, so each link still lands in the registry.
         auto* delimitation = new SmartText(row, shown_delimitation(role.Delimitation), this);

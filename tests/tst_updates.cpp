@@ -1,0 +1,412 @@
+#include "app/vantrel_app.h"
+#include "data/clock.h"
+#include "data/data_set.h"
+#include "data/occupiers_in_use.h"
+#include "find/ballot_section.h"
+#include "find/representatives_panel.h"
+#include "offices/office_rows.h"
+#include "support/fake_dialogs.h"
+#include "support/windows.h"
+#include "updates/data_updates.h"
+#include "updates/update_windows.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+// Data updates as a voter meets them: an update made with the publisher's tools (scripts/make-update: sha256sum,
+// minisign, tar) installed or opened, what it changes shown everywhere at once, and what it may no longer claim.
+
+namespace {
+
+const QString RESOURCES = QString::fromUtf8(VANTREL_RESOURCES);
+const QString KEY = QString::fromUtf8(VANTREL_UPDATE_KEY_DIR) + u"/minisign.key"_s;
+const QString MAKE_UPDATE = QString::fromUtf8(QT_TESTCASE_SOURCEDIR) + u"/../scripts/make-update"_s;
+// A unit of Ojo Town, whose ballot has both days.
+const QString UNIT = u"24/17/01/001"_s;
+const QString GOVERNOR = u"Mr. Babajide Sanwo-Olu (APC)"_s;
+
+QByteArray read_bytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+void write_bytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray replaced(QByteArray bytes, const QByteArray& from, const QByteArray& to)
+{
+    if (!bytes.contains(from))
+        qFatal("the fixture has no %s", from.constData());
+    return bytes.replace(from, to);
+}
+
+// The shipped files with the governorship day moved a week, and with the Governor replaced.
+QByteArray moved_elections()
+{
+    return replaced(read_bytes(RESOURCES + u"/elections.tsv"_s), "\t2027-02-06\t", "\t2027-02-13\t");
+}
+QByteArray new_governor()
+{
+    return replaced(read_bytes(RESOURCES + u"/occupiers.tsv"_s), GOVERNOR.toUtf8(), "Mr. New Governor (XYZ)");
+}
+
+// Makes <dir>/<name> from data files named as the program names them, with the publisher's script.
+QString make_update(const QString& dir, const QString& name, const QList<std::pair<QString, QByteArray>>& files,
+                    int serial, const QString& as_of = u"2026-12-01"_s)
+{
+    const QString staging = dir + u"/staging-"_s + name;
+    QDir().mkpath(staging);
+    QStringList arguments{u"-k"_s, KEY,       u"-p"_s, u"Test publisher"_s,
+                          u"-a"_s, as_of,     u"-s"_s, QString::number(serial),
+                          u"-n"_s, u"Test"_s, u"-o"_s, dir + u'/' + name};
+    for (const auto& [file, bytes] : files) {
+        write_bytes(staging + u'/' + file, bytes);
+        arguments << staging + u'/' + file;
+    }
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(MAKE_UPDATE, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        qFatal("make-update failed: %s", process.readAllStandardOutput().constData());
+    return dir + u'/' + name;
+}
+
+// A VantrelApp on the shipped resources, started with whatever the user's update folder holds.
+struct Fixture
+{
+    QTemporaryDir resources;
+    QMainWindow window;
+    std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
+    VantrelApp* app = nullptr;
+
+    Fixture()
+    {
+        for (const QString& name : {u"lagos_data.json"_s, u"wards.tsv"_s, u"elections.tsv"_s, u"occupiers.tsv"_s,
+                                    u"MANIFEST"_s, u"vantrel.ini"_s})
+            QFile::copy(RESOURCES + u'/' + name, resources.filePath(name));
+        const QString here = QDir::currentPath();
+        QDir::setCurrent(resources.path());
+        app = new VantrelApp(&window, dialogs);
+        QDir::setCurrent(here);
+    }
+
+    QString panel_text() const
+    {
+        if (!app->open_unit(UNIT))
+            qFatal("no unit %s", qPrintable(UNIT));
+        return app->representatives_panel->shown_text();
+    }
+
+    // The offices tab's table of a category, built, and the line above it.
+    QString office_occupier(int category, const QString& office) const
+    {
+        QWidget* row = office_row(*app, category, office, true);
+        QStringList texts;
+        for (QLabel* label : row->findChildren<QLabel*>())
+            texts << label->text();
+        return texts.join(u'|');
+    }
+    QString offices_as_of(int category) const
+    {
+        office_row(*app, category, QString(), true);
+        app->load_office_view(category);
+        QLabel* line = app->office_frames.at(category)->findChild<QLabel*>(u"occupiers_as_of"_s);
+        return line ? line->text() : QString();
+    }
+};
+
+} // namespace
+
+class TestUpdates : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QString m_updates;
+
+private slots:
+    void initTestCase()
+    {
+        // The user's update folder is a private one: an update left in a shared test folder would reach every
+        // other suite's start.
+        qputenv("XDG_DATA_HOME", m_home.path().toUtf8());
+        m_updates = user_update_folder();
+        QVERIFY(m_updates.startsWith(m_home.path()));
+    }
+
+    void init()
+    {
+        QDir(m_updates).removeRecursively();
+        QDir().mkpath(m_updates);
+        set_today({});
+    }
+
+    void cleanup() { set_today({}); }
+
+    // The description travels with the files it describes: a file changed without it fails here.
+    void the_shipped_manifest_describes_the_shipped_files()
+    {
+        QString error;
+        const std::optional<DataManifest> manifest = parse_manifest(read_bytes(RESOURCES + u"/MANIFEST"_s), &error);
+        QVERIFY2(manifest, qPrintable(error));
+        QCOMPARE(manifest->serial, quint64(0));
+        QStringList names;
+        for (const ManifestFile& file : manifest->files) {
+            names << file.name;
+            QCOMPARE(QString::fromLatin1(
+                         QCryptographicHash::hash(read_bytes(RESOURCES + u'/' + file.name), QCryptographicHash::Sha256)
+                             .toHex()),
+                     file.sha256);
+            QVERIFY2(manifest->sources.contains(file.name), qPrintable(file.name));
+        }
+        QCOMPARE(names, DATA_FILE_NAMES);
+    }
+
+    void shipped_data_names_its_sources()
+    {
+        Fixture f;
+        QVERIFY(!f.app->data_update);
+        QCOMPARE(occupier_facts().as_of, QDate(2025, 7, 1));
+        QVERIFY(occupier_facts().month_only);
+        const QString lines = f.app->data_updates->data_in_use_lines().join(u'\n');
+        QVERIFY2(lines.contains(u"Election days (elections.tsv)\n  From: shipped with Vantrel "_s), qPrintable(lines));
+        QVERIFY(lines.contains(u"Revised timetable for the 2027 general elections, announced by INEC on 26 February "
+                               "2026 (as of 26 February 2026)"_s));
+        QVERIFY(lines.contains(u"(as of July 2025)"_s));
+        QVERIFY(f.panel_text().contains(u"Office holders as known in July 2025."_s));
+    }
+
+    void an_installed_update_is_used_from_the_start()
+    {
+        make_update(m_updates, u"days.vantrel"_s, {{u"elections.tsv"_s, moved_elections()}}, 3);
+        Fixture f;
+        QVERIFY(f.app->data_update);
+        QCOMPARE(f.app->data_update->serial, quint64(3));
+        QCOMPARE(f.app->data_update->publisher, u"Test publisher"_s);
+        QCOMPARE(f.app->elections.elections().last().date, QDate(2027, 2, 13));
+        f.app->representatives_panel->ballot()->set_today(QDate(2026, 12, 16));
+        const QString panel = f.panel_text();
+        QVERIFY2(panel.contains(u"Saturday 13 February 2027"_s), qPrintable(panel));
+        QVERIFY(!panel.contains(u"Saturday 6 February 2027"_s));
+        QVERIFY(f.app->unit_card_text(UNIT, false).contains(u"Saturday 13 February 2027"_s));
+        const QString lines = f.app->data_updates->data_in_use_lines().join(u'\n');
+        QVERIFY2(lines.contains(u"Election days (elections.tsv)\n  From: the update of 1 December 2026 by Test "
+                                "publisher, number 3, key D17E1821C97E7D7F"_s),
+                 qPrintable(lines));
+        // Files it does not carry stay as shipped.
+        QVERIFY(lines.contains(u"Office holders (occupiers.tsv)\n  From: shipped with Vantrel"_s));
+    }
+
+    void the_newest_valid_update_wins_and_the_rest_are_listed()
+    {
+        make_update(m_updates, u"a-old.vantrel"_s, {{u"elections.tsv"_s, moved_elections()}}, 2);
+        const QString newest =
+            make_update(m_updates, u"b-new.vantrel"_s, {{u"occupiers.tsv"_s, new_governor()}}, 5, u"2027-06-01"_s);
+        QByteArray forged = read_bytes(newest);
+        forged[forged.size() / 2] = char(forged[forged.size() / 2] ^ 0x20);
+        write_bytes(m_updates + u"/c-forged.vantrel"_s, forged);
+        write_bytes(m_updates + u"/d-empty.vantrel"_s, {});
+
+        Fixture f;
+        QVERIFY(f.app->data_update);
+        QCOMPARE(f.app->data_update->serial, quint64(5));
+        // The newest carries no calendar: the shipped one is in use, not the older update's.
+        QCOMPARE(f.app->elections.elections().last().date, QDate(2027, 2, 6));
+        QVERIFY(f.panel_text().contains(u"Mr. New Governor (XYZ)"_s));
+        const QList<SkippedUpdate>& skipped = f.app->data_updates->in_use().skipped;
+        QCOMPARE(skipped.size(), 3);
+        const QString lines = f.app->data_updates->data_in_use_lines().join(u'\n');
+        QVERIFY2(lines.contains(u"a-old.vantrel: A newer update (number 5) is in use."_s), qPrintable(lines));
+        QVERIFY(lines.contains(u"c-forged.vantrel: "_s));
+        QVERIFY(lines.contains(u"d-empty.vantrel: "_s));
+        // Nothing was asked or said at start.
+        QVERIFY(f.dialogs->boxes.isEmpty());
+    }
+
+    void an_opened_update_shows_its_changes_and_applies_at_once_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("panel_shows");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("election days")
+            << u"elections.tsv"_s << moved_elections()
+            << u"Governorship and State House of Assembly elections: Saturday 6 February 2027 becomes Saturday 13 "
+               "February 2027"_s
+            << u"Saturday 13 February 2027"_s << u"The update is in use."_s;
+        QTest::newRow("office holders")
+            << u"occupiers.tsv"_s << new_governor()
+            << u"Governor of Lagos State: Mr. Babajide Sanwo-Olu (APC) becomes Mr. New Governor (XYZ)"_s
+            << u"Governor of Lagos State - Mr. New Governor (XYZ)"_s << u"The update is in use."_s;
+        QTest::newRow("wards") << u"wards.tsv"_s
+                               << replaced(read_bytes(RESOURCES + u"/wards.tsv"_s),
+                                           "24/17/01\tOJO\tOJO TOWN\t93\tOjo Town\tLagos West Senatorial "
+                                           "District\tOjo\tOjo I\t",
+                                           "24/17/01\tOJO\tOJO TOWN\t93\tOjo Town\tLagos West Senatorial "
+                                           "District\tOjo\tOjo II\t")
+                               << u"24/17/01 OJO TOWN: House of Assembly Ojo I becomes Ojo II"_s << u"Ojo II - "_s
+                               << u"The update is in use."_s;
+        QTest::newRow("database") << u"lagos_data.json"_s
+                                  << read_bytes(RESOURCES + u"/lagos_data.json"_s)
+                                         .replace("\"AT LEFT SIDE OF BARRACKS GATE II\"", "\"A RENAMED UNIT\"")
+                                  << u"1 added"_s << u"AT LEFT SIDE OF BARRACK GATE OJO MILITARY CANTONMENT I"_s
+                                  << u"Its polling units are used from the next start of Vantrel."_s;
+    }
+    void an_opened_update_shows_its_changes_and_applies_at_once()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, change);
+        QFETCH(QString, panel_shows);
+        QFETCH(QString, message);
+        QTemporaryDir received;
+        const QString path = make_update(received.path(), u"received.vantrel"_s, {{file, bytes}}, 7);
+
+        Fixture f;
+        QVERIFY(!f.panel_text().contains(panel_shows) || file == u"lagos_data.json"_s);
+        f.app->data_updates->open(path);
+        auto* preview = qobject_cast<UpdatePreview*>(only_window(u"Data update"_s));
+        QVERIFY(preview);
+        const QString shown = preview->text()->toPlainText();
+        QVERIFY2(shown.contains(change), qPrintable(shown));
+        QVERIFY(shown.contains(u"From: Test publisher"_s));
+        QVERIFY(f.dialogs->boxes.isEmpty());
+
+        button_in(preview, u"Use this update"_s)->click();
+        QCOMPARE(f.dialogs->boxes.size(), 1);
+        QCOMPARE(f.dialogs->boxes[0].kind, u"info"_s);
+        QVERIFY2(f.dialogs->boxes[0].message.contains(message), qPrintable(f.dialogs->boxes[0].message));
+        QVERIFY(f.app->data_update && f.app->data_update->serial == 7);
+        // Kept whole where the next start finds it.
+        QCOMPARE(read_bytes(m_updates + u"/received.vantrel"_s), read_bytes(path));
+        const QString panel = f.panel_text();
+        QVERIFY2(panel.contains(panel_shows), qPrintable(panel));
+    }
+
+    void a_database_update_is_read_at_the_next_start()
+    {
+        make_update(
+            m_updates, u"units.vantrel"_s,
+            {{u"lagos_data.json"_s, read_bytes(RESOURCES + u"/lagos_data.json"_s)
+                                        .replace("\"AT LEFT SIDE OF BARRACKS GATE II\"", "\"A RENAMED UNIT\"")}},
+            4);
+        Fixture f;
+        QVERIFY(f.app->database_error.isEmpty());
+        QVERIFY(f.app->open_unit(u"24/17/01/002"_s));
+        QVERIFY(f.app->unit_card_text(u"24/17/01/002"_s, true).contains(u"A RENAMED UNIT"_s));
+    }
+
+    void a_refused_update_changes_nothing_data()
+    {
+        QTest::addColumn<int>("serial");
+        QTest::addColumn<bool>("tamper");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not newer than the one in use") << 2 << false << u"is not newer than the data in use"_s;
+        QTest::newRow("changed after signing") << 9 << true << u"so it was not used"_s;
+    }
+    void a_refused_update_changes_nothing()
+    {
+        QFETCH(int, serial);
+        QFETCH(bool, tamper);
+        QFETCH(QString, reason);
+        make_update(m_updates, u"installed.vantrel"_s, {{u"occupiers.tsv"_s, new_governor()}}, 3);
+        QTemporaryDir received;
+        const QString path =
+            make_update(received.path(), u"received.vantrel"_s, {{u"elections.tsv"_s, moved_elections()}}, serial);
+        if (tamper) {
+            QByteArray bytes = read_bytes(path);
+            bytes[bytes.size() - 40] = char(bytes[bytes.size() - 40] ^ 0x01);
+            write_bytes(path, bytes);
+        }
+        Fixture f;
+        f.app->data_updates->open(path);
+        QVERIFY(open_windows(u"Data update"_s).isEmpty());
+        QCOMPARE(f.dialogs->boxes.size(), 1);
+        QCOMPARE(f.dialogs->boxes[0].kind, u"error"_s);
+        QVERIFY2(f.dialogs->boxes[0].message.contains(reason), qPrintable(f.dialogs->boxes[0].message));
+        QCOMPARE(f.app->data_update->serial, quint64(3));
+        QCOMPARE(f.app->elections.elections().last().date, QDate(2027, 2, 6));
+        QVERIFY(!QFile::exists(m_updates + u"/received.vantrel"_s));
+    }
+
+    void holders_known_before_an_election_day_are_marked_after_it()
+    {
+        Fixture f;
+        set_today(QDate(2027, 2, 10));
+        const QString panel = f.panel_text();
+        QVERIFY2(panel.contains(GOVERNOR + u" (as of July 2025; the Saturday 6 February 2027 election may have "
+                                           "changed it)"_s),
+                 qPrintable(panel));
+        QVERIFY(panel.contains(u"(as of July 2025; the Saturday 16 January 2027 election may have changed it)"_s));
+        // Council seats are on neither ballot.
+        for (const QString& line : panel.split(u'\n'))
+            if (line.contains(u"Ojo LGA - "_s))
+                QVERIFY2(!line.contains(u"may have changed"_s), qPrintable(line));
+        QVERIFY(f.app->unit_card_text(UNIT, false)
+                    .contains(u"the Saturday 6 February 2027 election may have "
+                              "changed it"_s));
+        QCOMPARE(f.offices_as_of(0), u"The holders below are as of July 2025; the Saturday 6 February 2027 "
+                                     "election may have changed them."_s);
+        QCOMPARE(f.offices_as_of(4), u"Office holders as known in July 2025."_s);
+
+        // Before the first day nothing is marked.
+        set_today(QDate(2027, 1, 10));
+        f.app->representatives_panel->data_changed();
+        QVERIFY(!f.panel_text().contains(u"may have changed"_s));
+
+        // Holders known after the days are no longer in doubt.
+        set_today(QDate(2027, 2, 10));
+        QTemporaryDir received;
+        f.app->data_updates->open(make_update(received.path(), u"holders.vantrel"_s,
+                                              {{u"occupiers.tsv"_s, new_governor()}}, 8, u"2027-06-01"_s));
+        button_in(only_window(u"Data update"_s), u"Use this update"_s)->click();
+        const QString after = f.panel_text();
+        QVERIFY2(!after.contains(u"may have changed"_s), qPrintable(after));
+        QVERIFY(after.contains(u"Office holders as known on 1 June 2027, from the data update by Test publisher."_s));
+        QCOMPARE(f.offices_as_of(0),
+                 u"Office holders as known on 1 June 2027, from the data update by Test publisher."_s);
+        QVERIFY(f.office_occupier(0, u"Governor of Lagos State"_s).contains(u"Mr. New Governor (XYZ)"_s));
+    }
+
+    void stopping_an_update_sets_it_aside_for_the_next_start()
+    {
+        make_update(m_updates, u"days.vantrel"_s, {{u"elections.tsv"_s, moved_elections()}}, 3);
+        {
+            Fixture f;
+            f.app->data_updates->show_data_in_use();
+            QWidget* window = only_window(u"Data in use"_s);
+            QVERIFY(window);
+            button_in(window, u"Stop using this update"_s)->click();
+            QCOMPARE(f.dialogs->boxes.size(), 1);
+            QCOMPARE(f.dialogs->boxes[0].kind, u"info"_s);
+        }
+        QVERIFY(!QFile::exists(m_updates + u"/days.vantrel"_s));
+        QVERIFY(QFile::exists(m_updates + u"/not-used/days.vantrel"_s));
+        Fixture next;
+        QVERIFY(!next.app->data_update);
+        QCOMPARE(next.app->elections.elections().last().date, QDate(2027, 2, 6));
+    }
+};
+
+QTEST_MAIN(TestUpdates)
+#include "tst_updates.moc"
