@@ -16,10 +16,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text)
+// The context of this file's texts in the catalogues, shared with the as-of lines of the office holders.
+struct DataSet
 {
-    return QCoreApplication::translate("DataSet", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DataSet)
+};
 
 } // namespace
 
@@ -122,7 +123,7 @@ DataSetInUse choose_data_set(const QStringList& folders, const QStringList& trus
     auto work = std::make_shared<QTemporaryDir>();
     if (!work->isValid()) {
         for (const QString& path : std::as_const(candidates))
-            in_use.skipped.append({path, tr("No temporary folder could be made to read it.")});
+            in_use.skipped.append({path, DataSet::tr("No temporary folder could be made to read it.")});
         return in_use;
     }
 
@@ -152,8 +153,8 @@ DataSetInUse choose_data_set(const QStringList& folders, const QStringList& trus
     if (!in_use.update)
         return in_use;
     for (const UpdateCheck& older : std::as_const(valid))
-        in_use.skipped.append(
-            {older.update.path, tr("A newer update (number %1) is in use.").arg(in_use.update->update.serial)});
+        in_use.skipped.append({older.update.path,
+                               DataSet::tr("A newer update (number %1) is in use.").arg(in_use.update->update.serial)});
     in_use.unpacked = std::move(work);
     in_use.unpacked_folder = best_folder;
     return in_use;

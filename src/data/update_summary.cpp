@@ -19,10 +19,11 @@ namespace {
 // How many examples a long list of changes shows before it says how many more there are.
 constexpr qsizetype EXAMPLES = 8;
 
-QString tr(const char* text, int n = -1)
+// The context of this file's texts in the catalogues.
+struct UpdateSummary
 {
-    return QCoreApplication::translate("UpdateSummary", text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(UpdateSummary)
+};
 
 QString day_text(const QDate& date)
 {
@@ -36,13 +37,13 @@ QStringList examples(const QStringList& items)
     for (qsizetype i = 0; i < items.size() && i < EXAMPLES; ++i)
         out << u"  "_s + items[i];
     if (items.size() > EXAMPLES)
-        out << u"  "_s + tr("... and %n more", int(items.size() - EXAMPLES));
+        out << u"  "_s + UpdateSummary::tr("... and %n more", nullptr, int(items.size() - EXAMPLES));
     return out;
 }
 
 QStringList describe_elections(const ElectionCalendar& now, const ElectionCalendar& next)
 {
-    QStringList out{tr("Election days:")};
+    QStringList out{UpdateSummary::tr("Election days:")};
     QStringList seen;
     for (const Election& day : next.elections()) {
         seen << day.key;
@@ -52,23 +53,25 @@ QStringList describe_elections(const ElectionCalendar& now, const ElectionCalend
                 old = &candidate;
         const QString name = election_name(day.key);
         if (!old) {
-            out << u"  "_s + tr("%1: %2 (a new election day)").arg(name, long_date(day.date));
+            out << u"  "_s + UpdateSummary::tr("%1: %2 (a new election day)").arg(name, long_date(day.date));
             continue;
         }
         if (old->date != day.date)
-            out << u"  "_s + tr("%1: %2 becomes %3").arg(name, long_date(old->date), long_date(day.date));
+            out << u"  "_s +
+                       UpdateSummary::tr("%1: %2 becomes %3").arg(name, long_date(old->date), long_date(day.date));
         else
-            out << u"  "_s + tr("%1: %2, unchanged").arg(name, long_date(day.date));
+            out << u"  "_s + UpdateSummary::tr("%1: %2, unchanged").arg(name, long_date(day.date));
         if (old->seats != day.seats) {
             QStringList seats;
             for (const QString& seat : day.seats)
                 seats << ballot_seat_name(seat);
-            out << u"    "_s + tr("The seats on its ballot become: %1").arg(seats.join(u", "_s));
+            out << u"    "_s + UpdateSummary::tr("The seats on its ballot become: %1").arg(seats.join(u", "_s));
         }
     }
     for (const Election& day : now.elections())
         if (!seen.contains(day.key))
-            out << u"  "_s + tr("%1 on %2: no longer in the calendar").arg(election_name(day.key), long_date(day.date));
+            out << u"  "_s + UpdateSummary::tr("%1 on %2: no longer in the calendar")
+                                 .arg(election_name(day.key), long_date(day.date));
     return out;
 }
 
@@ -81,12 +84,12 @@ QStringList describe_occupiers(const OccupierTable& next)
                 continue;
             const QString old = occupier_in_use(row.category, role);
             if (old != row.occupier)
-                changes << tr("%1: %2 becomes %3").arg(role.Office, old, row.occupier);
+                changes << UpdateSummary::tr("%1: %2 becomes %3").arg(role.Office, old, row.occupier);
         }
     }
-    QStringList out{tr("Office holders:")};
+    QStringList out{UpdateSummary::tr("Office holders:")};
     if (changes.isEmpty())
-        out << u"  "_s + tr("no change");
+        out << u"  "_s + UpdateSummary::tr("no change");
     else
         out << examples(changes);
     return out;
@@ -101,7 +104,7 @@ QStringList describe_wards(const WardSeats& now, const WardSeats& next)
     for (const WardRow& row : next.rows()) {
         const WardRow* old = old_rows.value(row.ward_code);
         if (!old) {
-            changes << tr("%1 %2: a new ward").arg(row.ward_code, row.ward_name);
+            changes << UpdateSummary::tr("%1 %2: a new ward").arg(row.ward_code, row.ward_name);
             continue;
         }
         const QList<std::pair<int, std::pair<QString, QString>>> tiers = {
@@ -110,12 +113,12 @@ QStringList describe_wards(const WardSeats& now, const WardSeats& next)
             {CATEGORY_STATE, {old->state_constituency, row.state_constituency}}};
         for (const auto& [category, seats] : tiers)
             if (seats.first != seats.second)
-                changes << tr("%1 %2: %3 %4 becomes %5")
+                changes << UpdateSummary::tr("%1 %2: %3 %4 becomes %5")
                                .arg(row.ward_code, row.ward_name, seat_tier(category), seats.first, seats.second);
     }
-    QStringList out{tr("Wards and their seats:")};
+    QStringList out{UpdateSummary::tr("Wards and their seats:")};
     if (changes.isEmpty())
-        out << u"  "_s + tr("no change");
+        out << u"  "_s + UpdateSummary::tr("no change");
     else
         out << examples(changes);
     return out;
@@ -145,16 +148,16 @@ QStringList describe_database(const RegistryModel& now, const RegistryModel& nex
             removed << it.key();
     added.sort();
     removed.sort();
-    QStringList out{tr("Polling units:")};
+    QStringList out{UpdateSummary::tr("Polling units:")};
     if (added.isEmpty() && removed.isEmpty()) {
-        out << u"  "_s + tr("no change");
+        out << u"  "_s + UpdateSummary::tr("no change");
     } else {
-        out << u"  "_s + tr("%n added", int(added.size()));
+        out << u"  "_s + UpdateSummary::tr("%n added", nullptr, int(added.size()));
         out << examples(added);
-        out << u"  "_s + tr("%n removed", int(removed.size()));
+        out << u"  "_s + UpdateSummary::tr("%n removed", nullptr, int(removed.size()));
         out << examples(removed);
     }
-    out << u"  "_s + tr("The polling units change at the next start of Vantrel.");
+    out << u"  "_s + UpdateSummary::tr("The polling units change at the next start of Vantrel.");
     return out;
 }
 
@@ -164,8 +167,9 @@ QString not_newer_reason(const DataUpdate& update, quint64 serial_in_use)
 {
     if (update.serial > serial_in_use)
         return {};
-    return tr("This update (number %1, as of %2) is not newer than the data in use (number %3), so it was not used: "
-              "an older update cannot replace newer facts.")
+    return UpdateSummary::tr(
+               "This update (number %1, as of %2) is not newer than the data in use (number %3), so it was not used: "
+               "an older update cannot replace newer facts.")
         .arg(update.serial)
         .arg(day_text(update.as_of))
         .arg(serial_in_use);
@@ -175,10 +179,11 @@ QStringList describe_update(const UpdateCheck& check, const QString& folder, con
                             const WardSeats& wards, const RegistryModel& raw_data)
 {
     const DataUpdate& update = check.update;
-    QStringList out{tr("From: %1").arg(update.publisher), tr("As of: %1").arg(day_text(update.as_of))};
+    QStringList out{UpdateSummary::tr("From: %1").arg(update.publisher),
+                    UpdateSummary::tr("As of: %1").arg(day_text(update.as_of))};
     if (!update.note.isEmpty())
-        out << tr("Note: %1").arg(update.note);
-    out << tr("Update number %1, signed with key %2").arg(update.serial).arg(update.key_id);
+        out << UpdateSummary::tr("Note: %1").arg(update.note);
+    out << UpdateSummary::tr("Update number %1, signed with key %2").arg(update.serial).arg(update.key_id);
     const QDir dir(folder);
     for (const QString& name : update.files) {
         out << QString();
@@ -201,7 +206,7 @@ QString check_update_report(const QString& path, bool* ok)
     const QStringList keys = trusted_update_keys();
     QTemporaryDir work;
     if (!work.isValid())
-        return tr("No temporary folder could be made to read the update.") + u'\n';
+        return UpdateSummary::tr("No temporary folder could be made to read the update.") + u'\n';
     const UpdateCheck check = unpack_data_update(path, keys, work.path());
     if (!check.ok)
         return check.error + u'\n';
