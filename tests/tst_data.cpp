@@ -10,8 +10,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <future>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -413,6 +415,49 @@ private slots:
         QCOMPARE(keys_of(model), official_names());
         QVERIFY(filed(model).isEmpty());
         QVERIFY(codes.empty());
+    }
+
+    // A file cut while it is read gives an error, never a crash: a second thread cuts the file and writes it back,
+    // again and again, until a load has met the cut.
+    void a_database_cut_while_it_is_read_gives_an_error()
+    {
+        QByteArray records = "[";
+        for (int i = 0; i < 100000; ++i)
+            records += QByteArray(i ? "," : "") + "{\"lga_name\":\"Epe\",\"ward_name\":\"W\",\"pu_name\":\"UNIT " +
+                       QByteArray::number(i) + "\",\"pu_code\":\"24/07/01/001\"}";
+        records += "]";
+        const QString path = m_dir.filePath(u"cut.json"_s);
+        bool met = false;
+        for (int attempt = 0; attempt < 20 && !met; ++attempt) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(records), records.size());
+            QVERIFY(file.flush());
+            std::atomic<bool> done = false;
+            // Cut at a third, then written back whole: a load may meet the cut anywhere in the file.
+            std::thread cutter([&file, &done, &records] {
+                const qint64 third = records.size() / 3;
+                while (!done) {
+                    file.resize(third);
+                    file.seek(third);
+                    file.write(records.constData() + third, records.size() - third);
+                    file.flush();
+                }
+            });
+            QString error;
+            std::vector<PackedCode> codes;
+            const RegistryModel model = load_registry_file(path, &codes, &error);
+            done = true;
+            cutter.join();
+            if (error.isEmpty()) {
+                QCOMPARE(codes.size(), size_t(100000));
+                continue;
+            }
+            QCOMPARE(keys_of(model), official_names());
+            QVERIFY(codes.empty());
+            met = error.contains(u"changed while it was read"_s);
+        }
+        QVERIFY2(met, "no load met the file being cut");
     }
 
     void deep_nesting_inside_a_record_is_skipped()
