@@ -904,23 +904,34 @@ private slots:
         QVERIFY2(module.error.contains(folder.filePath(u"libvantrel_print"_s)), qPrintable(module.error));
     }
 
-    // Save as PDF says whether it saved: any failure is said, with why, and leaves an older file as it was.
+    // Save as PDF, and Print... to a file, say whether they wrote it: any failure is said, with why, and leaves an
+    // older file as it was.
     void saving_the_card_says_when_it_fails_data()
     {
+        QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("target");  // within a fresh folder
         QTest::addColumn<QString>("problem"); // what stands in the way
         QTest::addColumn<QString>("error_part");
-        QTest::newRow("an older file: replaced") << u"card.pdf"_s << QString() << QString();
-        QTest::newRow("a folder") << u"card.pdf"_s << u"folder"_s << u"it is a folder"_s;
-        QTest::newRow("a folder that does not exist") << u"gone/card.pdf"_s << QString() << u"cannot be written"_s;
-        QTest::newRow("the disk full") << u"card.pdf"_s << u"full"_s << u"cannot be written"_s;
-        QTest::newRow("a folder that cannot be written") << u"card.pdf"_s << u"read-only"_s << u"cannot be written"_s;
+        for (const QString& button : {u"Save as PDF..."_s, u"Print..."_s}) {
+            const auto row = [&button](const char* name) { return button.toUtf8() + ' ' + name; };
+            QTest::newRow(row("an older file: replaced").constData())
+                << button << u"card.pdf"_s << QString() << QString();
+            QTest::newRow(row("a folder").constData()) << button << u"card.pdf"_s << u"folder"_s << u"it is a folder"_s;
+            QTest::newRow(row("a folder that does not exist").constData())
+                << button << u"gone/card.pdf"_s << QString() << u"cannot be written"_s;
+            QTest::newRow(row("the disk full").constData())
+                << button << u"card.pdf"_s << u"full"_s << u"File too large"_s;
+            QTest::newRow(row("a folder that cannot be written").constData())
+                << button << u"card.pdf"_s << u"read-only"_s << u"cannot be written"_s;
+        }
     }
     void saving_the_card_says_when_it_fails()
     {
+        QFETCH(QString, button);
         QFETCH(QString, target);
         QFETCH(QString, problem);
         QFETCH(QString, error_part);
+        const bool print = button == u"Print...";
         if (problem == u"read-only" && ::geteuid() == 0)
             QSKIP("the superuser writes into any folder");
         Window& w = shared();
@@ -951,8 +962,12 @@ private slots:
             QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
         }
         w.dialogs->boxes.clear();
-        w.dialogs->file_answers.push_back(path);
-        QTest::mouseClick(w.button(u"Save as PDF..."_s), Qt::LeftButton);
+        if (print)
+            w.dialogs->print_files.push_back(path);
+        else
+            w.dialogs->file_answers.push_back(path);
+        const QString strip = w.app->unit_strip->text();
+        QTest::mouseClick(w.button(button), Qt::LeftButton);
         QVERIFY(::setrlimit(RLIMIT_FSIZE, &before) == 0);
 
         if (error_part.isEmpty()) {
@@ -964,6 +979,8 @@ private slots:
         QCOMPARE(w.dialogs->boxes.size(), 1);
         const FakeDialogs::Box& box = w.dialogs->boxes.constFirst();
         QCOMPARE(box.kind, u"error"_s);
+        QCOMPARE(box.title, print ? u"Print"_s : u"Save as PDF"_s);
+        QCOMPARE(w.app->unit_strip->text(), strip);
         QVERIFY2(box.message.contains(QDir::toNativeSeparators(path)) && box.message.contains(error_part),
                  qPrintable(box.message));
         // What was there is there still, whole, and nothing was left beside it.

@@ -367,13 +367,20 @@ void RepresentativesPanel::print_card()
     if (!m_dialogs->ask_printer(this, *job))
         return;
     const QString file = job->output_file();
-    if (UnitCardPage(*card).paint_on(job->device()) == 0) {
-        m_dialogs->error(this, tr("Print"),
-                         file.isEmpty()
-                             ? tr("The card could not be sent to the printer %1.").arg(job->printer_name())
-                             : tr("The card could not be printed to %1.").arg(QDir::toNativeSeparators(file)));
+    if (!file.isEmpty()) {
+        // Qt's PDF printer writes its file in place and says nothing when a write fails, so a full disk would leave
+        // a broken file where an older good one was. The card is drawn in memory and written whole instead.
+        if (const QString error = UnitCardPage(*card).write_pdf(file); !error.isEmpty()) {
+            m_dialogs->error(this, tr("Print"), error);
+            return;
+        }
+        emit card_done(tr("Card printed to %1").arg(QDir::toNativeSeparators(file)));
         return;
     }
-    emit card_done(file.isEmpty() ? tr("Card sent to the printer %1").arg(job->printer_name())
-                                  : tr("Card printed to %1").arg(QDir::toNativeSeparators(file)));
+    if (UnitCardPage(*card).paint_on(job->device()) == 0) {
+        m_dialogs->error(this, tr("Print"),
+                         tr("The card could not be sent to the printer %1.").arg(job->printer_name()));
+        return;
+    }
+    emit card_done(tr("Card sent to the printer %1").arg(job->printer_name()));
 }
