@@ -1164,11 +1164,16 @@ private slots:
             << true << QByteArray("1. \xF0\x9F\x93\x82 Ikeja\n\xED\xA0\x80\n") << unchanged << true;
         QTest::newRow("overlong encoding")
             << true << QByteArray("1. \xF0\x9F\x93\x82 Ikeja\n\xC0\xAF\n") << unchanged << true;
-        QTest::newRow("byte-order mark kept as a character")
+        // A leading byte-order mark is how some editors begin UTF-8 text; it is no part of the first title.
+        QTest::newRow("a byte-order mark before the first title")
             << true
             << QByteArray("\xEF\xBB\xBF"
                           "1. \xF0\x9F\x93\x82 Ikeja\nx\n2. \xF0\x9F\x93\x82 Epe\ny\n")
-            << QStringList{LGA, u"kept"_s, u"\U0001F4C2 Epe"_s, u"y"_s} << false;
+            << QStringList{LGA, u"x"_s, u"\U0001F4C2 Epe"_s, u"y"_s} << false;
+        QTest::newRow("a byte-order mark before the only title") << true
+                                                                 << QByteArray("\xEF\xBB\xBF"
+                                                                               "1. \xF0\x9F\x93\x82 Ikeja\nx\n")
+                                                                 << QStringList{LGA, u"x"_s} << false;
         QTest::newRow("CR LF file") << true << QByteArray("1. \xF0\x9F\x93\x82 Ikeja\r\nnew\r\n\r\n")
                                     << QStringList{LGA, u"new"_s} << false;
     }
@@ -1205,8 +1210,6 @@ private slots:
         QTest::newRow("no title line") << QByteArray("hello\n");
         QTest::newRow("empty file") << QByteArray("");
         QTest::newRow("a title line without lines after it") << QByteArray("1. \xF0\x9F\x93\x82 Epe\n");
-        QTest::newRow("the only title hidden by a byte-order mark") << QByteArray("\xEF\xBB\xBF"
-                                                                                  "1. \xF0\x9F\x93\x82 Epe\nx\n");
     }
     void import_of_a_file_without_notes_is_an_error()
     {

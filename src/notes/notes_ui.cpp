@@ -51,9 +51,10 @@ QString write_export_file(const QString& file_name, const QString& text)
 // Larger files are refused: no notes collection comes near it, and reading one would take all memory.
 constexpr qint64 IMPORT_SIZE_LIMIT = 64 * 1024 * 1024;
 
-// The whole file decoded as UTF-8 into `text`; a byte-order mark is kept as a character. Only a regular file of at
-// most IMPORT_SIZE_LIMIT bytes is read; its type is checked before it is opened, since opening a pipe would wait for
-// a writer. Returns the reason for a failure, or an empty text.
+// The whole file decoded as UTF-8 into `text`, without the byte-order mark some editors put at the start of UTF-8
+// text: left in, it would join the first title and hide that note. Only a regular file of at most IMPORT_SIZE_LIMIT
+// bytes is read; its type is checked before it is opened, since opening a pipe would wait for a writer. Returns the
+// reason for a failure, or an empty text.
 QString read_import_file(const QString& file_name, QString* text)
 {
     const QFileInfo info(file_name);
@@ -74,8 +75,8 @@ QString read_import_file(const QString& file_name, QString* text)
         return file.errorString();
     if (bytes.size() > IMPORT_SIZE_LIMIT)
         return VantrelApp::tr("The file is larger than 64 MB.");
-    QStringDecoder decoder(QStringConverter::Utf8,
-                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    // Without ConvertInitialBom the decoder drops a leading byte-order mark; one further on stays a character.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString decoded = decoder.decode(bytes);
     if (decoder.hasError())
         return VantrelApp::tr("The file is not UTF-8 text.");
