@@ -193,6 +193,13 @@ private slots:
                                   << u"line 2: date \"2027-02-30\""_s;
         QTest::newRow("date not ISO") << HEADER + QByteArray(DAY_ONE).replace("2027-01-16", "16/01/2027")
                                       << u"line 2: date \"16/01/2027\""_s;
+        QTest::newRow("a polling year after 2100") << HEADER + QByteArray(DAY_ONE).replace("2027-01-16", "3027-01-16")
+                                                   << u"line 2: date \"3027-01-16\" is not in the years 2000 to 2100"_s;
+        QTest::newRow("polling year 0000")
+            << HEADER + QByteArray(DAY_ONE).replace("2027-01-16", "0000-01-16") << u"line 2: date \"0000-01-16\""_s;
+        QTest::newRow("an announcement year before 2000")
+            << HEADER + DAY_ONE + QByteArray(DAY_TWO).replace("2026-02-26", "1999-12-31")
+            << u"line 3: announcement date \"1999-12-31\" is not in the years 2000 to 2100"_s;
         QTest::newRow("unknown seat") << HEADER + QByteArray(DAY_ONE).replace("senate", "senator")
                                       << u"line 2: seat \"senator\" is none of"_s;
         QTest::newRow("seat twice in a day")
@@ -222,6 +229,22 @@ private slots:
         QVERIFY2(calendar.error().contains(u"elections.tsv, "_s + error), qPrintable(calendar.error()));
         // And a whole file of the same shape loads.
         QVERIFY2(load_bytes(HEADER + DAY_ONE + DAY_TWO).ok(), qPrintable(load_bytes(HEADER + DAY_ONE).error()));
+    }
+
+    // The years a calendar may hold reach from 2000 to 2100, both included.
+    void the_first_and_last_years_load_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("announced in 2000")
+            << HEADER + QByteArray(DAY_ONE).replace("2026-02-26", "2000-01-01") + DAY_TWO;
+        QTest::newRow("polling in 2100") << HEADER + DAY_ONE + QByteArray(DAY_TWO).replace("2027-02-06", "2100-12-31");
+    }
+    void the_first_and_last_years_load()
+    {
+        QFETCH(QByteArray, bytes);
+        const ElectionCalendar calendar = load_bytes(bytes);
+        QVERIFY2(calendar.ok(), qPrintable(calendar.error()));
+        QCOMPARE(calendar.elections().size(), 2);
     }
 
     void only_a_regular_file_is_read()

@@ -31,6 +31,11 @@ constexpr qint64 MAX_FILE_SIZE = 64 * 1024;
 const QStringList SEAT_KEYS{SEAT_PRESIDENT, SEAT_SENATE, SEAT_HOUSE_OF_REPRESENTATIVES, SEAT_GOVERNOR,
                             SEAT_STATE_ASSEMBLY};
 
+// The years a calendar's dates may fall in: any other is a slip (3027 for 2027), and a calendar program could not
+// take a year 0.
+constexpr int FIRST_YEAR = 2000;
+constexpr int LAST_YEAR = 2100;
+
 // "YYYY-MM-DD" with ASCII digits, a real day; an invalid date otherwise.
 QDate iso_date(const QString& text)
 {
@@ -55,9 +60,14 @@ QString read_row(const QStringList& fields, Election& out)
     out.key = fields[0];
     if (!is_key(out.key))
         return u"election key %1 is not of lower-case letters, digits and _"_s.arg(quoted_field(out.key));
+    const auto out_of_years = [](const QString& what, const QString& text) {
+        return u"%1 %2 is not in the years %3 to %4"_s.arg(what, quoted_field(text)).arg(FIRST_YEAR).arg(LAST_YEAR);
+    };
     out.date = iso_date(fields[1]);
     if (!out.date.isValid())
         return u"date %1 is not a day written YYYY-MM-DD"_s.arg(quoted_field(fields[1]));
+    if (out.date.year() < FIRST_YEAR || out.date.year() > LAST_YEAR)
+        return out_of_years(u"date"_s, fields[1]);
     if (fields[2].isEmpty())
         return u"no seats"_s;
     out.seats = fields[2].split(u';');
@@ -70,6 +80,8 @@ QString read_row(const QStringList& fields, Election& out)
     out.announced = iso_date(fields[3]);
     if (!out.announced.isValid())
         return u"announcement date %1 is not a day written YYYY-MM-DD"_s.arg(quoted_field(fields[3]));
+    if (out.announced.year() < FIRST_YEAR || out.announced.year() > LAST_YEAR)
+        return out_of_years(u"announcement date"_s, fields[3]);
     if (out.announced > out.date)
         return u"announced on %1, after the polling day"_s.arg(fields[3]);
     out.source = fields[4];
