@@ -485,6 +485,27 @@ private slots:
         QCOMPARE(units, 13325);
     }
 
+    // Text bound for a file keeps what follows a NUL and drops the controls plain text and RFC 5545 forbid; the
+    // white-space ones become a space, so that words stay apart.
+    void text_for_a_file_drops_forbidden_controls_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fit");
+        QTest::newRow("a NUL inside") << QString(u"AB\0CD"_s) << u"ABCD"_s;
+        QTest::newRow("escape and bell") << u"\x1b[1mBOLD\x07"_s << u"[1mBOLD"_s;
+        QTest::newRow("DEL and C1 controls") << u"A\x7f\u0080B\u009fC"_s << u"ABC"_s;
+        QTest::newRow("line breaks and separators") << u"A\nB\r\nC\u0085D\u001fE\vF\fG"_s << u"A B  C D E F G"_s;
+        QTest::newRow("a tab is kept") << u"A\tB"_s << u"A\tB"_s;
+        QTest::newRow("other text is kept") << u"\u00a0\U0001F5F3\uFE0F E\u0301 \u2028 "_s + QChar(0xD800)
+                                            << u"\u00a0\U0001F5F3\uFE0F E\u0301 \u2028 "_s + QChar(0xD800);
+    }
+    void text_for_a_file_drops_forbidden_controls()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, fit);
+        QCOMPARE(text_for_file(text), fit);
+    }
+
     void white_space_is_the_full_unicode_set()
     {
         const QString all =

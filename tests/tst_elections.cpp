@@ -288,6 +288,33 @@ private slots:
             u"    House of Assembly: Ojo I (inferred); the offices table lists Ojo Town under Ojo II"_s));
     }
 
+    // A calendar program is given every name whole, past a NUL, and no control RFC 5545 forbids in a text.
+    void the_calendar_file_carries_names_without_controls()
+    {
+        const QString unit = QString(u"UNIT\0AFTER\x1b[1m\u0085NEXT\x7f"_s);
+        const QString ward = QString(u"WARD\0TOWN"_s);
+        const QString lga = u"Ojo\u009b"_s;
+        const QByteArray text = ballot_calendar(m_calendar, m_seats, u"24/17/01/001"_s, unit, ward, lga);
+        QVERIFY(!text.isEmpty());
+        // Byte for byte: CR LF end the lines, and nothing else below a space but tab; no DEL, no C1 control.
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            const bool line_end = (byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ||
+                                  (byte == '\n' && i > 0 && text[i - 1] == '\r');
+            QVERIFY2(line_end || byte == '\t' || (byte >= 0x20 && byte != 0x7f), qPrintable(QString::number(i)));
+            if (byte == 0xC2 && i + 1 < text.size())
+                QVERIFY2(static_cast<unsigned char>(text[i + 1]) > 0x9f, qPrintable(QString::number(i)));
+        }
+        std::unique_ptr<icalcomponent, IcalFree> file(icalparser_parse_string(text.constData()));
+        QVERIFY(file);
+        icalcomponent* event = icalcomponent_get_first_component(file.get(), ICAL_VEVENT_COMPONENT);
+        QVERIFY(event);
+        const QString location = text_value(event, ICAL_LOCATION_PROPERTY);
+        QVERIFY2(location.startsWith(u"UNITAFTER[1m NEXT, WARDTOWN, Ojo (polling unit 24/17/01/001)"_s),
+                 qPrintable(location));
+        QVERIFY(text_value(event, ICAL_SUMMARY_PROPERTY).endsWith(u"UNITAFTER[1m NEXT"_s));
+    }
+
     // The file a calendar program reads: two all-day events with stable UIDs, and the unit's names, with their
     // commas and semicolons, escaped and long lines folded as RFC 5545 wants.
     void the_calendar_file_reads_back()

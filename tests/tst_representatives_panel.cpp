@@ -57,8 +57,8 @@ QByteArray shipped(const QString& name)
     return file.readAll();
 }
 
-// The window on the shipped database, with the resource folder's files of the test's choosing: wards.tsv and
-// elections.tsv as shipped unless given (a null array leaves it out).
+// The window with the resource folder's files of the test's choosing: wards.tsv, elections.tsv and the database as
+// shipped unless given (a null array leaves it out).
 struct Window
 {
     QTemporaryDir dir;
@@ -67,10 +67,11 @@ struct Window
     VantrelApp* app = nullptr;
 
     explicit Window(const QByteArray& wards = shipped(u"wards.tsv"_s),
-                    const QByteArray& elections = shipped(u"elections.tsv"_s))
+                    const QByteArray& elections = shipped(u"elections.tsv"_s),
+                    const QByteArray& database = shipped(u"lagos_data.json"_s))
     {
         write(u"elections.tsv"_s, elections);
-        write(u"lagos_data.json"_s, shipped(u"lagos_data.json"_s));
+        write(u"lagos_data.json"_s, database);
         write(u"vantrel.ini"_s, "[recovery]\ncipher_key=TEST_KEY_0123456789_ABCDEF\n");
         write(u"wards.tsv"_s, wards);
         const QString here = QDir::currentPath();
@@ -754,6 +755,38 @@ private slots:
         for (const BallotSeat& seat : ballot)
             QVERIFY2(full.contains(u"    "_s + ballot_seat_name(seat.seat) + u": "_s + ballot_seat_text(seat)),
                      qPrintable(seat.office));
+    }
+
+    // A name of tens of thousands of characters is cut short with an ellipsis in the panel and the strip, which
+    // would otherwise lay it all out on every selection; the tooltip and the card hold it whole.
+    void labels_cut_a_very_long_name_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("32,000 combining marks") << u"A"_s + QString(32000, QChar(0x0301));
+        QTest::newRow("a long word") << QString(5000, u'W');
+        QTest::newRow("emoji across the cut") << u"A"_s + u"\U0001F5F3"_s.repeated(400);
+    }
+    void labels_cut_a_very_long_name()
+    {
+        QFETCH(QString, name);
+        QByteArray database = shipped(u"lagos_data.json"_s);
+        database.replace("\"pu_name\": \"54, ODUDUWA ST.\"", "\"pu_name\": \"" + name.toUtf8() + '"');
+        Window w(shipped(u"wards.tsv"_s), shipped(u"elections.tsv"_s), database);
+        QVERIFY(w.show());
+        w.app->nb->setCurrentWidget(w.app->tab_reg);
+        w.select_unit(u"24/16/08/004"_s);
+        const auto* place = w.panel()->findChild<QLabel*>(u"representatives_place"_s);
+        QVERIFY(place);
+        for (const QLabel* label : {place, static_cast<const QLabel*>(w.app->unit_strip)}) {
+            QVERIFY2(label->text().size() < 2 * SHOWN_NAME_LIMIT, qPrintable(label->objectName()));
+            QVERIFY(label->text().contains(QChar(0x2026)));
+            QVERIFY(label->toolTip().contains(name));
+            // Never half a character outside the Basic Multilingual Plane.
+            const QString text = label->text();
+            for (qsizetype i = 0; i < text.size(); ++i)
+                QCOMPARE(text[i].isHighSurrogate(), i + 1 < text.size() && text[i + 1].isLowSurrogate());
+        }
+        QVERIFY(w.app->unit_card_text(u"24/16/08/004"_s, false).contains(name));
     }
 
     void copy_buttons_copy_the_card()

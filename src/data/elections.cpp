@@ -1,6 +1,7 @@
 #include "data/elections.h"
 
 #include "data/table_file.h"
+#include "data/text_rules.h"
 #include "data/unit_index.h"
 
 #include <QCoreApplication>
@@ -337,8 +338,10 @@ QByteArray ballot_calendar(const ElectionCalendar& calendar, const WardSeats& se
     icalcomponent_add_property(file.get(), icalproperty_new_calscale("GREGORIAN"));
     const icaltimetype stamp =
         icaltime_from_timet_with_zone(QDateTime::currentSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
+    // libical takes C strings, which a NUL would end, and writes control characters as they are, which RFC 5545
+    // forbids in a text: each text is made fit for the file first.
     const QByteArray location =
-        Ballot::tr("%1, %2, %3 (polling unit %4)").arg(unit.simplified(), ward, lga, code).toUtf8();
+        text_for_file(Ballot::tr("%1, %2, %3 (polling unit %4)").arg(unit.simplified(), ward, lga, code)).toUtf8();
     const QStringList checklist = voter_checklist(code);
     for (const Election& election : calendar.elections()) {
         QStringList description{election_name(election.key), QString()};
@@ -357,9 +360,11 @@ QByteArray ballot_calendar(const ElectionCalendar& calendar, const WardSeats& se
         icalcomponent_add_property(event, icalproperty_new_dtend(ical_date(election.date.addDays(1))));
         icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
         const QByteArray summary =
-            Ballot::tr("%1: vote at %2").arg(election_name(election.key), unit.simplified()).toUtf8();
+            text_for_file(Ballot::tr("%1: vote at %2").arg(election_name(election.key), unit.simplified())).toUtf8();
         icalcomponent_add_property(event, icalproperty_new_summary(summary.constData()));
         icalcomponent_add_property(event, icalproperty_new_location(location.constData()));
+        for (QString& line : description)
+            line = text_for_file(line);
         const QByteArray text = description.join(u'\n').toUtf8();
         icalcomponent_add_property(event, icalproperty_new_description(text.constData()));
         icalcomponent_add_component(file.get(), event);

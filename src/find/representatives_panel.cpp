@@ -2,6 +2,7 @@
 
 #include "access/language.h"
 
+#include "data/text_rules.h"
 #include "data/unit_card.h"
 #include "data/unit_index.h"
 #include "data/whole_file.h"
@@ -246,11 +247,19 @@ void RepresentativesPanel::show_place_or_hint(const UnitPlace* place, PlaceKind 
             else
                 seats = representatives_for(m_seats, ward_code_of(m_seats, place->lga, place->ward));
         }
+        // Each name cut to what a label can lay out at once; the whole path is in the tooltip and on the card.
+        UnitPlace shown = *place;
+        shown.lga = shown_name(place->lga);
+        shown.ward = shown_name(place->ward);
+        shown.unit = shown_name(place->unit);
+        const QString path = shown.path();
         m_place->setText(u"<b>%1</b><br/>%2"_s.arg(code.isEmpty() ? tr("no code in the database").toHtmlEscaped()
                                                                   : code.toHtmlEscaped(),
-                                                   place->path().toHtmlEscaped()));
+                                                   path.toHtmlEscaped()));
+        m_place->setToolTip(path == place->path() ? QString() : place->path());
     } else {
         m_place->setText(QString());
+        m_place->setToolTip(QString());
     }
 
     // No seats (no row, a damaged table): no ballot either.
