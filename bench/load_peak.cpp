@@ -32,7 +32,7 @@ double status_mb(const char* field)
 // What simdjson holds to parse the file: the file in a padded buffer and an index of its structural characters.
 qsizetype simdjson_records(const char* path)
 {
-    // Read straight into the padded buffer: as resident as the mapped file would be, with no second copy.
+    // Read straight into the padded buffer, as the loader reads the file into its own, with no second copy.
     simdjson::padded_string json;
     if (simdjson::padded_string::load(path).get(json))
         return -1;

@@ -10,8 +10,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <future>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -415,6 +417,49 @@ private slots:
         QVERIFY(codes.empty());
     }
 
+    // A file cut while it is read gives an error, never a crash: a second thread cuts the file and writes it back,
+    // again and again, until a load has met the cut.
+    void a_database_cut_while_it_is_read_gives_an_error()
+    {
+        QByteArray records = "[";
+        for (int i = 0; i < 100000; ++i)
+            records += QByteArray(i ? "," : "") + "{\"lga_name\":\"Epe\",\"ward_name\":\"W\",\"pu_name\":\"UNIT " +
+                       QByteArray::number(i) + "\",\"pu_code\":\"24/07/01/001\"}";
+        records += "]";
+        const QString path = m_dir.filePath(u"cut.json"_s);
+        bool met = false;
+        for (int attempt = 0; attempt < 20 && !met; ++attempt) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(records), records.size());
+            QVERIFY(file.flush());
+            std::atomic<bool> done = false;
+            // Cut at a third, then written back whole: a load may meet the cut anywhere in the file.
+            std::thread cutter([&file, &done, &records] {
+                const qint64 third = records.size() / 3;
+                while (!done) {
+                    file.resize(third);
+                    file.seek(third);
+                    file.write(records.constData() + third, records.size() - third);
+                    file.flush();
+                }
+            });
+            QString error;
+            std::vector<PackedCode> codes;
+            const RegistryModel model = load_registry_file(path, &codes, &error);
+            done = true;
+            cutter.join();
+            if (error.isEmpty()) {
+                QCOMPARE(codes.size(), size_t(100000));
+                continue;
+            }
+            QCOMPARE(keys_of(model), official_names());
+            QVERIFY(codes.empty());
+            met = error.contains(u"changed while it was read"_s);
+        }
+        QVERIFY2(met, "no load met the file being cut");
+    }
+
     void deep_nesting_inside_a_record_is_skipped()
     {
         const QByteArray deep = QByteArray(200000, '[') + QByteArray(200000, ']');
@@ -438,6 +483,27 @@ private slots:
             units += lga_units;
         }
         QCOMPARE(units, 13325);
+    }
+
+    // Text bound for a file keeps what follows a NUL and drops the controls plain text and RFC 5545 forbid; the
+    // white-space ones become a space, so that words stay apart.
+    void text_for_a_file_drops_forbidden_controls_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fit");
+        QTest::newRow("a NUL inside") << QString(u"AB\0CD"_s) << u"ABCD"_s;
+        QTest::newRow("escape and bell") << u"\x1b[1mBOLD\x07"_s << u"[1mBOLD"_s;
+        QTest::newRow("DEL and C1 controls") << u"A\x7f\u0080B\u009fC"_s << u"ABC"_s;
+        QTest::newRow("line breaks and separators") << u"A\nB\r\nC\u0085D\u001fE\vF\fG"_s << u"A B  C D E F G"_s;
+        QTest::newRow("a tab is kept") << u"A\tB"_s << u"A\tB"_s;
+        QTest::newRow("other text is kept") << u"\u00a0\U0001F5F3\uFE0F E\u0301 \u2028 "_s + QChar(0xD800)
+                                            << u"\u00a0\U0001F5F3\uFE0F E\u0301 \u2028 "_s + QChar(0xD800);
+    }
+    void text_for_a_file_drops_forbidden_controls()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, fit);
+        QCOMPARE(text_for_file(text), fit);
     }
 
     void white_space_is_the_full_unicode_set()

@@ -200,6 +200,13 @@ private slots:
                                   << u"line 2: date \"2027-02-30\""_s;
         QTest::newRow("date not ISO") << HEADER + QByteArray(DAY_ONE).replace("2027-01-16", "16/01/2027")
                                       << u"line 2: date \"16/01/2027\""_s;
+        QTest::newRow("a polling year after 2100") << HEADER + QByteArray(DAY_ONE).replace("2027-01-16", "3027-01-16")
+                                                   << u"line 2: date \"3027-01-16\" is not in the years 2000 to 2100"_s;
+        QTest::newRow("polling year 0000")
+            << HEADER + QByteArray(DAY_ONE).replace("2027-01-16", "0000-01-16") << u"line 2: date \"0000-01-16\""_s;
+        QTest::newRow("an announcement year before 2000")
+            << HEADER + DAY_ONE + QByteArray(DAY_TWO).replace("2026-02-26", "1999-12-31")
+            << u"line 3: announcement date \"1999-12-31\" is not in the years 2000 to 2100"_s;
         QTest::newRow("unknown seat") << HEADER + QByteArray(DAY_ONE).replace("senate", "senator")
                                       << u"line 2: seat \"senator\" is none of"_s;
         QTest::newRow("seat twice in a day")
@@ -229,6 +236,22 @@ private slots:
         QVERIFY2(calendar.error().contains(u"elections.tsv, "_s + error), qPrintable(calendar.error()));
         // And a whole file of the same shape loads.
         QVERIFY2(load_bytes(HEADER + DAY_ONE + DAY_TWO).ok(), qPrintable(load_bytes(HEADER + DAY_ONE).error()));
+    }
+
+    // The years a calendar may hold reach from 2000 to 2100, both included.
+    void the_first_and_last_years_load_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("announced in 2000")
+            << HEADER + QByteArray(DAY_ONE).replace("2026-02-26", "2000-01-01") + DAY_TWO;
+        QTest::newRow("polling in 2100") << HEADER + DAY_ONE + QByteArray(DAY_TWO).replace("2027-02-06", "2100-12-31");
+    }
+    void the_first_and_last_years_load()
+    {
+        QFETCH(QByteArray, bytes);
+        const ElectionCalendar calendar = load_bytes(bytes);
+        QVERIFY2(calendar.ok(), qPrintable(calendar.error()));
+        QCOMPARE(calendar.elections().size(), 2);
     }
 
     void only_a_regular_file_is_read()
@@ -270,6 +293,33 @@ private slots:
                                 "National Assembly elections"_s);
         QVERIFY(lines.contains(
             u"    House of Assembly: Ojo I (inferred); the offices table lists Ojo Town under Ojo II"_s));
+    }
+
+    // A calendar program is given every name whole, past a NUL, and no control RFC 5545 forbids in a text.
+    void the_calendar_file_carries_names_without_controls()
+    {
+        const QString unit = QString(u"UNIT\0AFTER\x1b[1m\u0085NEXT\x7f"_s);
+        const QString ward = QString(u"WARD\0TOWN"_s);
+        const QString lga = u"Ojo\u009b"_s;
+        const QByteArray text = ballot_calendar(m_calendar, m_seats, u"24/17/01/001"_s, unit, ward, lga);
+        QVERIFY(!text.isEmpty());
+        // Byte for byte: CR LF end the lines, and nothing else below a space but tab; no DEL, no C1 control.
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            const bool line_end = (byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ||
+                                  (byte == '\n' && i > 0 && text[i - 1] == '\r');
+            QVERIFY2(line_end || byte == '\t' || (byte >= 0x20 && byte != 0x7f), qPrintable(QString::number(i)));
+            if (byte == 0xC2 && i + 1 < text.size())
+                QVERIFY2(static_cast<unsigned char>(text[i + 1]) > 0x9f, qPrintable(QString::number(i)));
+        }
+        std::unique_ptr<icalcomponent, IcalFree> file(icalparser_parse_string(text.constData()));
+        QVERIFY(file);
+        icalcomponent* event = icalcomponent_get_first_component(file.get(), ICAL_VEVENT_COMPONENT);
+        QVERIFY(event);
+        const QString location = text_value(event, ICAL_LOCATION_PROPERTY);
+        QVERIFY2(location.startsWith(u"UNITAFTER[1m NEXT, WARDTOWN, Ojo (polling unit 24/17/01/001)"_s),
+                 qPrintable(location));
+        QVERIFY(text_value(event, ICAL_SUMMARY_PROPERTY).endsWith(u"UNITAFTER[1m NEXT"_s));
     }
 
     // The file a calendar program reads: two all-day events with stable UIDs, and the unit's names, with their

@@ -114,29 +114,45 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QByteArray>("miscoded"); // a unit's code the database gives as 24/99/99/999; empty: none
         QTest::newRow("a unit's line") << u"24-01-01-002"_s
                                        << QStringList{u"15, SHOMIDE STREET \u2014 ISALE/IDIMANGORO, Agege \u2014 "
-                                                      u"24/01/01/002"_s};
+                                                      u"24/01/01/002"_s}
+                                       << QByteArray();
         QTest::newRow("unknown unit of a known ward")
             << u"24/01/01/999"_s
             << QStringList{u"No polling unit, ward or LGA matches \u201c24/01/01/999\u201d."_s,
-                           u"The ward 24/01/01 (ISALE/IDIMANGORO, Agege) exists, but has no unit 24/01/01/999."_s};
+                           u"The ward 24/01/01 (ISALE/IDIMANGORO, Agege) exists, but has no unit 24/01/01/999."_s}
+            << QByteArray();
         QTest::newRow("unknown ward of a known LGA")
             << u"24/01/77"_s
             << QStringList{u"No polling unit, ward or LGA matches \u201c24/01/77\u201d."_s,
-                           u"The LGA 24/01 (Agege) exists, but has no ward 24/01/77."_s};
-        QTest::newRow("another state") << u"25/01/01/001"_s
-                                       << QStringList{
-                                              u"No polling unit, ward or LGA matches \u201c25/01/01/001\u201d."_s,
-                                              u"Polling-unit codes of Lagos State begin with 24."_s};
+                           u"The LGA 24/01 (Agege) exists, but has no ward 24/01/77."_s}
+            << QByteArray();
+        // One Agege unit coded wrongly takes neither the LGA's code nor the ward's away.
+        QTest::newRow("unknown unit of a known ward, beside a unit coded wrongly")
+            << u"24/01/01/999"_s
+            << QStringList{u"No polling unit, ward or LGA matches \u201c24/01/01/999\u201d."_s,
+                           u"The ward 24/01/01 (ISALE/IDIMANGORO, Agege) exists, but has no unit 24/01/01/999."_s}
+            << QByteArray("24/01/01/002");
+        QTest::newRow("another state")
+            << u"25/01/01/001"_s
+            << QStringList{u"No polling unit, ward or LGA matches \u201c25/01/01/001\u201d."_s,
+                           u"Polling-unit codes of Lagos State begin with 24."_s}
+            << QByteArray();
         QTest::newRow("no such name") << u"zzzq"_s
-                                      << QStringList{u"No polling unit, ward or LGA matches \u201czzzq\u201d."_s};
+                                      << QStringList{u"No polling unit, ward or LGA matches \u201czzzq\u201d."_s}
+                                      << QByteArray();
     }
     void results_list_shows_hits_and_misses()
     {
         QFETCH(QString, typed);
         QFETCH(QStringList, lines);
-        AppFixture fx(m_database);
+        QFETCH(QByteArray, miscoded);
+        QByteArray database = m_database;
+        if (!miscoded.isEmpty())
+            database.replace('"' + miscoded + '"', "\"24/99/99/999\"");
+        AppFixture fx(database);
         fx.app->find_edit->setText(typed);
         QStringList shown;
         for (int i = 0; i < fx.app->find_bar->results()->count(); ++i)

@@ -974,6 +974,61 @@ private slots:
         QCOMPARE(fx.dialogs->boxes.last().message, IMPORT_SUCCESS);
     }
 
+    // A row name with a line break would split its title line, and white space at its end is trimmed when the file
+    // is read back: such notes are named in a box before the file is written, and the rest are written as ever.
+    void notes_the_format_cannot_carry_are_named_and_left_out_data()
+    {
+        QTest::addColumn<QStringList>("extra_keys"); // beside KEY_A and KEY_WARD, each with a note
+        QTest::addColumn<int>("refused");
+        const QString ojodu = LGA + u" > \U0001F4CD Ojodu"_s;
+        QTest::newRow("a line feed inside") << QStringList{ojodu + u"\nBerger"_s} << 1;
+        QTest::newRow("a carriage return inside") << QStringList{ojodu + u"\rBerger"_s} << 1;
+        QTest::newRow("a space at the end") << QStringList{ojodu + u" "_s} << 1;
+        QTest::newRow("a no-break space at the end") << QStringList{ojodu + u"\u00A0"_s} << 1;
+        QTest::newRow("a unit separator at the end") << QStringList{ojodu + u"\u001F"_s} << 1;
+        QTest::newRow("two of them") << QStringList{ojodu + u"\n"_s, ojodu + u"\t"_s} << 2;
+        QTest::newRow("a line separator inside is carried") << QStringList{ojodu + u"\u2028Berger"_s} << 0;
+        QTest::newRow("spaces inside are carried") << QStringList{ojodu + u" Berger"_s} << 0;
+    }
+    void notes_the_format_cannot_carry_are_named_and_left_out()
+    {
+        QFETCH(QStringList, extra_keys);
+        QFETCH(int, refused);
+        AppFixture fx(DATABASE);
+        QStringList flat_notes{KEY_A, u"a"_s};
+        for (const QString& key : extra_keys)
+            flat_notes << key << u"note of "_s + key;
+        flat_notes << KEY_WARD << u"w"_s;
+        fx.app->user_notes = make_store(flat_notes);
+        fx.app->export_notes();
+        QWidget* window = only_window(u"Exported Notes Collection"_s);
+        QVERIFY(window);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"notes.txt"_s);
+        fx.dialogs->file_answers = {path};
+        QTest::mouseClick(button_in(window, u"\U0001F4BE Save to .txt File"_s), Qt::LeftButton);
+
+        QCOMPARE(fx.dialogs->boxes.size(), refused ? 2 : 1);
+        if (refused) {
+            const FakeDialogs::Box& box = fx.dialogs->boxes.constFirst();
+            QCOMPARE(box.title, u"Export"_s);
+            const QString count = refused == 1 ? u"1 note cannot be written in this format"_s
+                                               : u"%1 notes cannot be written in this format"_s.arg(refused);
+            QVERIFY2(box.message.startsWith(count), qPrintable(box.message));
+            QCOMPARE(box.message.count(u"Ojodu"_s), refused);
+            QVERIFY2(!box.message.contains(UNIT_A) && !box.message.contains(u"Alausa"_s), qPrintable(box.message));
+        }
+        QCOMPARE(fx.dialogs->boxes.constLast().title, u"Success"_s);
+        const QString written = QString::fromUtf8(read_all(path));
+        NotesStore carried = fx.app->user_notes;
+        for (const QString& key : extra_keys)
+            if (refused)
+                carried.remove(key);
+        QCOMPARE(flat(read_notes_import(written)), flat(carried));
+        // What was left out is still to be exported.
+        QCOMPARE(count_unexported_notes(fx.app->user_notes, fx.app->last_exported_notes, {}), qsizetype(refused));
+    }
+
     void control_characters_and_lone_surrogates_survive_a_file()
     {
         AppFixture fx(DATABASE);
@@ -1164,11 +1219,16 @@ private slots:
             << true << QByteArray("1. \xF0\x9F\x93\x82 Ikeja\n\xED\xA0\x80\n") << unchanged << true;
         QTest::newRow("overlong encoding")
             << true << QByteArray("1. \xF0\x9F\x93\x82 Ikeja\n\xC0\xAF\n") << unchanged << true;
-        QTest::newRow("byte-order mark kept as a character")
+        // A leading byte-order mark is how some editors begin UTF-8 text; it is no part of the first title.
+        QTest::newRow("a byte-order mark before the first title")
             << true
             << QByteArray("\xEF\xBB\xBF"
                           "1. \xF0\x9F\x93\x82 Ikeja\nx\n2. \xF0\x9F\x93\x82 Epe\ny\n")
-            << QStringList{LGA, u"kept"_s, u"\U0001F4C2 Epe"_s, u"y"_s} << false;
+            << QStringList{LGA, u"x"_s, u"\U0001F4C2 Epe"_s, u"y"_s} << false;
+        QTest::newRow("a byte-order mark before the only title") << true
+                                                                 << QByteArray("\xEF\xBB\xBF"
+                                                                               "1. \xF0\x9F\x93\x82 Ikeja\nx\n")
+                                                                 << QStringList{LGA, u"x"_s} << false;
         QTest::newRow("CR LF file") << true << QByteArray("1. \xF0\x9F\x93\x82 Ikeja\r\nnew\r\n\r\n")
                                     << QStringList{LGA, u"new"_s} << false;
     }
@@ -1205,8 +1265,6 @@ private slots:
         QTest::newRow("no title line") << QByteArray("hello\n");
         QTest::newRow("empty file") << QByteArray("");
         QTest::newRow("a title line without lines after it") << QByteArray("1. \xF0\x9F\x93\x82 Epe\n");
-        QTest::newRow("the only title hidden by a byte-order mark") << QByteArray("\xEF\xBB\xBF"
-                                                                                  "1. \xF0\x9F\x93\x82 Epe\nx\n");
     }
     void import_of_a_file_without_notes_is_an_error()
     {

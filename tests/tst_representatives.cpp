@@ -625,6 +625,34 @@ private slots:
         QVERIFY(check_against_registry(m_seats, empty_registry()).contains(u"24/01/01"_s));
     }
 
+    // The card's text, copied whole or short, carries each name whole past a NUL, without the controls plain text
+    // forbids, and keeps one item a line.
+    void the_card_text_drops_controls_from_names_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("unit") << u"unit"_s;
+        QTest::newRow("ward") << u"ward"_s;
+        QTest::newRow("LGA") << u"lga"_s;
+    }
+    void the_card_text_drops_controls_from_names()
+    {
+        QFETCH(QString, field);
+        UnitCard card;
+        card.code = u"24/01/01/001"_s;
+        card.unit = u"UNIT"_s;
+        card.ward = u"WARD"_s;
+        card.lga = u"Agege"_s;
+        const QString name = QString(u"NAME\0AFTER\x1b\nNEXT\u009b\u007fEND"_s);
+        (field == u"unit" ? card.unit : field == u"ward" ? card.ward : card.lga) = name;
+        for (const QString& text : {unit_card_text(card), unit_card_short_text(card)}) {
+            QVERIFY2(text.contains(u"NAMEAFTER NEXTEND"_s), qPrintable(text));
+            for (const QChar c : text)
+                QVERIFY2(c == u'\n' || c == u'\t' ||
+                             (c.unicode() >= 0x20 && c.unicode() != 0x7f && (c.unicode() < 0x80 || c.unicode() > 0x9f)),
+                         qPrintable(QString::number(c.unicode(), 16)));
+        }
+    }
+
     // The short card text is cut to fit a text message, never between the two halves of a character outside the
     // Basic Multilingual Plane (an emoji a user's data might hold).
     void the_short_card_cuts_on_a_character_boundary()

@@ -57,8 +57,8 @@ QByteArray shipped(const QString& name)
     return file.readAll();
 }
 
-// The window on the shipped database, with the resource folder's files of the test's choosing: wards.tsv and
-// elections.tsv as shipped unless given (a null array leaves it out), and the shipped MANIFEST.
+// The window with the resource folder's files of the test's choosing: wards.tsv, elections.tsv and the database as
+// shipped unless given (a null array leaves it out), and the shipped MANIFEST.
 struct Window
 {
     QTemporaryDir dir;
@@ -67,10 +67,11 @@ struct Window
     VantrelApp* app = nullptr;
 
     explicit Window(const QByteArray& wards = shipped(u"wards.tsv"_s),
-                    const QByteArray& elections = shipped(u"elections.tsv"_s))
+                    const QByteArray& elections = shipped(u"elections.tsv"_s),
+                    const QByteArray& database = shipped(u"lagos_data.json"_s))
     {
         write(u"elections.tsv"_s, elections);
-        write(u"lagos_data.json"_s, shipped(u"lagos_data.json"_s));
+        write(u"lagos_data.json"_s, database);
         write(u"vantrel.ini"_s, "[recovery]\ncipher_key=TEST_KEY_0123456789_ABCDEF\n");
         write(u"wards.tsv"_s, wards);
         // What the shipped data set says of its files: when the office holders were known.
@@ -758,6 +759,38 @@ private slots:
                      qPrintable(seat.office));
     }
 
+    // A name of tens of thousands of characters is cut short with an ellipsis in the panel and the strip, which
+    // would otherwise lay it all out on every selection; the tooltip and the card hold it whole.
+    void labels_cut_a_very_long_name_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("32,000 combining marks") << u"A"_s + QString(32000, QChar(0x0301));
+        QTest::newRow("a long word") << QString(5000, u'W');
+        QTest::newRow("emoji across the cut") << u"A"_s + u"\U0001F5F3"_s.repeated(400);
+    }
+    void labels_cut_a_very_long_name()
+    {
+        QFETCH(QString, name);
+        QByteArray database = shipped(u"lagos_data.json"_s);
+        database.replace("\"pu_name\": \"54, ODUDUWA ST.\"", "\"pu_name\": \"" + name.toUtf8() + '"');
+        Window w(shipped(u"wards.tsv"_s), shipped(u"elections.tsv"_s), database);
+        QVERIFY(w.show());
+        w.app->nb->setCurrentWidget(w.app->tab_reg);
+        w.select_unit(u"24/16/08/004"_s);
+        const auto* place = w.panel()->findChild<QLabel*>(u"representatives_place"_s);
+        QVERIFY(place);
+        for (const QLabel* label : {place, static_cast<const QLabel*>(w.app->unit_strip)}) {
+            QVERIFY2(label->text().size() < 2 * SHOWN_NAME_LIMIT, qPrintable(label->objectName()));
+            QVERIFY(label->text().contains(QChar(0x2026)));
+            QVERIFY(label->toolTip().contains(name));
+            // Never half a character outside the Basic Multilingual Plane.
+            const QString text = label->text();
+            for (qsizetype i = 0; i < text.size(); ++i)
+                QCOMPARE(text[i].isHighSurrogate(), i + 1 < text.size() && text[i + 1].isLowSurrogate());
+        }
+        QVERIFY(w.app->unit_card_text(u"24/16/08/004"_s, false).contains(name));
+    }
+
     void copy_buttons_copy_the_card()
     {
         Window& w = shared();
@@ -906,23 +939,34 @@ private slots:
         QVERIFY2(module.error.contains(folder.filePath(u"libvantrel_print"_s)), qPrintable(module.error));
     }
 
-    // Save as PDF says whether it saved: any failure is said, with why, and leaves an older file as it was.
+    // Save as PDF, and Print... to a file, say whether they wrote it: any failure is said, with why, and leaves an
+    // older file as it was.
     void saving_the_card_says_when_it_fails_data()
     {
+        QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("target");  // within a fresh folder
         QTest::addColumn<QString>("problem"); // what stands in the way
         QTest::addColumn<QString>("error_part");
-        QTest::newRow("an older file: replaced") << u"card.pdf"_s << QString() << QString();
-        QTest::newRow("a folder") << u"card.pdf"_s << u"folder"_s << u"it is a folder"_s;
-        QTest::newRow("a folder that does not exist") << u"gone/card.pdf"_s << QString() << u"cannot be written"_s;
-        QTest::newRow("the disk full") << u"card.pdf"_s << u"full"_s << u"cannot be written"_s;
-        QTest::newRow("a folder that cannot be written") << u"card.pdf"_s << u"read-only"_s << u"cannot be written"_s;
+        for (const QString& button : {u"Save as PDF..."_s, u"Print..."_s}) {
+            const auto row = [&button](const char* name) { return button.toUtf8() + ' ' + name; };
+            QTest::newRow(row("an older file: replaced").constData())
+                << button << u"card.pdf"_s << QString() << QString();
+            QTest::newRow(row("a folder").constData()) << button << u"card.pdf"_s << u"folder"_s << u"it is a folder"_s;
+            QTest::newRow(row("a folder that does not exist").constData())
+                << button << u"gone/card.pdf"_s << QString() << u"cannot be written"_s;
+            QTest::newRow(row("the disk full").constData())
+                << button << u"card.pdf"_s << u"full"_s << u"File too large"_s;
+            QTest::newRow(row("a folder that cannot be written").constData())
+                << button << u"card.pdf"_s << u"read-only"_s << u"cannot be written"_s;
+        }
     }
     void saving_the_card_says_when_it_fails()
     {
+        QFETCH(QString, button);
         QFETCH(QString, target);
         QFETCH(QString, problem);
         QFETCH(QString, error_part);
+        const bool print = button == u"Print...";
         if (problem == u"read-only" && ::geteuid() == 0)
             QSKIP("the superuser writes into any folder");
         Window& w = shared();
@@ -953,8 +997,12 @@ private slots:
             QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
         }
         w.dialogs->boxes.clear();
-        w.dialogs->file_answers.push_back(path);
-        QTest::mouseClick(w.button(u"Save as PDF..."_s), Qt::LeftButton);
+        if (print)
+            w.dialogs->print_files.push_back(path);
+        else
+            w.dialogs->file_answers.push_back(path);
+        const QString strip = w.app->unit_strip->text();
+        QTest::mouseClick(w.button(button), Qt::LeftButton);
         QVERIFY(::setrlimit(RLIMIT_FSIZE, &before) == 0);
 
         if (error_part.isEmpty()) {
@@ -966,6 +1014,8 @@ private slots:
         QCOMPARE(w.dialogs->boxes.size(), 1);
         const FakeDialogs::Box& box = w.dialogs->boxes.constFirst();
         QCOMPARE(box.kind, u"error"_s);
+        QCOMPARE(box.title, print ? u"Print"_s : u"Save as PDF"_s);
+        QCOMPARE(w.app->unit_strip->text(), strip);
         QVERIFY2(box.message.contains(QDir::toNativeSeparators(path)) && box.message.contains(error_part),
                  qPrintable(box.message));
         // What was there is there still, whole, and nothing was left beside it.

@@ -362,6 +362,50 @@ private slots:
         QCOMPARE(query_words(text), expected);
     }
 
+    // An LGA's and a ward's codes are their own units' codes, most of them: one unit coded wrongly (an Agege unit
+    // coded 24/99/99/999), even first in its ward, neither takes them away nor hides the unit.
+    void one_miscoded_unit_leaves_its_places_codes_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("the LGA's code") << u"24/01"_s
+                                        << QStringList{u"LGA Agege 24/01"_s, u"WARD ISALE/IDIMANGORO 24/01/01"_s,
+                                                       u"WARD OKEKOTO 24/01/02"_s};
+        QTest::newRow("the ward's code") << u"24/01/01"_s
+                                         << QStringList{u"WARD ISALE/IDIMANGORO 24/01/01"_s,
+                                                        u"PU FIRST 24/01/01/001"_s};
+        QTest::newRow("a ward of one good unit and one bad")
+            << u"24/01/02"_s << QStringList{u"WARD OKEKOTO 24/01/02"_s, u"PU THIRD 24/01/02/001"_s};
+        QTest::newRow("the unit's own code") << u"24/99/99/999"_s << QStringList{u"PU MISCODED 24/99/99/999"_s};
+        QTest::newRow("no LGA has the unit's prefix") << u"24/99"_s << QStringList{u"PU MISCODED 24/99/99/999"_s};
+    }
+    void one_miscoded_unit_leaves_its_places_codes()
+    {
+        QFETCH(QString, query);
+        QFETCH(QStringList, expected);
+        QJsonArray records;
+        const auto add = [&records](const QString& ward, const QString& unit, const QString& code) {
+            records.append(QJsonObject{
+                {u"lga_name"_s, u"AGEGE"_s}, {u"ward_name"_s, ward}, {u"pu_name"_s, unit}, {u"pu_code"_s, code}});
+        };
+        add(u"ISALE/IDIMANGORO"_s, u"MISCODED"_s, u"24/99/99/999"_s);
+        add(u"ISALE/IDIMANGORO"_s, u"FIRST"_s, u"24/01/01/001"_s);
+        add(u"ISALE/IDIMANGORO"_s, u"SECOND"_s, u"24/01/01/002"_s);
+        add(u"OKEKOTO"_s, u"OTHER"_s, u"24/98/02/001"_s);
+        add(u"OKEKOTO"_s, u"THIRD"_s, u"24/01/02/001"_s);
+        QFile file(m_dir.filePath(u"miscoded.json"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(records).toJson());
+        file.close();
+        const UnitIndex index = build_unit_index(file.fileName());
+        QStringList got;
+        for (const UnitHit& hit : find_units(index, query).mid(0, expected.size()))
+            got << hit_text(hit);
+        QCOMPARE(got, expected);
+        QCOMPARE(code_of_place(index, u"Agege"_s), u"24/01"_s);
+        QCOMPARE(code_of_place(index, u"Agege"_s, u"ISALE/IDIMANGORO"_s), u"24/01/01"_s);
+    }
+
     void unreadable_file_gives_empty_index()
     {
         QCOMPARE(build_unit_index(m_dir.filePath(u"absent.json"_s)).unit_count(), 0);

@@ -7,13 +7,17 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string_view>
 #include <vector>
 
 #ifdef Q_OS_UNIX
 #include <sys/mman.h>
+#include <sys/stat.h>
 #endif
 
 RegistryModel empty_registry()
@@ -39,8 +43,8 @@ QString match_official_lga(const QString& raw_lga_name)
 // was measured beside it and does not pay for itself here:
 // - Time: the scan is a small share of a load; the strings and lists of the model cost the most. simdjson's
 //   parse of a million units is a few hundred milliseconds quicker, which leaves the load well above its goal.
-// - Memory: simdjson needs its input padded (a copy of the file, since the file is mapped) and an index of
-//   four bytes per structural character, so a load's peak grows instead of shrinking.
+// - Memory: simdjson needs its input padded and an index of four bytes per structural character, and keeps the
+//   input whole while it parses, where our scan gives back what it has passed; a load's peak grows instead.
 // - Rules: On-Demand checks only the values it is asked for, so NaN, a bad escape or a leading zero in a
 //   member we ignore, or anything after a record that stops the load, would pass unless every value were
 //   walked by hand; it refuses lone surrogate escapes, which we keep, and numbers beyond a double, which are
@@ -556,21 +560,112 @@ QString why_not_read(const char* begin, const char* end, const char* stop)
 
 namespace {
 
-// A file's mapped bytes that the scan has passed, given back: a large database would otherwise stay resident as a
-// whole beside the model made of it. The pages are the file's own, so a later read of them reads the file again.
-void release_mapped(const char* from, const char* to)
-{
-#ifdef Q_OS_UNIX
-    ::madvise(const_cast<char*>(from), size_t(to - from), MADV_DONTNEED);
-#else
-    Q_UNUSED(from);
-    Q_UNUSED(to);
-#endif
-}
-
-// How far the scan moves between releases: a multiple of every page size, so that each part released starts on a
-// page boundary of a mapping that does.
+// How far the scan moves between releases of what it has passed, and how much one read takes: a multiple of every
+// page size, so that each part released starts on a page boundary of a buffer that does.
 constexpr qsizetype RELEASE_STEP = qsizetype(4) << 20;
+
+// The bytes of a database file, read into memory rather than mapped: a mapped file that shrinks under the scan kills
+// the program (SIGBUS), where a read only comes up short. On Unix a large one is read into a mapping of its own, so
+// that the scan can give back what it has passed: it would otherwise stay resident as a whole beside the model made
+// of it.
+class ReadBuffer
+{
+public:
+    explicit ReadBuffer(qint64 size)
+    {
+        if (size <= 0)
+            return;
+#ifdef Q_OS_UNIX
+        // A database of a few steps is read onto the heap: its pages are few, and the scan would give back none.
+        if (size > 2 * RELEASE_STEP) {
+            // Huge pages where the system gives them on request: a page fault costs about the same whatever the
+            // page's size, and a large database fills tens of thousands of small pages. A huge page needs its own
+            // alignment, so the mapping is that much larger and used from the first boundary in it.
+            m_mapped = size_t(size) + HUGE_PAGE;
+            void* memory = ::mmap(nullptr, m_mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (memory == MAP_FAILED) {
+                m_failed = true;
+                return;
+            }
+            m_base = static_cast<char*>(memory);
+            m_data = m_base + (HUGE_PAGE - reinterpret_cast<quintptr>(m_base) % HUGE_PAGE) % HUGE_PAGE;
+#ifdef MADV_HUGEPAGE
+            ::madvise(m_data, size_t(size), MADV_HUGEPAGE);
+#endif
+            return;
+        }
+#endif
+        m_heap.reset(new (std::nothrow) char[size_t(size)]);
+        m_data = m_heap.get();
+        m_failed = !m_data;
+    }
+    ~ReadBuffer()
+    {
+#ifdef Q_OS_UNIX
+        if (m_base)
+            ::munmap(m_base, m_mapped);
+#endif
+    }
+    Q_DISABLE_COPY_MOVE(ReadBuffer)
+
+    char* data() const
+    {
+        return m_data;
+    }
+    bool ok() const
+    {
+        return !m_failed;
+    }
+
+    // What gives back the pages of a stretch the scan has passed, when the buffer can; else nullptr.
+    auto releaser() const -> void (*)(const char*, const char*)
+    {
+#ifdef Q_OS_UNIX
+        if (m_base)
+            return [](const char* from, const char* to) {
+                ::madvise(const_cast<char*>(from), size_t(to - from), MADV_DONTNEED);
+            };
+#endif
+        return nullptr;
+    }
+
+private:
+    static constexpr size_t HUGE_PAGE = size_t(2) << 20;
+    char* m_data = nullptr;
+    std::unique_ptr<char[]> m_heap;
+    bool m_failed = false;
+#ifdef Q_OS_UNIX
+    char* m_base = nullptr;
+    size_t m_mapped = 0;
+#endif
+};
+
+// What tells one state of an open file from another: a file cut, grown or written between two looks differs in
+// its size or its times of change.
+struct FileState
+{
+    qint64 size = -1;
+    qint64 modified_ns = 0;
+    qint64 changed_ns = 0;
+    bool operator==(const FileState&) const = default;
+};
+
+FileState state_of(QFile& file)
+{
+    FileState state;
+#ifdef Q_OS_UNIX
+    struct stat status;
+    if (::fstat(file.handle(), &status) == 0) {
+        state.size = status.st_size;
+        state.modified_ns = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+        state.changed_ns = qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
+    }
+#else
+    state.size = file.size();
+    state.modified_ns = file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch() * 1000000;
+#endif
+    return state;
+}
 
 // The records of a database's bytes; `release`, when given, is called with each stretch of RELEASE_STEP bytes from
 // the start that the scan has passed.
@@ -674,24 +769,42 @@ RegistryModel load_registry_file(const QString& file_path, std::vector<PackedCod
     QString problem;
     if (!open_regular_file(file, file_path, &problem))
         return fail(problem);
-    const qint64 size = file.size();
-    if (size > MAX_DATABASE_SIZE)
+    const FileState before = state_of(file);
+    if (before.size > MAX_DATABASE_SIZE)
         return fail(too_large);
-    QString why;
-    RegistryModel model;
-    const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
-    if (mapped) {
-        const char* begin = reinterpret_cast<const char*>(mapped);
-        model = read_records(begin, begin + size, unit_codes, &why, release_mapped);
-    } else {
-        // Empty, or not mappable: read it instead, no further than the cap, as the file may have grown meanwhile.
-        const QByteArray bytes = file.read(MAX_DATABASE_SIZE + 1);
-        if (file.error() != QFileDevice::NoError)
+    const QString changed = QStringLiteral("%1: the file changed while it was read (it was cut, written or replaced); "
+                                           "start the program again once it is complete")
+                                .arg(where);
+    ReadBuffer buffer(before.size);
+    if (!buffer.ok())
+        return fail(QStringLiteral("%1: cannot be read (not enough memory for %2 bytes)").arg(where).arg(before.size));
+    // Read in steps up to the size found at the open; a read that comes up short, or finds more, or a file whose
+    // size or times differ afterwards, was changed meanwhile, and what was read is no whole database.
+    qint64 have = 0;
+    while (have < before.size) {
+        const qint64 count = file.read(buffer.data() + have, std::min<qint64>(RELEASE_STEP, before.size - have));
+        if (count < 0)
             return fail(QStringLiteral("%1: cannot be read (%2)").arg(where, file.errorString()));
-        if (bytes.size() > MAX_DATABASE_SIZE)
-            return fail(too_large);
-        model = load_registry_bytes(bytes.constData(), bytes.constData() + bytes.size(), unit_codes, &why);
+        if (count == 0)
+            return fail(changed);
+        have += count;
     }
+    char more;
+    const qint64 beyond = file.read(&more, 1);
+    if (beyond < 0)
+        return fail(QStringLiteral("%1: cannot be read (%2)").arg(where, file.errorString()));
+    if (beyond > 0 || state_of(file) != before)
+        return fail(changed);
+#ifdef Q_OS_UNIX
+    // Renamed over while it was read: the bytes are the older file's, whole, but no longer what the path names.
+    struct stat opened, named;
+    if (::fstat(file.handle(), &opened) != 0 || ::stat(QFile::encodeName(file_path).constData(), &named) != 0 ||
+        opened.st_dev != named.st_dev || opened.st_ino != named.st_ino)
+        return fail(changed);
+#endif
+    file.close();
+    QString why;
+    RegistryModel model = read_records(buffer.data(), buffer.data() + have, unit_codes, &why, buffer.releaser());
     if (error)
         *error = why.isEmpty() ? QString() : where + QStringLiteral(": ") + why;
     return model;

@@ -12,7 +12,8 @@
 // When unit_codes is given, it receives in the same pass each unit's `pu_code`, packed (NO_CODE where a record has
 // no whole code in text), one a unit in the model's order: LGAs, their wards and their units as the model lists them.
 // When error is given, it receives why the file could not be read, in one line naming the file (missing or
-// unreadable, not a regular file, larger than MAX_DATABASE_SIZE, empty, a byte-order mark, cut short, not JSON);
+// unreadable, not a regular file, larger than MAX_DATABASE_SIZE, changed while it was read, empty, a byte-order
+// mark, cut short, not JSON);
 // it is empty when the whole file was read.
 RegistryModel load_registry_file(const QString& file_path, std::vector<PackedCode>* unit_codes = nullptr,
                                  QString* error = nullptr);

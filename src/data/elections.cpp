@@ -2,6 +2,7 @@
 
 #include "data/occupiers_in_use.h"
 #include "data/table_file.h"
+#include "data/text_rules.h"
 #include "data/unit_index.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,11 @@ constexpr qint64 MAX_FILE_SIZE = 64 * 1024;
 const QStringList SEAT_KEYS{SEAT_PRESIDENT, SEAT_SENATE, SEAT_HOUSE_OF_REPRESENTATIVES, SEAT_GOVERNOR,
                             SEAT_STATE_ASSEMBLY};
 
+// The years a calendar's dates may fall in: any other is a slip (3027 for 2027), and a calendar program could not
+// take a year 0.
+constexpr int FIRST_YEAR = 2000;
+constexpr int LAST_YEAR = 2100;
+
 // "YYYY-MM-DD" with ASCII digits, a real day; an invalid date otherwise.
 QDate iso_date(const QString& text)
 {
@@ -56,9 +62,14 @@ QString read_row(const QStringList& fields, Election& out)
     out.key = fields[0];
     if (!is_key(out.key))
         return u"election key %1 is not of lower-case letters, digits and _"_s.arg(quoted_field(out.key));
+    const auto out_of_years = [](const QString& what, const QString& text) {
+        return u"%1 %2 is not in the years %3 to %4"_s.arg(what, quoted_field(text)).arg(FIRST_YEAR).arg(LAST_YEAR);
+    };
     out.date = iso_date(fields[1]);
     if (!out.date.isValid())
         return u"date %1 is not a day written YYYY-MM-DD"_s.arg(quoted_field(fields[1]));
+    if (out.date.year() < FIRST_YEAR || out.date.year() > LAST_YEAR)
+        return out_of_years(u"date"_s, fields[1]);
     if (fields[2].isEmpty())
         return u"no seats"_s;
     out.seats = fields[2].split(u';');
@@ -71,6 +82,8 @@ QString read_row(const QStringList& fields, Election& out)
     out.announced = iso_date(fields[3]);
     if (!out.announced.isValid())
         return u"announcement date %1 is not a day written YYYY-MM-DD"_s.arg(quoted_field(fields[3]));
+    if (out.announced.year() < FIRST_YEAR || out.announced.year() > LAST_YEAR)
+        return out_of_years(u"announcement date"_s, fields[3]);
     if (out.announced > out.date)
         return u"announced on %1, after the polling day"_s.arg(fields[3]);
     out.source = fields[4];
@@ -330,8 +343,10 @@ QByteArray ballot_calendar(const ElectionCalendar& calendar, const WardSeats& se
     icalcomponent_add_property(file.get(), icalproperty_new_calscale("GREGORIAN"));
     const icaltimetype stamp =
         icaltime_from_timet_with_zone(QDateTime::currentSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
+    // libical takes C strings, which a NUL would end, and writes control characters as they are, which RFC 5545
+    // forbids in a text: each text is made fit for the file first.
     const QByteArray location =
-        Ballot::tr("%1, %2, %3 (polling unit %4)").arg(unit.simplified(), ward, lga, code).toUtf8();
+        text_for_file(Ballot::tr("%1, %2, %3 (polling unit %4)").arg(unit.simplified(), ward, lga, code)).toUtf8();
     const QStringList checklist = voter_checklist(code);
     for (const Election& election : calendar.elections()) {
         QStringList description{election_name(election.key), QString()};
@@ -350,9 +365,11 @@ QByteArray ballot_calendar(const ElectionCalendar& calendar, const WardSeats& se
         icalcomponent_add_property(event, icalproperty_new_dtend(ical_date(election.date.addDays(1))));
         icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
         const QByteArray summary =
-            Ballot::tr("%1: vote at %2").arg(election_name(election.key), unit.simplified()).toUtf8();
+            text_for_file(Ballot::tr("%1: vote at %2").arg(election_name(election.key), unit.simplified())).toUtf8();
         icalcomponent_add_property(event, icalproperty_new_summary(summary.constData()));
         icalcomponent_add_property(event, icalproperty_new_location(location.constData()));
+        for (QString& line : description)
+            line = text_for_file(line);
         const QByteArray text = description.join(u'\n').toUtf8();
         icalcomponent_add_property(event, icalproperty_new_description(text.constData()));
         icalcomponent_add_component(file.get(), event);

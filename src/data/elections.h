@@ -55,8 +55,8 @@ private:
 };
 
 // Reads elections.tsv strictly: a regular UTF-8 file with LF line ends and a final line feed, the exact header, five
-// tab-separated columns a row, ISO dates, known seat keys, no election key, day or seat twice, days in date order.
-// Never partial.
+// tab-separated columns a row, ISO dates in the years 2000 to 2100, known seat keys, no election key, day or seat
+// twice, days in date order. Never partial.
 ElectionCalendar load_elections(const QString& path);
 
 // One seat on a ward's ballot: the election (its key) and day, the seat's key, the `Office` text of the offices

@@ -74,3 +74,31 @@ bool code_point_less(const QString& a, const QString& b)
     }
     return a.size() < b.size();
 }
+
+QString text_for_file(const QString& text)
+{
+    const auto forbidden = [](char16_t u) { return (u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F); };
+    if (std::none_of(text.cbegin(), text.cend(), [&forbidden](QChar c) { return forbidden(c.unicode()); }))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (!forbidden(c.unicode()))
+            out += c;
+        else if (is_white_space(c.unicode()))
+            out += u' ';
+    }
+    return out;
+}
+
+QString elided_text(const QString& text, qsizetype size)
+{
+    if (text.size() <= size)
+        return text;
+    if (size <= 0)
+        return {};
+    qsizetype cut = size - 1;
+    if (cut > 0 && text[cut - 1].isHighSurrogate())
+        --cut;
+    return text.left(cut).trimmed() + QChar(0x2026);
+}

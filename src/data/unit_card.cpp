@@ -1,30 +1,13 @@
 #include "data/unit_card.h"
 
 #include "data/occupiers_in_use.h"
+#include "data/text_rules.h"
 #include "data/unit_index.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// `text` in at most `size` characters, cut at the end with an ellipsis.
-QString elided(const QString& text, qsizetype size)
-{
-    if (text.size() <= size)
-        return text;
-    if (size <= 0)
-        return {};
-    // Never between the two halves of a character outside the Basic Multilingual Plane.
-    qsizetype cut = size - 1;
-    if (cut > 0 && text[cut - 1].isHighSurrogate())
-        --cut;
-    return text.left(cut).trimmed() + QChar(0x2026);
-}
-
-} // namespace
 
 std::optional<UnitCard> unit_card_for(const UnitIndex& index, const WardSeats& seats, const QString& code,
                                       const QDate& date, const QString& seats_error)
@@ -109,25 +92,28 @@ QString unit_card_text(const UnitCard& card)
         << QString()
         << QCoreApplication::translate("UnitCard", "Made on %1.").arg(QLocale::c().toString(card.date, u"yyyy-MM-dd"_s))
         << unit_card_as_of();
+    // A name's line break or NUL would break the card's lines or end the text for a reader in C.
+    for (QString& line : lines)
+        line = text_for_file(line);
     return lines.join(u'\n');
 }
 
 QString unit_card_short_text(const UnitCard& card)
 {
     const QString separator = u", "_s;
-    QString lga = elided(card.lga, 40);
+    QString lga = elided_text(text_for_file(card.lga), 40);
     const qsizetype room = UNIT_CARD_SHORT_LIMIT - card.code.size() - 1 - separator.size() * 2 - lga.size();
-    QString unit = card.unit, ward = card.ward;
+    QString unit = text_for_file(card.unit), ward = text_for_file(card.ward);
     if (unit.size() + ward.size() > room) {
         // The shorter name keeps what it has while it fits in half the room; the longer is cut to what is left.
         const qsizetype half = room / 2;
         if (ward.size() <= half)
-            unit = elided(unit, room - ward.size());
+            unit = elided_text(unit, room - ward.size());
         else if (unit.size() <= half)
-            ward = elided(ward, room - unit.size());
+            ward = elided_text(ward, room - unit.size());
         else {
-            ward = elided(ward, half);
-            unit = elided(unit, room - ward.size());
+            ward = elided_text(ward, half);
+            unit = elided_text(unit, room - ward.size());
         }
     }
     return card.code + u' ' + unit + separator + ward + separator + lga;

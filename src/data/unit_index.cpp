@@ -243,22 +243,33 @@ template <class F> void for_each_word(const QString& folded, F&& f)
     }
 }
 
-constexpr quint32 MIXED_CODE = 0xFFFFFFFFu;
-
-// A place's code is known when all its units agree on it.
-void merge_code(quint32& place, quint32 unit_prefix)
+// A place's code is the one most of its units' codes start with, so that one unit coded wrongly (24/99/99/999 among
+// Agege's) does not take Agege's code away. Among as many, the one that lies under `parent` (the LGA's code, for a
+// ward), else the lowest. `prefixes` is scratch space, its order lost.
+quint32 most_common_prefix(std::vector<quint32>& prefixes, quint32 parent_span, quint32 parent)
 {
-    if (unit_prefix == NO_CODE)
-        return;
-    if (place == NO_CODE)
-        place = unit_prefix;
-    else if (place != unit_prefix)
-        place = MIXED_CODE;
+    std::sort(prefixes.begin(), prefixes.end());
+    quint32 best = NO_CODE;
+    size_t best_count = 0;
+    bool best_under_parent = false;
+    for (size_t i = 0; i < prefixes.size();) {
+        size_t j = i;
+        while (j < prefixes.size() && prefixes[j] == prefixes[i])
+            ++j;
+        const bool under_parent = parent != NO_CODE && prefixes[i] / parent_span * parent_span == parent;
+        if (j - i > best_count || (j - i == best_count && under_parent && !best_under_parent)) {
+            best = prefixes[i];
+            best_count = j - i;
+            best_under_parent = under_parent;
+        }
+        i = j;
+    }
+    return best;
 }
 
 bool known(quint32 code)
 {
-    return code != NO_CODE && code != MIXED_CODE;
+    return code != NO_CODE;
 }
 
 } // namespace
@@ -433,12 +444,27 @@ void UnitIndex::Tables::build(const RegistryModel& data, const std::vector<Packe
                 const PackedCode code = at < codes.size() ? codes[at] : NO_CODE;
                 units.push_back({ward_id, quint32(i), code, quint32(unit_words.size())});
                 add_words(names[i], unit_words, &unit_word_kinds);
-                if (code != NO_CODE) {
-                    merge_code(ward.code, code / 1000u * 1000u);
-                    merge_code(lgas[lga_id].code, code / 100000u * 100000u);
-                }
             }
         }
+    }
+
+    // Each LGA's and ward's code, from its own units: an LGA's wards, and so its units, follow one another.
+    std::vector<quint32> prefixes;
+    for (quint32 w = 0, u = 0; w < wards.size(); ++w) {
+        const quint32 lga_id = wards[w].lga;
+        const bool lga_starts = w == 0 || wards[w - 1].lga != lga_id;
+        if (lga_starts) {
+            prefixes.clear();
+            for (quint32 v = u; v < units.size() && wards[units[v].ward].lga == lga_id; ++v)
+                if (units[v].code != NO_CODE)
+                    prefixes.push_back(units[v].code / 100000u * 100000u);
+            lgas[lga_id].code = most_common_prefix(prefixes, 1, NO_CODE);
+        }
+        prefixes.clear();
+        for (; u < units.size() && units[u].ward == w; ++u)
+            if (units[u].code != NO_CODE)
+                prefixes.push_back(units[u].code / 1000u * 1000u);
+        wards[w].code = most_common_prefix(prefixes, 100000u, lgas[lga_id].code);
     }
 
     // Tree order: LGAs and their wards by code point, units in file order.
@@ -646,15 +672,16 @@ QList<UnitHit> find_by_code(const Tables& t, const CodeParts& parts, int limit, 
         }
     }
     if (parts.parts <= 3) {
-        // The wards under the prefix, in the order of their units' codes.
-        std::vector<quint32> seen;
-        for (auto it = first; it != last; ++it) {
-            const quint32 w = t.units[*it].ward;
-            if (known(t.wards[w].code) && std::find(seen.begin(), seen.end(), w) == seen.end()) {
-                seen.push_back(w);
-                add([&] { return ward_hit(t, w); });
-            }
-        }
+        // The wards under the prefix, by their own codes, in code order.
+        std::vector<quint32> under;
+        for (quint32 w = 0; w < t.wards.size(); ++w)
+            if (known(t.wards[w].code) && t.wards[w].code / span * span == packed)
+                under.push_back(w);
+        std::sort(under.begin(), under.end(), [&](quint32 a, quint32 b) {
+            return std::pair(t.wards[a].code, t.wards[a].tree_rank) < std::pair(t.wards[b].code, t.wards[b].tree_rank);
+        });
+        for (quint32 w : under)
+            add([&] { return ward_hit(t, w); });
     }
     for (auto it = first; it != last; ++it)
         add([&] { return unit_hit(t, *it); });

@@ -64,7 +64,8 @@ FindResult find_places(const UnitIndex& index, const QString& query, QStringList
 // The unit of a code in any writing; nullopt when no unit has it.
 std::optional<UnitPlace> unit_of_code(const UnitIndex& index, const QString& code);
 
-// The code of a unit (unit_position >= 0), a ward (ward given) or an LGA; empty when unknown.
+// The code of a unit (unit_position >= 0), a ward (ward given) or an LGA; empty when unknown. An LGA's or a ward's
+// code is the one most of its units' codes start with, so that a unit coded wrongly does not take it away.
 QString code_of_place(const UnitIndex& index, const QString& lga, const QString& ward = {},
                       qsizetype unit_position = -1);
 

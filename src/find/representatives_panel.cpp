@@ -3,6 +3,7 @@
 #include "access/language.h"
 
 #include "data/occupiers_in_use.h"
+#include "data/text_rules.h"
 #include "data/unit_card.h"
 #include "data/unit_index.h"
 #include "data/whole_file.h"
@@ -257,11 +258,19 @@ void RepresentativesPanel::show_place_or_hint(const UnitPlace* place, PlaceKind 
                 seats = representatives_for(m_seats, ward_code_of(m_seats, place->lga, place->ward));
             mark_occupier_caveats(seats, m_calendar, m_ballot->today());
         }
+        // Each name cut to what a label can lay out at once; the whole path is in the tooltip and on the card.
+        UnitPlace shown = *place;
+        shown.lga = shown_name(place->lga);
+        shown.ward = shown_name(place->ward);
+        shown.unit = shown_name(place->unit);
+        const QString path = shown.path();
         m_place->setText(u"<b>%1</b><br/>%2"_s.arg(code.isEmpty() ? tr("no code in the database").toHtmlEscaped()
                                                                   : code.toHtmlEscaped(),
-                                                   place->path().toHtmlEscaped()));
+                                                   path.toHtmlEscaped()));
+        m_place->setToolTip(path == place->path() ? QString() : place->path());
     } else {
         m_place->setText(QString());
+        m_place->setToolTip(QString());
     }
 
     // No seats (no row, a damaged table): no ballot either.
@@ -378,13 +387,20 @@ void RepresentativesPanel::print_card()
     if (!m_dialogs->ask_printer(this, *job))
         return;
     const QString file = job->output_file();
-    if (UnitCardPage(*card).paint_on(job->device()) == 0) {
-        m_dialogs->error(this, tr("Print"),
-                         file.isEmpty()
-                             ? tr("The card could not be sent to the printer %1.").arg(job->printer_name())
-                             : tr("The card could not be printed to %1.").arg(QDir::toNativeSeparators(file)));
+    if (!file.isEmpty()) {
+        // Qt's PDF printer writes its file in place and says nothing when a write fails, so a full disk would leave
+        // a broken file where an older good one was. The card is drawn in memory and written whole instead.
+        if (const QString error = UnitCardPage(*card).write_pdf(file); !error.isEmpty()) {
+            m_dialogs->error(this, tr("Print"), error);
+            return;
+        }
+        emit card_done(tr("Card printed to %1").arg(QDir::toNativeSeparators(file)));
         return;
     }
-    emit card_done(file.isEmpty() ? tr("Card sent to the printer %1").arg(job->printer_name())
-                                  : tr("Card printed to %1").arg(QDir::toNativeSeparators(file)));
+    if (UnitCardPage(*card).paint_on(job->device()) == 0) {
+        m_dialogs->error(this, tr("Print"),
+                         tr("The card could not be sent to the printer %1.").arg(job->printer_name()));
+        return;
+    }
+    emit card_done(tr("Card sent to the printer %1").arg(job->printer_name()));
 }

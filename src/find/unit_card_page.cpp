@@ -127,7 +127,8 @@ qreal UnitCardPage::paint_on(QPagedPaintDevice& device) const
             break;
     }
     document.drawContents(&painter, QRectF(0, 0, page.width(), page.height()));
-    painter.end();
+    if (!painter.end())
+        return 0;
     return points;
 }
 

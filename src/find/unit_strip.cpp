@@ -1,6 +1,7 @@
 #include "find/unit_strip.h"
 
 #include "data/reference_tables.h"
+#include "data/text_rules.h"
 
 UnitStrip::UnitStrip(QWidget* parent) : QLabel(parent)
 {
@@ -14,8 +15,15 @@ UnitStrip::UnitStrip(QWidget* parent) : QLabel(parent)
     setAccessibleName(tr("Selected row"));
 }
 
-void UnitStrip::show_place(const UnitPlace& place, PlaceKind kind, const PlaceCounts& counts)
+void UnitStrip::show_place(const UnitPlace& whole, PlaceKind kind, const PlaceCounts& counts)
 {
+    // Each name cut to what a label can lay out at once; the whole path is in the tooltip.
+    UnitPlace place = whole;
+    place.lga = shown_name(whole.lga);
+    place.ward = shown_name(whole.ward);
+    place.unit = shown_name(whole.unit);
+    const bool cut = place.lga != whole.lga || place.ward != whole.ward || place.unit != whole.unit;
+    setToolTip(cut ? whole.path() : QString());
     const QString& code = place.code;
     QString text;
     switch (kind) {
@@ -41,5 +49,6 @@ void UnitStrip::show_place(const UnitPlace& place, PlaceKind kind, const PlaceCo
 
 void UnitStrip::show_message(const QString& message)
 {
+    setToolTip(QString());
     setText(message);
 }

@@ -81,6 +81,14 @@ QString format_notes_export(const NotesStore& notes)
     return text;
 }
 
+bool export_carries_key(const QString& key)
+{
+    if (key.contains(u'\n') || key.contains(u'\r'))
+        return false;
+    // All white space is in the Basic Multilingual Plane, so the last UTF-16 unit tells.
+    return key.isEmpty() || !is_white_space(key.back().unicode());
+}
+
 NotesStore read_notes_import(const QString& file_text)
 {
     NotesStore records;

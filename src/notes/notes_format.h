@@ -9,6 +9,10 @@
 // lines, and one empty line. Line breaks are "\n"; the writer converts them to the platform's own.
 QString format_notes_export(const NotesStore& notes);
 
+// Whether the export text can carry a note on the row `key`: a line break in it (LF or CR, where the reader splits
+// lines) would split its title line, and white space at its end would be trimmed when the title is read back.
+bool export_carries_key(const QString& key);
+
 // Merges the notes of an export text into `notes`: each title line (decimal digits, ".", one white-space
 // character, the folder symbol and more) starts a record keyed by the text from the folder symbol on; the lines up
 // to the next title line are its note. Records without lines are skipped. Line breaks may be LF, CR LF or CR.

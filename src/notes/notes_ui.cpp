@@ -48,12 +48,38 @@ QString write_export_file(const QString& file_name, const QString& text)
     return write_whole_file(file_name, native.toUtf8());
 }
 
+// The box that names the notes an export leaves out: their rows, one a line, each line break in a name shown as a
+// symbol and white space at its end as the name runs out.
+QString notes_left_out_text(const QStringList& keys)
+{
+    constexpr qsizetype shown = 20; // a box taller than a screen helps no one
+    QStringList rows;
+    for (qsizetype i = 0; i < keys.size() && i < shown; ++i) {
+        QString row = keys[i];
+        row.replace(QStringLiteral("\r\n"), QStringLiteral(" \u23CE "));
+        row.replace(u'\n', QStringLiteral(" \u23CE "));
+        row.replace(u'\r', QStringLiteral(" \u23CE "));
+        rows << row;
+    }
+    if (keys.size() > shown)
+        rows << VantrelApp::tr("and %1 more").arg(keys.size() - shown);
+    const QString lead =
+        keys.size() == 1
+            ? VantrelApp::tr("1 note cannot be written in this format, because the name of its row holds a line "
+                             "break or ends in white space; it is left out of the file:")
+            : VantrelApp::tr("%1 notes cannot be written in this format, because the names of their rows hold line "
+                             "breaks or end in white space; they are left out of the file:")
+                  .arg(keys.size());
+    return lead + QStringLiteral("\n\n") + rows.join(u'\n');
+}
+
 // Larger files are refused: no notes collection comes near it, and reading one would take all memory.
 constexpr qint64 IMPORT_SIZE_LIMIT = 64 * 1024 * 1024;
 
-// The whole file decoded as UTF-8 into `text`; a byte-order mark is kept as a character. Only a regular file of at
-// most IMPORT_SIZE_LIMIT bytes is read; its type is checked before it is opened, since opening a pipe would wait for
-// a writer. Returns the reason for a failure, or an empty text.
+// The whole file decoded as UTF-8 into `text`, without the byte-order mark some editors put at the start of UTF-8
+// text: left in, it would join the first title and hide that note. Only a regular file of at most IMPORT_SIZE_LIMIT
+// bytes is read; its type is checked before it is opened, since opening a pipe would wait for a writer. Returns the
+// reason for a failure, or an empty text.
 QString read_import_file(const QString& file_name, QString* text)
 {
     const QFileInfo info(file_name);
@@ -74,8 +100,8 @@ QString read_import_file(const QString& file_name, QString* text)
         return file.errorString();
     if (bytes.size() > IMPORT_SIZE_LIMIT)
         return VantrelApp::tr("The file is larger than 64 MB.");
-    QStringDecoder decoder(QStringConverter::Utf8,
-                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    // Without ConvertInitialBom the decoder drops a leading byte-order mark; one further on stays a character.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString decoded = decoder.decode(bytes);
     if (decoder.hasError())
         return VantrelApp::tr("The file is not UTF-8 text.");
@@ -326,10 +352,23 @@ void export_notes_from(VantrelApp& app, QWidget* owner)
     }
     view->moveCursor(QTextCursor::Start);
 
-    // The file gets the notes as they are now, whatever is later typed into the view or changed in the store.
-    const NotesStore exported = app.user_notes;
-    const QString export_text = format_notes_export(exported);
-    QObject::connect(save, &QPushButton::clicked, &app, [&app, window, exported, export_text] {
+    // The file gets the notes as they are now, whatever is later typed into the view or changed in the store; the
+    // notes whose rows' names the format cannot carry are left out, and named when the file is saved.
+    NotesStore carried;
+    QStringList left_out;
+    for (const auto& [key, note] : app.user_notes) {
+        if (export_carries_key(key))
+            carried[key] = note;
+        else
+            left_out << key;
+    }
+    const QString export_text = format_notes_export(carried);
+    QObject::connect(save, &QPushButton::clicked, &app, [&app, window, carried, left_out, export_text] {
+        if (!left_out.isEmpty()) {
+            app.dialogs->info(window, VantrelApp::tr("Export"), notes_left_out_text(left_out));
+            if (carried.empty())
+                return;
+        }
         const QString file_name = app.dialogs->save_file_name(window, QStringLiteral("txt"), notes_file_types());
         if (file_name.isEmpty())
             return;
@@ -339,7 +378,7 @@ void export_notes_from(VantrelApp& app, QWidget* owner)
                                VantrelApp::tr("The notes could not be saved to the file:\n") + failure);
             return;
         }
-        app.last_exported_notes = exported; // these are safe now; later changes are not
+        app.last_exported_notes = carried; // these are safe now; later changes are not
         app.dialogs->info(window, VantrelApp::tr("Success"), VantrelApp::tr("Notes successfully exported to file."));
     });
     show_secondary_window(window);
