@@ -6,11 +6,15 @@
 # a link to /dev/zero and a damaged copy in place of each file it reads at start: its window must still show.
 # The installation keeps vantrel.ini among its configuration (<prefix>/etc/vantrel), where the program looks first.
 # The print module is installed where the program looks for it, and the program itself does not link Qt's print
-# support. Last, the Debian package: vantrel.ini in /etc/vantrel as a conffile, the print module, and lintian
-# without errors or warnings.
+# support. A data update made with scripts/make-update and the development key (which the installed vantrel.ini
+# trusts) moves the second election day: `vantrel --check-update` accepts it and says so, refuses a copy with one
+# byte changed, and with the update in the user's update folder the window shows a unit's ballot otherwise than
+# without it. Last, the Debian package: vantrel.ini in /etc/vantrel as a conffile, the print module, the desktop entry
+# and MIME type of update files, and lintian without errors or warnings.
 # Usage: installed_program.sh <build-dir> <resource_probe> <print_probe>
 #        (needs an X display: the test script runs it under Xvfb)
 set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "$1" && pwd)
 probe=$2
 print_probe=$3
@@ -21,6 +25,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# No update installed for the user who runs the test is seen; the runs that want one say so.
+export XDG_DATA_HOME="$work/data-home"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -105,6 +111,53 @@ for file in share/vantrel/lagos_data.json share/vantrel/wards.tsv etc/vantrel/va
   done
 done
 
+# A data update as a publisher makes it: elections.tsv with the second day a week later.
+mkdir -p "$work/update" "$work/update-home/vantrel/updates"
+sed 's/\t2027-02-06\t/\t2027-02-13\t/' "$root/resources/elections.tsv" >"$work/update/elections.tsv"
+if cmp -s "$root/resources/elections.tsv" "$work/update/elections.tsv"; then fail "elections.tsv has no 2027-02-06 to move"; fi
+"$root/scripts/make-update" -k "$root/tests/support/update_key/minisign.key" -p "Test publisher" -a 2027-01-20 -s 1 \
+  -o "$work/update-home/vantrel/updates/week-later.vantrel" "$work/update/elections.tsv" >/dev/null
+good="$work/update-home/vantrel/updates/week-later.vantrel"
+status=0
+report=$(cd / && "$work/full/bin/vantrel" --check-update "$good" 2>&1) || status=$?
+[ "$status" -eq 0 ] || fail "--check-update refused the update (status $status): $report"
+grep -qF 'Saturday 6 February 2027 becomes Saturday 13 February 2027' <<<"$report" ||
+  fail "--check-update does not say the day moves: $report"
+# The same update with one byte of elections.tsv changed (2027-02-13 becomes 2027-02-12), in a plain tar whose
+# headers still hold: only the signed hash can tell.
+gzip -dc "$good" >"$work/changed.vantrel"
+offset=$(grep -obUaF '2027-02-13' "$work/changed.vantrel" | head -n 1 | cut -d: -f1)
+printf '2' | dd of="$work/changed.vantrel" bs=1 seek=$((offset + 9)) conv=notrunc status=none
+status=0
+report=$(cd / && "$work/full/bin/vantrel" --check-update "$work/changed.vantrel" 2>&1) || status=$?
+[ "$status" -eq 1 ] || fail "--check-update ended with status $status on a changed update: $report"
+grep -qF 'changed since it was signed (elections.tsv' <<<"$report" ||
+  fail "--check-update does not say the changed update was changed: $report"
+
+# The window, with the update installed for the user and without: find unit 24/17/01/001 (Ctrl+F, its code,
+# Return), whose ballot shows the second day, and take a picture.
+unit_picture() {
+  local data_home=$1
+  (cd / && exec env QT_QPA_PLATFORM=xcb XDG_DATA_HOME="$data_home" "$work/full/bin/vantrel") &
+  local pid=$!
+  pids+=("$pid")
+  local wid
+  wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vantrel$' | head -n 1) ||
+    fail "no window named Vantrel appeared (data home $data_home)"
+  sleep 1
+  xdotool windowfocus --sync "$wid"
+  xdotool key ctrl+f
+  xdotool type --delay 20 24/17/01/001
+  sleep 0.3
+  xdotool key Return
+  sleep 1
+  xwd -id "$wid" -silent | md5sum | cut -d' ' -f1
+  quit_and_wait "$pid" "(data home $data_home)"
+}
+with_update=$(unit_picture "$work/update-home")
+without_update=$(unit_picture "$XDG_DATA_HOME")
+[ "$with_update" != "$without_update" ] || fail "the unit's ballot looks the same with the update installed and without"
+
 # The configuration folder comes first for the key, the resource folder for everything else and as the fallback.
 cp "$probe" "$work/full/bin/resource_probe"
 found=$("$work/full/bin/resource_probe" vantrel.ini lagos_data.json)
@@ -132,6 +185,15 @@ for file in lagos_data.json wards.tsv elections.tsv occupiers.tsv; do
 done
 grep -qE ' \./usr/lib/([^/]+/)?vantrel/libvantrel_print\.so$' <<<"$contents" || fail "the package has no print module"
 [ "$(dpkg-deb -f "$deb" Package)" = vantrel ] || fail "the package is not named vantrel"
+# Update files open with the program: its desktop entry takes a file and names their type, which the package's
+# shared-mime-info file gives to *.vantrel.
+desktop-file-validate "$work/full/share/applications/vantrel.desktop" || fail "the desktop entry is not valid"
+grep -qx 'MimeType=application/x-vantrel-data;' "$work/full/share/applications/vantrel.desktop" ||
+  fail "the desktop entry does not open update files"
+grep -q ' \./usr/share/mime/packages/vantrel\.xml$' <<<"$contents" || fail "the package has no MIME type for updates"
+update-mime-database "$work/full/share/mime" 2>/dev/null
+grep -qx 'application/x-vantrel-data:\*\.vantrel' <(cut -d: -f2- "$work/full/share/mime/globs2") ||
+  fail "*.vantrel is not application/x-vantrel-data"
 dpkg-deb -I "$deb" conffiles | grep -qx '/etc/vantrel/vantrel.ini' || fail "vantrel.ini is not a conffile"
 report=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)
 if echo "$report" | grep -qE '^[EW]: '; then
@@ -140,4 +202,6 @@ if echo "$report" | grep -qE '^[EW]: '; then
 fi
 echo "PASS: installed vantrel started from /, loaded its database and quit with status 0; it starts and quits as well"
 echo "      with a FIFO, a link to /dev/zero or a damaged copy in place of each file it reads at start; it reads"
-echo "      vantrel.ini from its configuration folder first; its print module loads; lintian accepts its package"
+echo "      vantrel.ini from its configuration folder first; its print module loads; a signed data update is"
+echo "      checked, a changed one refused, and an installed one shown; update files have their type; lintian"
+echo "      accepts its package"
