@@ -248,8 +248,8 @@ private slots:
         QTest::newRow("note twice") << head + "note\ta\nnote\tb\n" + file << u"line 6: note out of place"_s;
         QTest::newRow("serial again") << head + file + "serial\t2\n" << u"line 6: serial out of place"_s;
         QTest::newRow("no file") << head << u"line 5: no file line"_s;
-        QTest::newRow("unknown file name") << head + replaced(file, "elections.tsv", "candidates.tsv")
-                                           << u"line 5: unknown file name \"candidates.tsv\""_s;
+        QTest::newRow("unknown file name") << head + replaced(file, "elections.tsv", "results.tsv")
+                                           << u"line 5: unknown file name \"results.tsv\""_s;
         QTest::newRow("file twice") << head + file + file << u"line 6: elections.tsv listed twice"_s;
         QTest::newRow("upper-case hash") << head + "file\telections.tsv\t" + QByteArray(64, 'A') + '\n'
                                          << u"line 5: the SHA-256 of elections.tsv"_s;
@@ -485,7 +485,7 @@ private slots:
             return path;
         }) << u"holds \"elections.tsv\" twice"_s;
         QTest::newRow("unknown file name")
-            << MakeUpdate(with_file(u"candidates.tsv"_s, "party\tname\n")) << u"does not know (\"candidates.tsv\")"_s;
+            << MakeUpdate(with_file(u"results.tsv"_s, "party\tname\n")) << u"does not know (\"results.tsv\")"_s;
         QTest::newRow("member past its cap") << MakeUpdate([signed_elections](Publisher& p) {
             signed_elections(p).put(u"wards.tsv"_s, {});
             QFile::resize(p.path(u"wards.tsv"_s), 5 * 1024 * 1024);

@@ -178,7 +178,9 @@ private slots:
                      file.sha256);
             QVERIFY2(manifest->sources.contains(file.name), qPrintable(file.name));
         }
-        QCOMPARE(names, DATA_FILE_NAMES);
+        // Every file but the candidates: no list is shipped.
+        QCOMPARE(names, DATA_FILE_NAMES.mid(0, 4));
+        QCOMPARE(DATA_FILE_NAMES.last(), u"candidates.tsv"_s);
     }
 
     void shipped_data_names_its_sources()

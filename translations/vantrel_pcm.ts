@@ -87,6 +87,14 @@
         <translation>The %1 general elections don happen. The people wey we show for the seats na as we know am for July 2025, before the election.</translation>
     </message>
     <message>
+        <source>The %1 general elections have been held.</source>
+        <translation>The %1 general elections don happen.</translation>
+    </message>
+    <message>
+        <source>The %1 general elections have been held. The occupiers shown are as known in %2, before them.</source>
+        <translation>The %1 general elections don happen. The people wey we show for the seats na as we know am for %2, before the election.</translation>
+    </message>
+    <message>
         <source>Bring your Permanent Voter Card (PVC).</source>
         <translation>Carry your Permanent Voter Card (PVC).</translation>
     </message>
@@ -140,6 +148,282 @@
     <message>
         <source>The wards of this LGA vote for different seats: choose a ward or unit for your own ballot.</source>
         <translation>The wards for this LGA dey vote for different seats: choose ward or unit to see your own ballot.</translation>
+    </message>
+</context>
+<context>
+    <name>DataSet</name>
+    <message>
+        <source>When the office holders were known is not recorded.</source>
+        <translation>We no get record of when we know the people wey dey the seats.</translation>
+    </message>
+    <message>
+        <source>Office holders as known on %1, from the data update by %2.</source>
+        <translation>The people wey dey the seats as we know am for %1, from the data update wey %2 publish.</translation>
+    </message>
+    <message>
+        <source>Office holders as known in %1.</source>
+        <translation>The people wey dey the seats as we know am for %1.</translation>
+    </message>
+    <message>
+        <source>as of %1; the %2 election may have changed it</source>
+        <translation>as e be for %1; the %2 election fit don change am</translation>
+    </message>
+    <message>
+        <source>The holders below are as of %1; the %2 election may have changed them.</source>
+        <translation>The people wey dey the seats for down here na as dem be for %1; the %2 election fit don change dem.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made to read it.</source>
+        <translation>We no fit make temporary folder to read am.</translation>
+    </message>
+    <message>
+        <source>A newer update (number %1) is in use.</source>
+        <translation>We dey use another update wey new pass (number %1).</translation>
+    </message>
+</context>
+<context>
+    <name>DataUpdate</name>
+    <message>
+        <source>The update file could not be opened (%1). Check that it is still there and that you may read it.</source>
+        <translation>We no fit open the update file (%1). Check say e still dey there and say you get permission to read am.</translation>
+    </message>
+    <message>
+        <source>This is not a file but a folder, pipe or device, so it was not used. Choose the update file itself.</source>
+        <translation>This one no be file, na folder, pipe or device, so we no use am. Choose the update file itself.</translation>
+    </message>
+    <message>
+        <source>This file is empty, so it is not a Vantrel data update. Download the update again.</source>
+        <translation>This file empty, so e no be Vantrel data update. Download the update again.</translation>
+    </message>
+    <message>
+        <source>This is not a Vantrel data update, so it was not used. Choose the .vantrel file you received from the publisher.</source>
+        <translation>This one no be Vantrel data update, so we no use am. Choose the .vantrel file wey the publisher give you.</translation>
+    </message>
+    <message>
+        <source>This update file is damaged or incomplete (%1), so it was not used. Download it again.</source>
+        <translation>This update file don spoil or e no complete (%1), so we no use am. Download am again.</translation>
+    </message>
+    <message>
+        <source>This update file holds %1, which no update holds, so it was not used. Ask for an update from the official publisher.</source>
+        <translation>This update file get %1 inside, wey no update suppose get, so we no use am. Ask the official publisher for update.</translation>
+    </message>
+    <message>
+        <source>This update file holds %1 twice, so it was not used. Ask for an update from the official publisher.</source>
+        <translation>This update file get %1 two times, so we no use am. Ask the official publisher for update.</translation>
+    </message>
+    <message>
+        <source>This update holds a file this version of Vantrel does not know (%1), so it was not used. It may be meant for a newer version of Vantrel.</source>
+        <translation>This update get one file wey this version of Vantrel no know (%1), so we no use am. Maybe na for newer version of Vantrel dem make am.</translation>
+    </message>
+    <message>
+        <source>This update file holds a %1 far larger than any real one, so it was not used.</source>
+        <translation>This update file get one %1 wey big pass any real one well well, so we no use am.</translation>
+    </message>
+    <message>
+        <source>This update file unpacks to far more than any real update (it may be made to fill the disk), so it was not used.</source>
+        <translation>When we unpack this update file, e big pass any real update well well (maybe dem make am to full the disk), so we no use am.</translation>
+    </message>
+    <message>
+        <source>This archive holds no MANIFEST, so it is not a Vantrel data update and was not used.</source>
+        <translation>This archive no get MANIFEST, so e no be Vantrel data update and we no use am.</translation>
+    </message>
+    <message>
+        <source>This update carries no signature, so it was not used. Ask for an update from the official publisher.</source>
+        <translation>This update no get signature, so we no use am. Ask the official publisher for update.</translation>
+    </message>
+    <message>
+        <source>The signature of this update (MANIFEST.minisig) is damaged, so it was not used. Download the update again.</source>
+        <translation>The signature of this update (MANIFEST.minisig) don spoil, so we no use am. Download the update again.</translation>
+    </message>
+    <message>
+        <source>This installation trusts no update publisher, so no data update can be used. Its settings must name the publisher's key.</source>
+        <translation>This installation no trust any update publisher, so we no fit use any data update. Im settings must name the publisher key.</translation>
+    </message>
+    <message>
+        <source>This file is not signed by a publisher this installation trusts, so it was not used. Ask for an update from the official publisher.</source>
+        <translation>No be publisher wey this installation trust sign this file, so we no use am. Ask the official publisher for update.</translation>
+    </message>
+    <message>
+        <source>This update has been changed since it was signed (%1 does not match its signature), so it was not used.</source>
+        <translation>Somebody don change this update after dem sign am (%1 no match im signature), so we no use am.</translation>
+    </message>
+    <message>
+        <source>This update's MANIFEST cannot be read (%1), so it was not used. Ask the publisher for a corrected update.</source>
+        <translation>We no fit read the MANIFEST of this update (%1), so we no use am. Ask the publisher for update wey dem don correct.</translation>
+    </message>
+    <message>
+        <source>This update holds %1, which its MANIFEST does not list, so it was not used.</source>
+        <translation>This update get %1 inside, but im MANIFEST no list am, so we no use am.</translation>
+    </message>
+    <message>
+        <source>This update is incomplete: its MANIFEST lists %1, which the file does not hold, so it was not used. Download it again.</source>
+        <translation>This update no complete: im MANIFEST list %1, but e no dey inside the file, so we no use am. Download am again.</translation>
+    </message>
+    <message>
+        <source>The %1 in this update cannot be used (%2), so the update was not used. Ask the publisher for a corrected update.</source>
+        <translation>We no fit use the %1 wey dey this update (%2), so we no use the update. Ask the publisher for update wey dem don correct.</translation>
+    </message>
+    <message>
+        <source>The %1 and %2 in this update do not agree (%3), so it was not used.</source>
+        <translation>The %1 and %2 wey dey this update no agree (%3), so we no use am.</translation>
+    </message>
+    <message>
+        <source>The update could not be unpacked (%1). Make room on the disk and try again.</source>
+        <translation>We no fit unpack the update (%1). Make space for the disk and try again.</translation>
+    </message>
+    <message>
+        <source>its trusted comment</source>
+        <translation>im trusted comment</translation>
+    </message>
+    <message>
+        <source>the archive ends early</source>
+        <translation>the archive stop before e suppose finish</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memory don finish</translation>
+    </message>
+    <message>
+        <source>a link named %1</source>
+        <translation>one link wey dem name %1</translation>
+    </message>
+    <message>
+        <source>a folder named %1</source>
+        <translation>one folder wey dem name %1</translation>
+    </message>
+    <message>
+        <source>a device or pipe named %1</source>
+        <translation>one device or pipe wey dem name %1</translation>
+    </message>
+    <message>
+        <source>the path %1 in place of a file name</source>
+        <translation>the path %1 instead of file name</translation>
+    </message>
+    <message>
+        <source>it lists no polling unit</source>
+        <translation>e no list any polling unit</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>the folder %1 no dey</translation>
+    </message>
+</context>
+<context>
+    <name>DataUpdates</name>
+    <message>
+        <source>Polling units (%1)</source>
+        <translation>Polling units (%1)</translation>
+    </message>
+    <message>
+        <source>Wards and their seats (%1)</source>
+        <translation>Wards and their seats (%1)</translation>
+    </message>
+    <message>
+        <source>Election days (%1)</source>
+        <translation>Election days (%1)</translation>
+    </message>
+    <message>
+        <source>Office holders (%1)</source>
+        <translation>The people wey dey the seats (%1)</translation>
+    </message>
+    <message>
+        <source>the update of %1 by %2, number %3, key %4, kept in %5</source>
+        <translation>the update of %1 wey %2 publish, number %3, key %4, we keep am for %5</translation>
+    </message>
+    <message>
+        <source>shipped with Vantrel %1</source>
+        <translation>the data wey come with Vantrel %1</translation>
+    </message>
+    <message>
+        <source>Vantrel data updates (*.vantrel)</source>
+        <translation>Vantrel data updates (*.vantrel)</translation>
+    </message>
+    <message>
+        <source>Data update</source>
+        <translation>Data update</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made to read the update.</source>
+        <translation>We no fit make temporary folder to read the update.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>We no fit make the folder %1.</translation>
+    </message>
+    <message>
+        <source>The update changed while it was being kept.</source>
+        <translation>The update change while we dey keep am.</translation>
+    </message>
+    <message>
+        <source>The update could not be kept, so it was not used: %1</source>
+        <translation>We no fit keep the update, so we no use am: %1</translation>
+    </message>
+    <message>
+        <source>The update is in use.</source>
+        <translation>We don dey use the update.</translation>
+    </message>
+    <message>
+        <source>Its polling units are used from the next start of Vantrel.</source>
+        <translation>We go start to use im polling units the next time Vantrel start.</translation>
+    </message>
+    <message>
+        <source>The shipped data set's description could not be read: %1</source>
+        <translation>We no fit read the description of the data wey come with Vantrel: %1</translation>
+    </message>
+    <message>
+        <source>In use now: %1</source>
+        <translation>Wetin we dey use now: %1</translation>
+    </message>
+    <message>
+        <source>From the next start: %1</source>
+        <translation>From the next time Vantrel start: %1</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>E come from: %1</translation>
+    </message>
+    <message>
+        <source>Source: %1 (as of %2)</source>
+        <translation>Source: %1 (as e be for %2)</translation>
+    </message>
+    <message>
+        <source>The update's note: %1</source>
+        <translation>The update note: %1</translation>
+    </message>
+    <message>
+        <source>Update files not used:</source>
+        <translation>Update files wey we no use:</translation>
+    </message>
+    <message>
+        <source>Searched for updates in: %1</source>
+        <translation>We look for updates inside: %1</translation>
+    </message>
+    <message>
+        <source>The update %1 could not be set aside.</source>
+        <translation>We no fit put the update %1 aside.</translation>
+    </message>
+    <message>
+        <source>The update was set aside in %1. From the next start, Vantrel uses the data shipped with it or another update installed.</source>
+        <translation>We don put the update aside for %1. From the next time Vantrel start, e go use the data wey come with am or another update wey dey installed.</translation>
+    </message>
+</context>
+<context>
+    <name>DataWindow</name>
+    <message>
+        <source>Data in use</source>
+        <translation>Data wey we dey use</translation>
+    </message>
+    <message>
+        <source>The data Vantrel uses, and where it comes from:</source>
+        <translation>The data wey Vantrel dey use, and where e come from:</translation>
+    </message>
+    <message>
+        <source>Stop using this update</source>
+        <translation>Stop to use this update</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close am</translation>
     </message>
 </context>
 <context>
@@ -616,6 +900,10 @@
         <source>Seats: the ward table, from the commission's 2023 polling-unit records. Occupiers: the offices tables, as known in July 2025.</source>
         <translation>Seats: the ward table, from INEC 2023 polling unit records. The people for the seats: the offices tables, as we know am for July 2025.</translation>
     </message>
+    <message>
+        <source>Seats: the ward table, from the commission's 2023 polling-unit records.</source>
+        <translation>Seats: the ward table, from INEC 2023 polling unit records.</translation>
+    </message>
 </context>
 <context>
     <name>UnitCardPage</name>
@@ -689,6 +977,122 @@
     <message>
         <source>Code %1</source>
         <translation>Code %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePreview</name>
+    <message>
+        <source>Data update</source>
+        <translation>Data update</translation>
+    </message>
+    <message>
+        <source>This data update would change:</source>
+        <translation>This data update go change:</translation>
+    </message>
+    <message>
+        <source>Use this update</source>
+        <translation>Use this update</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSummary</name>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Election days:</source>
+        <translation>Election days:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (a new election day)</source>
+        <translation>%1: %2 (new election day)</translation>
+    </message>
+    <message>
+        <source>%1: %2 becomes %3</source>
+        <translation>%1: %2 go change to %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, unchanged</source>
+        <translation>%1: %2, e no change</translation>
+    </message>
+    <message>
+        <source>The seats on its ballot become: %1</source>
+        <translation>The seats for im ballot go change to: %1</translation>
+    </message>
+    <message>
+        <source>%1 on %2: no longer in the calendar</source>
+        <translation>%1 on %2: e no dey the calendar again</translation>
+    </message>
+    <message>
+        <source>Office holders:</source>
+        <translation>The people wey dey the seats:</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>nothing change</translation>
+    </message>
+    <message>
+        <source>%1 %2: a new ward</source>
+        <translation>%1 %2: new ward</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 %4 becomes %5</source>
+        <translation>%1 %2: %3 %4 go change to %5</translation>
+    </message>
+    <message>
+        <source>Wards and their seats:</source>
+        <translation>Wards and their seats:</translation>
+    </message>
+    <message>
+        <source>Polling units:</source>
+        <translation>Polling units:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <translation>
+            <numerusform>dem add %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>dem remove %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The polling units change at the next start of Vantrel.</source>
+        <translation>The polling units go change the next time Vantrel start.</translation>
+    </message>
+    <message>
+        <source>This update (number %1, as of %2) is not newer than the data in use (number %3), so it was not used: an older update cannot replace newer facts.</source>
+        <translation>This update (number %1, as e be for %2) no new pass the data wey we dey use (number %3), so we no use am: old update no fit replace newer facts.</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>E come from: %1</translation>
+    </message>
+    <message>
+        <source>As of: %1</source>
+        <translation>As e be for: %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Note: %1</translation>
+    </message>
+    <message>
+        <source>Update number %1, signed with key %2</source>
+        <translation>Update number %1, dem sign am with key %2</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made to read the update.</source>
+        <translation>We no fit make temporary folder to read the update.</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1586,26 @@ E get %3 Wards
     <message>
         <source>Polling units: 2021 list; office holders as of July 2025</source>
         <translation>Polling units: na the 2021 list; the people wey dey the seats na as dem be for July 2025</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Open data update...</source>
+        <translation>Open data update...</translation>
+    </message>
+    <message>
+        <source>Data in use...</source>
+        <translation>Data wey we dey use...</translation>
+    </message>
+    <message>
+        <source>Polling units: 2021 list; office holders as of %1</source>
+        <translation>Polling units: na the 2021 list; the people wey dey the seats na as dem be for %1</translation>
+    </message>
+    <message>
+        <source>Data update in use: %1, as of %2 (Data &gt; Data in use...)</source>
+        <translation>Data update wey we dey use: %1, as e be for %2 (Data &gt; Data wey we dey use...)</translation>
     </message>
 </context>
 </TS>

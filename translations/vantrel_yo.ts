@@ -87,6 +87,14 @@
         <translation>Ìdìbò gbogbogbòò %1 ti wáyé. Àwọn tó wà nípò tí a fi hàn jẹ́ bí a ṣe mọ̀ wọ́n ní oṣù Keje 2025, ṣáájú ìdìbò náà.</translation>
     </message>
     <message>
+        <source>The %1 general elections have been held.</source>
+        <translation>Ìdìbò gbogbogbòò %1 ti wáyé.</translation>
+    </message>
+    <message>
+        <source>The %1 general elections have been held. The occupiers shown are as known in %2, before them.</source>
+        <translation>Ìdìbò gbogbogbòò %1 ti wáyé. Àwọn tó wà nípò tí a fi hàn jẹ́ bí a ṣe mọ̀ wọ́n ní %2, ṣáájú ìdìbò náà.</translation>
+    </message>
+    <message>
         <source>Bring your Permanent Voter Card (PVC).</source>
         <translation>Mú Káàdì Ìdìbò Alálòpẹ́ (PVC) rẹ dání.</translation>
     </message>
@@ -140,6 +148,282 @@
     <message>
         <source>The wards of this LGA vote for different seats: choose a ward or unit for your own ballot.</source>
         <translation>Àwọn wọ́ọ̀dù Ìjọba Ìbílẹ̀ yìí ń dìbò fún ipò tó yàtọ̀ síra: yan wọ́ọ̀dù tàbí ibùdó fún ìwé ìdìbò tìrẹ.</translation>
+    </message>
+</context>
+<context>
+    <name>DataSet</name>
+    <message>
+        <source>When the office holders were known is not recorded.</source>
+        <translation>A kò kọ ìgbà tí a mọ àwọn tó wà nípò sílẹ̀.</translation>
+    </message>
+    <message>
+        <source>Office holders as known on %1, from the data update by %2.</source>
+        <translation>Àwọn tó wà nípò bí a ṣe mọ̀ wọ́n ní %1, láti inú ìmúdójúìwọ̀n dátà tí %2 ṣe.</translation>
+    </message>
+    <message>
+        <source>Office holders as known in %1.</source>
+        <translation>Àwọn tó wà nípò bí a ṣe mọ̀ wọ́n ní %1.</translation>
+    </message>
+    <message>
+        <source>as of %1; the %2 election may have changed it</source>
+        <translation>bí ó ṣe rí ní %1; ìdìbò %2 lè ti yí i padà</translation>
+    </message>
+    <message>
+        <source>The holders below are as of %1; the %2 election may have changed them.</source>
+        <translation>Àwọn tó wà nípò nísàlẹ̀ yìí jẹ́ bí ó ṣe rí ní %1; ìdìbò %2 lè ti yí wọn padà.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made to read it.</source>
+        <translation>A kò lè ṣe fódà ìgbà díẹ̀ láti kà á.</translation>
+    </message>
+    <message>
+        <source>A newer update (number %1) is in use.</source>
+        <translation>A ń lo ìmúdójúìwọ̀n mìíràn tó tuntun jù (nọ́mbà %1).</translation>
+    </message>
+</context>
+<context>
+    <name>DataUpdate</name>
+    <message>
+        <source>The update file could not be opened (%1). Check that it is still there and that you may read it.</source>
+        <translation>A kò lè ṣí fáìlì ìmúdójúìwọ̀n náà (%1). Wò ó bóyá ó ṣì wà níbẹ̀, àti bóyá o ní àṣẹ láti kà á.</translation>
+    </message>
+    <message>
+        <source>This is not a file but a folder, pipe or device, so it was not used. Choose the update file itself.</source>
+        <translation>Èyí kì í ṣe fáìlì: fódà ni, tàbí páìpù, tàbí ẹ̀rọ, nítorí náà a kò lò ó. Yan fáìlì ìmúdójúìwọ̀n fúnra rẹ̀.</translation>
+    </message>
+    <message>
+        <source>This file is empty, so it is not a Vantrel data update. Download the update again.</source>
+        <translation>Fáìlì yìí ṣófo, nítorí náà kì í ṣe ìmúdójúìwọ̀n dátà Vantrel. Tún ìmúdójúìwọ̀n náà gbà sílẹ̀.</translation>
+    </message>
+    <message>
+        <source>This is not a Vantrel data update, so it was not used. Choose the .vantrel file you received from the publisher.</source>
+        <translation>Èyí kì í ṣe ìmúdójúìwọ̀n dátà Vantrel, nítorí náà a kò lò ó. Yan fáìlì .vantrel tí o gbà lọ́wọ́ atẹ̀wétà.</translation>
+    </message>
+    <message>
+        <source>This update file is damaged or incomplete (%1), so it was not used. Download it again.</source>
+        <translation>Fáìlì ìmúdójúìwọ̀n yìí ti bàjẹ́ tàbí kò pé (%1), nítorí náà a kò lò ó. Tún un gbà sílẹ̀.</translation>
+    </message>
+    <message>
+        <source>This update file holds %1, which no update holds, so it was not used. Ask for an update from the official publisher.</source>
+        <translation>Fáìlì ìmúdójúìwọ̀n yìí ní %1 nínú, èyí tí ìmúdójúìwọ̀n kankan kì í ní, nítorí náà a kò lò ó. Béèrè ìmúdójúìwọ̀n lọ́wọ́ atẹ̀wétà tòótọ́.</translation>
+    </message>
+    <message>
+        <source>This update file holds %1 twice, so it was not used. Ask for an update from the official publisher.</source>
+        <translation>Fáìlì ìmúdójúìwọ̀n yìí ní %1 nínú lẹ́ẹ̀mejì, nítorí náà a kò lò ó. Béèrè ìmúdójúìwọ̀n lọ́wọ́ atẹ̀wétà tòótọ́.</translation>
+    </message>
+    <message>
+        <source>This update holds a file this version of Vantrel does not know (%1), so it was not used. It may be meant for a newer version of Vantrel.</source>
+        <translation>Ìmúdójúìwọ̀n yìí ní fáìlì kan tí ẹ̀dà Vantrel yìí kò mọ̀ (%1), nítorí náà a kò lò ó. Bóyá ẹ̀dà Vantrel tó tuntun jù ni wọ́n ṣe é fún.</translation>
+    </message>
+    <message>
+        <source>This update file holds a %1 far larger than any real one, so it was not used.</source>
+        <translation>Fáìlì ìmúdójúìwọ̀n yìí ní %1 kan tó tóbi púpọ̀ ju èyíkéyìí tòótọ́ lọ, nítorí náà a kò lò ó.</translation>
+    </message>
+    <message>
+        <source>This update file unpacks to far more than any real update (it may be made to fill the disk), so it was not used.</source>
+        <translation>Tí a bá tú fáìlì ìmúdójúìwọ̀n yìí jáde, ó máa pọ̀ púpọ̀ ju ìmúdójúìwọ̀n tòótọ́ èyíkéyìí lọ (bóyá wọ́n ṣe é láti kún dísíkì), nítorí náà a kò lò ó.</translation>
+    </message>
+    <message>
+        <source>This archive holds no MANIFEST, so it is not a Vantrel data update and was not used.</source>
+        <translation>Àkópọ̀ fáìlì yìí kò ní MANIFEST, nítorí náà kì í ṣe ìmúdójúìwọ̀n dátà Vantrel, a kò sì lò ó.</translation>
+    </message>
+    <message>
+        <source>This update carries no signature, so it was not used. Ask for an update from the official publisher.</source>
+        <translation>Ìmúdójúìwọ̀n yìí kò ní ìbuwọ́lù, nítorí náà a kò lò ó. Béèrè ìmúdójúìwọ̀n lọ́wọ́ atẹ̀wétà tòótọ́.</translation>
+    </message>
+    <message>
+        <source>The signature of this update (MANIFEST.minisig) is damaged, so it was not used. Download the update again.</source>
+        <translation>Ìbuwọ́lù ìmúdójúìwọ̀n yìí (MANIFEST.minisig) ti bàjẹ́, nítorí náà a kò lò ó. Tún ìmúdójúìwọ̀n náà gbà sílẹ̀.</translation>
+    </message>
+    <message>
+        <source>This installation trusts no update publisher, so no data update can be used. Its settings must name the publisher's key.</source>
+        <translation>Vantrel orí ẹ̀rọ yìí kò gbẹ́kẹ̀lé atẹ̀wétà ìmúdójúìwọ̀n kankan, nítorí náà a kò lè lo ìmúdójúìwọ̀n dátà kankan. Ètò rẹ̀ gbọ́dọ̀ dárúkọ kọ́kọ́rọ́ atẹ̀wétà náà.</translation>
+    </message>
+    <message>
+        <source>This file is not signed by a publisher this installation trusts, so it was not used. Ask for an update from the official publisher.</source>
+        <translation>Kì í ṣe atẹ̀wétà tí Vantrel orí ẹ̀rọ yìí gbẹ́kẹ̀lé ló buwọ́ lu fáìlì yìí, nítorí náà a kò lò ó. Béèrè ìmúdójúìwọ̀n lọ́wọ́ atẹ̀wétà tòótọ́.</translation>
+    </message>
+    <message>
+        <source>This update has been changed since it was signed (%1 does not match its signature), so it was not used.</source>
+        <translation>Wọ́n ti yí ìmúdójúìwọ̀n yìí padà lẹ́yìn tí a buwọ́ lù ú (%1 kò bá ìbuwọ́lù rẹ̀ mu), nítorí náà a kò lò ó.</translation>
+    </message>
+    <message>
+        <source>This update's MANIFEST cannot be read (%1), so it was not used. Ask the publisher for a corrected update.</source>
+        <translation>A kò lè ka MANIFEST ìmúdójúìwọ̀n yìí (%1), nítorí náà a kò lò ó. Béèrè ìmúdójúìwọ̀n tí a ti tún ṣe lọ́wọ́ atẹ̀wétà.</translation>
+    </message>
+    <message>
+        <source>This update holds %1, which its MANIFEST does not list, so it was not used.</source>
+        <translation>Ìmúdójúìwọ̀n yìí ní %1 nínú, èyí tí MANIFEST rẹ̀ kò kọ sílẹ̀, nítorí náà a kò lò ó.</translation>
+    </message>
+    <message>
+        <source>This update is incomplete: its MANIFEST lists %1, which the file does not hold, so it was not used. Download it again.</source>
+        <translation>Ìmúdójúìwọ̀n yìí kò pé: MANIFEST rẹ̀ kọ %1 sílẹ̀, ṣùgbọ́n kò sí nínú fáìlì náà, nítorí náà a kò lò ó. Tún un gbà sílẹ̀.</translation>
+    </message>
+    <message>
+        <source>The %1 in this update cannot be used (%2), so the update was not used. Ask the publisher for a corrected update.</source>
+        <translation>A kò lè lo %1 inú ìmúdójúìwọ̀n yìí (%2), nítorí náà a kò lo ìmúdójúìwọ̀n náà. Béèrè ìmúdójúìwọ̀n tí a ti tún ṣe lọ́wọ́ atẹ̀wétà.</translation>
+    </message>
+    <message>
+        <source>The %1 and %2 in this update do not agree (%3), so it was not used.</source>
+        <translation>%1 àti %2 inú ìmúdójúìwọ̀n yìí kò bá ara wọn mu (%3), nítorí náà a kò lò ó.</translation>
+    </message>
+    <message>
+        <source>The update could not be unpacked (%1). Make room on the disk and try again.</source>
+        <translation>A kò lè tú ìmúdójúìwọ̀n náà jáde (%1). Ṣe ààyè sílẹ̀ lórí dísíkì, kí o sì tún gbìyànjú.</translation>
+    </message>
+    <message>
+        <source>its trusted comment</source>
+        <translation>àlàyé rẹ̀ tí a gbẹ́kẹ̀lé</translation>
+    </message>
+    <message>
+        <source>the archive ends early</source>
+        <translation>àkópọ̀ fáìlì náà parí láìtọ́jọ́</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>ìrántí ẹ̀rọ ti tán</translation>
+    </message>
+    <message>
+        <source>a link named %1</source>
+        <translation>líǹkì kan tó ń jẹ́ %1</translation>
+    </message>
+    <message>
+        <source>a folder named %1</source>
+        <translation>fódà kan tó ń jẹ́ %1</translation>
+    </message>
+    <message>
+        <source>a device or pipe named %1</source>
+        <translation>ẹ̀rọ tàbí páìpù kan tó ń jẹ́ %1</translation>
+    </message>
+    <message>
+        <source>the path %1 in place of a file name</source>
+        <translation>ọ̀nà fáìlì %1 dípò orúkọ fáìlì</translation>
+    </message>
+    <message>
+        <source>it lists no polling unit</source>
+        <translation>kò ní ibùdó ìdìbò kankan nínú</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>fódà %1 kò sí</translation>
+    </message>
+</context>
+<context>
+    <name>DataUpdates</name>
+    <message>
+        <source>Polling units (%1)</source>
+        <translation>Àwọn ibùdó ìdìbò (%1)</translation>
+    </message>
+    <message>
+        <source>Wards and their seats (%1)</source>
+        <translation>Àwọn wọ́ọ̀dù àti ipò wọn (%1)</translation>
+    </message>
+    <message>
+        <source>Election days (%1)</source>
+        <translation>Àwọn ọjọ́ ìdìbò (%1)</translation>
+    </message>
+    <message>
+        <source>Office holders (%1)</source>
+        <translation>Àwọn tó wà nípò (%1)</translation>
+    </message>
+    <message>
+        <source>the update of %1 by %2, number %3, key %4, kept in %5</source>
+        <translation>ìmúdójúìwọ̀n ti %1 láti ọwọ́ %2, nọ́mbà %3, kọ́kọ́rọ́ %4, tí a tọ́jú sí %5</translation>
+    </message>
+    <message>
+        <source>shipped with Vantrel %1</source>
+        <translation>dátà tó wá pẹ̀lú Vantrel %1</translation>
+    </message>
+    <message>
+        <source>Vantrel data updates (*.vantrel)</source>
+        <translation>Ìmúdójúìwọ̀n dátà Vantrel (*.vantrel)</translation>
+    </message>
+    <message>
+        <source>Data update</source>
+        <translation>Ìmúdójúìwọ̀n dátà</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made to read the update.</source>
+        <translation>A kò lè ṣe fódà ìgbà díẹ̀ láti ka ìmúdójúìwọ̀n náà.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>A kò lè ṣe fódà %1.</translation>
+    </message>
+    <message>
+        <source>The update changed while it was being kept.</source>
+        <translation>Ìmúdójúìwọ̀n náà yí padà nígbà tí a ń tọ́jú rẹ̀.</translation>
+    </message>
+    <message>
+        <source>The update could not be kept, so it was not used: %1</source>
+        <translation>A kò lè tọ́jú ìmúdójúìwọ̀n náà, nítorí náà a kò lò ó: %1</translation>
+    </message>
+    <message>
+        <source>The update is in use.</source>
+        <translation>A ti ń lo ìmúdójúìwọ̀n náà.</translation>
+    </message>
+    <message>
+        <source>Its polling units are used from the next start of Vantrel.</source>
+        <translation>A ó máa lo àwọn ibùdó ìdìbò rẹ̀ láti ìgbà tí Vantrel bá tún bẹ̀rẹ̀.</translation>
+    </message>
+    <message>
+        <source>The shipped data set's description could not be read: %1</source>
+        <translation>A kò lè ka àpèjúwe dátà tó wá pẹ̀lú Vantrel: %1</translation>
+    </message>
+    <message>
+        <source>In use now: %1</source>
+        <translation>Èyí tí a ń lò báyìí: %1</translation>
+    </message>
+    <message>
+        <source>From the next start: %1</source>
+        <translation>Láti ìgbà tí Vantrel bá tún bẹ̀rẹ̀: %1</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>Ibi tó ti wá: %1</translation>
+    </message>
+    <message>
+        <source>Source: %1 (as of %2)</source>
+        <translation>Orísun: %1 (bí ó ṣe rí ní %2)</translation>
+    </message>
+    <message>
+        <source>The update's note: %1</source>
+        <translation>Àkíyèsí ìmúdójúìwọ̀n náà: %1</translation>
+    </message>
+    <message>
+        <source>Update files not used:</source>
+        <translation>Àwọn fáìlì ìmúdójúìwọ̀n tí a kò lò:</translation>
+    </message>
+    <message>
+        <source>Searched for updates in: %1</source>
+        <translation>A wá ìmúdójúìwọ̀n nínú: %1</translation>
+    </message>
+    <message>
+        <source>The update %1 could not be set aside.</source>
+        <translation>A kò lè yà ìmúdójúìwọ̀n %1 sọ́tọ̀.</translation>
+    </message>
+    <message>
+        <source>The update was set aside in %1. From the next start, Vantrel uses the data shipped with it or another update installed.</source>
+        <translation>A ti yà ìmúdójúìwọ̀n náà sọ́tọ̀ sínú %1. Láti ìgbà tí Vantrel bá tún bẹ̀rẹ̀, yóò lo dátà tó wá pẹ̀lú rẹ̀ tàbí ìmúdójúìwọ̀n mìíràn tí a ti fi sí i.</translation>
+    </message>
+</context>
+<context>
+    <name>DataWindow</name>
+    <message>
+        <source>Data in use</source>
+        <translation>Dátà tí a ń lò</translation>
+    </message>
+    <message>
+        <source>The data Vantrel uses, and where it comes from:</source>
+        <translation>Dátà tí Vantrel ń lò, àti ibi tó ti wá:</translation>
+    </message>
+    <message>
+        <source>Stop using this update</source>
+        <translation>Dáwọ́ lílo ìmúdójúìwọ̀n yìí dúró</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Pa á dé</translation>
     </message>
 </context>
 <context>
@@ -616,6 +900,10 @@
         <source>Seats: the ward table, from the commission's 2023 polling-unit records. Occupiers: the offices tables, as known in July 2025.</source>
         <translation>Àwọn ipò: tábìlì wọ́ọ̀dù, láti inú àkọsílẹ̀ ibùdó ìdìbò àjọ elétò ìdìbò ti 2023. Àwọn tó wà nípò: tábìlì àwọn ipò, bí a ṣe mọ̀ wọ́n ní oṣù Keje 2025.</translation>
     </message>
+    <message>
+        <source>Seats: the ward table, from the commission's 2023 polling-unit records.</source>
+        <translation>Àwọn ipò: tábìlì wọ́ọ̀dù, láti inú àkọsílẹ̀ ibùdó ìdìbò àjọ elétò ìdìbò ti 2023.</translation>
+    </message>
 </context>
 <context>
     <name>UnitCardPage</name>
@@ -689,6 +977,122 @@
     <message>
         <source>Code %1</source>
         <translation>Kóòdù %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePreview</name>
+    <message>
+        <source>Data update</source>
+        <translation>Ìmúdójúìwọ̀n dátà</translation>
+    </message>
+    <message>
+        <source>This data update would change:</source>
+        <translation>Ìmúdójúìwọ̀n dátà yìí yóò yí àwọn nǹkan wọ̀nyí padà:</translation>
+    </message>
+    <message>
+        <source>Use this update</source>
+        <translation>Lo ìmúdójúìwọ̀n yìí</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Fagilé</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSummary</name>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... àti %n mìíràn</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Election days:</source>
+        <translation>Àwọn ọjọ́ ìdìbò:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (a new election day)</source>
+        <translation>%1: %2 (ọjọ́ ìdìbò tuntun)</translation>
+    </message>
+    <message>
+        <source>%1: %2 becomes %3</source>
+        <translation>%1: %2 di %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, unchanged</source>
+        <translation>%1: %2, kò yí padà</translation>
+    </message>
+    <message>
+        <source>The seats on its ballot become: %1</source>
+        <translation>Àwọn ipò lórí ìwé ìdìbò rẹ̀ di: %1</translation>
+    </message>
+    <message>
+        <source>%1 on %2: no longer in the calendar</source>
+        <translation>%1 ní %2: kò sí nínú kàlẹ́ńdà mọ́</translation>
+    </message>
+    <message>
+        <source>Office holders:</source>
+        <translation>Àwọn tó wà nípò:</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>kò sí àyípadà</translation>
+    </message>
+    <message>
+        <source>%1 %2: a new ward</source>
+        <translation>%1 %2: wọ́ọ̀dù tuntun</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 %4 becomes %5</source>
+        <translation>%1 %2: %3 %4 di %5</translation>
+    </message>
+    <message>
+        <source>Wards and their seats:</source>
+        <translation>Àwọn wọ́ọ̀dù àti ipò wọn:</translation>
+    </message>
+    <message>
+        <source>Polling units:</source>
+        <translation>Àwọn ibùdó ìdìbò:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <translation>
+            <numerusform>a fi %n kún un</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>a yọ %n kúrò</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The polling units change at the next start of Vantrel.</source>
+        <translation>Àwọn ibùdó ìdìbò yóò yí padà nígbà tí Vantrel bá tún bẹ̀rẹ̀.</translation>
+    </message>
+    <message>
+        <source>This update (number %1, as of %2) is not newer than the data in use (number %3), so it was not used: an older update cannot replace newer facts.</source>
+        <translation>Ìmúdójúìwọ̀n yìí (nọ́mbà %1, bí ó ṣe rí ní %2) kò tuntun ju dátà tí a ń lò lọ (nọ́mbà %3), nítorí náà a kò lò ó: ìmúdójúìwọ̀n àtijọ́ kò lè rọ́pò òtítọ́ tuntun.</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>Láti ọwọ́: %1</translation>
+    </message>
+    <message>
+        <source>As of: %1</source>
+        <translation>Bí ó ṣe rí ní: %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Àkíyèsí: %1</translation>
+    </message>
+    <message>
+        <source>Update number %1, signed with key %2</source>
+        <translation>Ìmúdójúìwọ̀n nọ́mbà %1, tí a fi kọ́kọ́rọ́ %2 buwọ́ lù</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made to read the update.</source>
+        <translation>A kò lè ṣe fódà ìgbà díẹ̀ láti ka ìmúdójúìwọ̀n náà.</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1586,26 @@ Wọ́ọ̀dù %3 ló wà nínú rẹ̀
     <message>
         <source>Polling units: 2021 list; office holders as of July 2025</source>
         <translation>Àwọn ibùdó ìdìbò: àtòjọ ọdún 2021; àwọn tó wà nípò bí ó ṣe rí ní oṣù Keje 2025</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dátà</translation>
+    </message>
+    <message>
+        <source>Open data update...</source>
+        <translation>Ṣí ìmúdójúìwọ̀n dátà...</translation>
+    </message>
+    <message>
+        <source>Data in use...</source>
+        <translation>Dátà tí a ń lò...</translation>
+    </message>
+    <message>
+        <source>Polling units: 2021 list; office holders as of %1</source>
+        <translation>Àwọn ibùdó ìdìbò: àtòjọ ọdún 2021; àwọn tó wà nípò bí ó ṣe rí ní %1</translation>
+    </message>
+    <message>
+        <source>Data update in use: %1, as of %2 (Data &gt; Data in use...)</source>
+        <translation>Ìmúdójúìwọ̀n dátà tí a ń lò: %1, bí ó ṣe rí ní %2 (Dátà &gt; Dátà tí a ń lò...)</translation>
     </message>
 </context>
 </TS>

@@ -82,6 +82,7 @@ VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
                                              &loaded.database_error);
         loaded.ward_seats = load_ward_seats(set.path_of(QStringLiteral("wards.tsv")));
         loaded.elections = load_elections(set.path_of(QStringLiteral("elections.tsv")));
+        loaded.candidates = load_candidates(set.path_of(QStringLiteral("candidates.tsv")), loaded.elections);
         if (set.from_update(QStringLiteral("occupiers.tsv")))
             loaded.occupiers = load_occupiers(set.path_of(QStringLiteral("occupiers.tsv")));
         return loaded;
@@ -112,6 +113,7 @@ void VantrelApp::wait_for_loaded_data()
     unit_index = UnitIndex(raw_data, std::move(loaded.unit_codes));
     ward_seats = std::move(loaded.ward_seats);
     elections = std::move(loaded.elections);
+    candidates = std::move(loaded.candidates);
     database_error = std::move(loaded.database_error);
     m_trusted_keys = std::move(loaded.trusted_keys);
     m_start_data_set = std::move(loaded.data_set);

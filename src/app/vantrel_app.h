@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/candidates.h"
 #include "data/data_set.h"
 #include "data/data_update.h"
 #include "data/elections.h"
@@ -127,6 +128,9 @@ public:
     RepresentativesPanel* representatives_panel = nullptr;
     // The next general elections from the resource folder, as loaded: not ok when missing or damaged.
     ElectionCalendar elections;
+    // Who stands for each seat of the ballot, from the data set in use: not known without a list, or when the list
+    // was refused.
+    CandidateList candidates;
 
     // The unit card of the unit with this code in any writing, in full or in the short form for a text message;
     // empty for a code no unit has.
@@ -198,6 +202,7 @@ private:
         DataSetInUse data_set;
         QStringList trusted_keys;
         OccupierTable occupiers; // the update's, when it carries them
+        CandidateList candidates;
     };
     // The data set chosen at start, until the Data menu's work takes it.
     DataSetInUse m_start_data_set;

@@ -22,7 +22,8 @@
 
 // The data files a data set may carry, in the order the data window lists them.
 inline const QStringList DATA_FILE_NAMES = {QStringLiteral("lagos_data.json"), QStringLiteral("wards.tsv"),
-                                            QStringLiteral("elections.tsv"), QStringLiteral("occupiers.tsv")};
+                                            QStringLiteral("elections.tsv"), QStringLiteral("occupiers.tsv"),
+                                            QStringLiteral("candidates.tsv")};
 
 // The largest MANIFEST read: a real one is a few hundred bytes.
 constexpr qint64 MAX_MANIFEST_SIZE = 64 * 1024;

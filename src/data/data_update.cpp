@@ -1,10 +1,12 @@
 #include "data/data_update.h"
 
+#include "data/candidates.h"
 #include "data/database_loader.h"
 #include "data/elections.h"
 #include "data/occupiers_file.h"
 #include "data/regular_file.h"
 #include "data/representatives.h"
+#include "data/resource_path.h"
 #include "data/table_file.h"
 
 #include <QCoreApplication>
@@ -34,7 +36,7 @@ const QString SIGNATURE_NAME = u"MANIFEST.minisig"_s;
 // What a member may weigh. The database's cap is the loader's; the shipped tables are under 50 kB.
 constexpr qint64 MAX_TABLE_SIZE = qint64(4) * 1024 * 1024;
 constexpr qint64 MAX_SIGNATURE_SIZE = 4 * 1024;
-constexpr qint64 MAX_UNPACKED_SIZE = MAX_DATABASE_SIZE + 3 * MAX_TABLE_SIZE + MAX_MANIFEST_SIZE + MAX_SIGNATURE_SIZE;
+constexpr qint64 MAX_UNPACKED_SIZE = MAX_DATABASE_SIZE + 4 * MAX_TABLE_SIZE + MAX_MANIFEST_SIZE + MAX_SIGNATURE_SIZE;
 // A gzip'd update inflates a few times, its JSON perhaps twenty; past this many times the file's size, once past
 // MIN_INFLATED_CHECK, it is made to fill memory or disk, and the reading stops there.
 constexpr qint64 MAX_INFLATION = 200;
@@ -545,6 +547,13 @@ private:
                 why = load_elections(path).error();
             } else if (name == u"occupiers.tsv"_s) {
                 why = load_occupiers(path).error;
+            } else if (name == u"candidates.tsv"_s) {
+                // Against the update's own calendar when it carries one, else the installed one.
+                const QString calendar = folder.absoluteFilePath(u"elections.tsv"_s);
+                const bool carried = std::any_of(m_manifest.files.begin(), m_manifest.files.end(),
+                                                 [](const ManifestFile& f) { return f.name == u"elections.tsv"_s; });
+                why =
+                    load_candidates(path, load_elections(carried ? calendar : resource_path(u"elections.tsv"_s))).error;
             }
             if (!why.isEmpty())
                 return unusable(name, without_folder(why));

@@ -1,5 +1,6 @@
 #include "data/elections.h"
 
+#include "data/candidates.h"
 #include "data/occupiers_in_use.h"
 #include "data/table_file.h"
 #include "data/text_rules.h"
@@ -316,21 +317,28 @@ QStringList voter_checklist(const QString& unit_code)
         Ballot::tr("INEC sets the opening hours in its guidelines for each election.")};
 }
 
-QStringList ballot_lines(const ElectionCalendar& calendar, const QList<BallotSeat>& ballot, const QDate& today)
+QStringList ballot_lines(const ElectionCalendar& calendar, const QList<BallotSeat>& ballot, const QDate& today,
+                         const CandidateList* candidates)
 {
     QStringList lines;
     for (const Election& election : calendar.elections()) {
         lines << Ballot::tr("%1 (%2): %3")
                      .arg(long_date(election.date), countdown_text(election.date, today), election_name(election.key));
-        for (const BallotSeat& seat : ballot)
-            if (seat.election == election.key)
-                lines << u"    "_s + ballot_seat_name(seat.seat) + u": "_s + ballot_seat_text(seat);
+        for (const BallotSeat& seat : ballot) {
+            if (seat.election != election.key)
+                continue;
+            lines << u"    "_s + ballot_seat_name(seat.seat) + u": "_s + ballot_seat_text(seat);
+            if (candidates)
+                for (const QString& line : candidate_lines(*candidates, seat, today))
+                    lines << u"        "_s + line;
+        }
     }
     return lines;
 }
 
 QByteArray ballot_calendar(const ElectionCalendar& calendar, const WardSeats& seats, const QString& unit_code,
-                           const QString& unit, const QString& ward, const QString& lga)
+                           const QString& unit, const QString& ward, const QString& lga,
+                           const CandidateList* candidates)
 {
     const QString code = canonical_pu_code(unit_code);
     const QList<BallotSeat> ballot = code.isEmpty() ? QList<BallotSeat>() : ballot_for(calendar, seats, code.left(8));
@@ -350,9 +358,14 @@ QByteArray ballot_calendar(const ElectionCalendar& calendar, const WardSeats& se
     const QStringList checklist = voter_checklist(code);
     for (const Election& election : calendar.elections()) {
         QStringList description{election_name(election.key), QString()};
-        for (const BallotSeat& seat : ballot)
-            if (seat.election == election.key)
-                description << ballot_seat_name(seat.seat) + u": "_s + ballot_seat_text(seat);
+        for (const BallotSeat& seat : ballot) {
+            if (seat.election != election.key)
+                continue;
+            QString line = ballot_seat_name(seat.seat) + u": "_s + ballot_seat_text(seat);
+            if (candidates && candidates->known)
+                line += u" ("_s + candidate_count_text(candidates_for(*candidates, seat).size()) + u')';
+            description << line;
+        }
         description << QString() << checklist << QString() << ballot_source_line(calendar) << election.source;
 
         icalcomponent* event = icalcomponent_new_vevent();

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+struct CandidateList;
+
 // The general elections a Lagos voter takes part in next, read from elections.tsv in the resource folder, and what
 // each puts on the ballot of one ward's voters. Dates, seats and sources are the file's; every sentence around them
 // is the interface's and goes through the catalogues (context "Ballot").
@@ -119,10 +121,14 @@ QStringList voter_checklist(const QString& unit_code = {});
 
 // The ballot as lines of text, for the unit card and the calendar: each day with its countdown and election, then
 // its seats indented.
-QStringList ballot_lines(const ElectionCalendar& calendar, const QList<BallotSeat>& ballot, const QDate& today);
+// With a candidates list, each seat's candidates follow it (candidate_lines).
+QStringList ballot_lines(const ElectionCalendar& calendar, const QList<BallotSeat>& ballot, const QDate& today,
+                         const CandidateList* candidates = nullptr);
 
 // An iCalendar file (RFC 5545) with one all-day event per election day for a polling unit: the election and the
 // unit in the summary, the unit, ward, LGA and code as the location, the seats and the checklist as the
 // description, a UID that stays the same for the unit and day. Empty when the unit's ward is unknown.
+// With a candidates list that is known, each seat says how many stand for it.
 QByteArray ballot_calendar(const ElectionCalendar& calendar, const WardSeats& seats, const QString& unit_code,
-                           const QString& unit, const QString& ward, const QString& lga);
+                           const QString& unit, const QString& ward, const QString& lga,
+                           const CandidateList* candidates = nullptr);

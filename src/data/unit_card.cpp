@@ -33,7 +33,7 @@ std::optional<UnitCard> unit_card_for(const UnitIndex& index, const WardSeats& s
     return card;
 }
 
-void add_ballot(UnitCard& card, const ElectionCalendar& calendar)
+void add_ballot(UnitCard& card, const ElectionCalendar& calendar, const CandidateList& candidates)
 {
     if (!calendar.ok()) {
         card.ballot_note =
@@ -41,6 +41,7 @@ void add_ballot(UnitCard& card, const ElectionCalendar& calendar)
         return;
     }
     card.calendar = calendar;
+    card.candidates = candidates;
     mark_occupier_caveats(card.seats, calendar, card.date);
     // Without seats (the ward table's fault) the card already says why, and the ballot stays empty.
     card.ballot = ballot_of_seats(calendar, card.seats);
@@ -78,13 +79,15 @@ QString unit_card_text(const UnitCard& card)
     }
     if (!card.ballot.isEmpty()) {
         const ElectionCalendar& calendar = card.calendar;
-        lines << QString() << ballot_title(calendar) + u':' << ballot_lines(calendar, card.ballot, card.date)
-              << council_seats_note();
+        lines << QString() << ballot_title(calendar) + u':'
+              << ballot_lines(calendar, card.ballot, card.date, &card.candidates) << council_seats_note();
         if (const QString held = ballot_held_note(calendar, card.date); !held.isEmpty())
             lines << held;
         for (const QString& item : voter_checklist(card.code))
             lines << u"- "_s + item;
         lines << ballot_source_line(calendar);
+        if (const QString source = candidates_source_line(card.candidates); !source.isEmpty())
+            lines << source;
     } else if (!card.ballot_note.isEmpty()) {
         lines << QString() << card.ballot_note;
     }

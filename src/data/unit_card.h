@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/candidates.h"
 #include "data/elections.h"
 #include "data/representatives.h"
 
@@ -24,6 +25,8 @@ struct UnitCard
     QDate date;         // the day it was made
     // The next elections: the calendar, the unit's seats on them, or why they cannot be shown.
     ElectionCalendar calendar;
+    // Who stands for each seat, as far as the data knows.
+    CandidateList candidates;
     QList<BallotSeat> ballot;
     QString ballot_note;
 };
@@ -38,7 +41,7 @@ std::optional<UnitCard> unit_card_for(const UnitIndex& index, const WardSeats& s
 
 // Adds the unit's ballot at the next elections, counted down from the card's date; a calendar that is not ok is
 // said in ballot_note.
-void add_ballot(UnitCard& card, const ElectionCalendar& calendar);
+void add_ballot(UnitCard& card, const ElectionCalendar& calendar, const CandidateList& candidates = {});
 
 // Where the occupiers come from and when they held their seats.
 QString unit_card_as_of();

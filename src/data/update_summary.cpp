@@ -1,5 +1,6 @@
 #include "data/update_summary.h"
 
+#include "data/candidates.h"
 #include "data/data_set.h"
 #include "data/database_loader.h"
 #include "data/occupiers_file.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QHash>
 #include <QLocale>
+#include <QSet>
 #include <QTemporaryDir>
 
 using namespace Qt::Literals::StringLiterals;
@@ -161,6 +163,18 @@ QStringList describe_database(const RegistryModel& now, const RegistryModel& nex
     return out;
 }
 
+QStringList describe_candidates(const CandidateList& next)
+{
+    QSet<QString> seats;
+    for (const Candidate& candidate : next.candidates)
+        seats.insert(candidate.election + u'\t' + candidate.seat + u'\t' + candidate.office);
+    return {
+        UpdateSummary::tr("Candidates:"),
+        u"  "_s +
+            UpdateSummary::tr("%1 for %2 seats").arg(candidate_count_text(next.candidates.size())).arg(seats.size()),
+        u"  "_s + candidates_source_line(next)};
+}
+
 } // namespace
 
 QString not_newer_reason(const DataUpdate& update, quint64 serial_in_use)
@@ -196,6 +210,10 @@ QStringList describe_update(const UpdateCheck& check, const QString& folder, con
             out << describe_wards(wards, load_ward_seats(path));
         else if (name == u"lagos_data.json"_s)
             out << describe_database(raw_data, load_registry_file(path));
+        else if (name == u"candidates.tsv"_s)
+            out << describe_candidates(load_candidates(path, update.files.contains(u"elections.tsv"_s)
+                                                                 ? load_elections(dir.filePath(u"elections.tsv"_s))
+                                                                 : elections));
     }
     return out;
 }

@@ -11,7 +11,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-BallotSection::BallotSection(const ElectionCalendar& calendar, QWidget* parent) : QWidget(parent), m_calendar(calendar)
+BallotSection::BallotSection(const ElectionCalendar& calendar, const CandidateList& candidates, QWidget* parent)
+    : QWidget(parent), m_calendar(calendar), m_candidates(candidates)
 {
     setObjectName(u"ballot_section"_s);
     auto* column = new QVBoxLayout(this);
@@ -28,6 +29,11 @@ BallotSection::BallotSection(const ElectionCalendar& calendar, QWidget* parent) 
     m_days->setTextFormat(Qt::RichText);
     m_days->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(m_days, &QLabel::linkActivated, this, [this](const QString& link) {
+        if (link.startsWith(u"more:"_s)) {
+            m_unfolded << link.mid(5).toLongLong();
+            show_days();
+            return;
+        }
         const qsizetype at = link.startsWith(u"ballot:"_s) ? link.mid(7).toLongLong() : -1;
         if (at < 0 || at >= m_shown.size())
             return;
@@ -71,8 +77,15 @@ void BallotSection::show_seats(const QList<Seat>& seats, const QString& unit_cod
 {
     if (seats.isEmpty())
         return clear();
-    const QList<BallotSeat> ballot = ballot_of_seats(m_calendar, seats);
-    m_shown = ballot;
+    m_shown = ballot_of_seats(m_calendar, seats);
+    m_unit_code = unit_code;
+    m_unfolded.clear();
+    show_days();
+}
+
+void BallotSection::show_days()
+{
+    const QList<BallotSeat>& ballot = m_shown;
     m_title->setText(ballot_title(m_calendar));
     if (!m_calendar.ok()) {
         // The rest of the panel stands without the calendar: one line says what is missing.
@@ -110,6 +123,11 @@ void BallotSection::show_seats(const QList<Seat>& seats, const QString& unit_cod
                 html += u"<br/>&nbsp;&nbsp;%1: %2"_s.arg(ballot_seat_name(seat.seat).toHtmlEscaped(), shown);
             }
             seat_key = seat.seat;
+            // A split seat's parts have lists of their own: they follow the whole line, each under its name.
+            const bool last_part =
+                i + 1 >= ballot.size() || ballot[i + 1].seat != seat.seat || ballot[i + 1].election != seat.election;
+            if (last_part)
+                html += candidates_html(i, day);
         }
         html += u"</p>"_s;
     }
@@ -121,13 +139,15 @@ void BallotSection::show_seats(const QList<Seat>& seats, const QString& unit_cod
         html += u"<p style=\"margin:0;\">%1</p>"_s.arg(held.toHtmlEscaped());
     m_days->setText(html);
 
-    const QStringList checklist = voter_checklist(unit_code);
+    const QStringList checklist = voter_checklist(m_unit_code);
     m_where->setText(u"\u2022 "_s + checklist.first());
     QStringList notes;
     for (qsizetype i = 1; i < checklist.size(); ++i)
         notes << u"\u2022 "_s + checklist[i].toHtmlEscaped();
     notes << QString() << council_seats_note().toHtmlEscaped() << QString()
           << ballot_source_line(m_calendar).toHtmlEscaped();
+    if (const QString source = candidates_source_line(m_candidates); !source.isEmpty())
+        notes << source.toHtmlEscaped();
     m_notes->setText(notes.join(u"<br/>"_s));
     QStringList sources;
     for (const Election& election : m_calendar.elections())
@@ -139,6 +159,36 @@ void BallotSection::show_seats(const QList<Seat>& seats, const QString& unit_cod
     show();
     // Its height follows its text: the column around it must lay out again, not only the section's own layout.
     updateGeometry();
+}
+
+QString BallotSection::candidates_html(qsizetype index, const QDate& today) const
+{
+    const BallotSeat& seat = m_shown[index];
+    // An LGA whose wards vote for different seats: the hint under the ballot asks for a ward or unit instead.
+    const auto same_seat = [&seat](const BallotSeat& other) {
+        return other.election == seat.election && other.seat == seat.seat;
+    };
+    if ((index > 0 && same_seat(m_shown[index - 1])) || (index + 1 < m_shown.size() && same_seat(m_shown[index + 1])))
+        return {};
+    const QString indent = u"<br/>&nbsp;&nbsp;&nbsp;&nbsp;"_s;
+    const QList<Candidate> standing = candidates_for(m_candidates, seat);
+    if (standing.isEmpty())
+        return indent +
+               u"<span style=\"color:#666666;\">%1</span>"_s.arg(no_candidates_text(m_candidates).toHtmlEscaped());
+    QString html =
+        indent + u"<span style=\"color:#444444;\">%1</span>"_s.arg(candidates_title(seat.date, today).toHtmlEscaped());
+    const bool folded = standing.size() > FOLDED_CANDIDATES + 1 && !m_unfolded.contains(index);
+    const qsizetype shown = folded ? FOLDED_CANDIDATES : standing.size();
+    for (qsizetype i = 0; i < shown; ++i) {
+        html += indent + candidate_line(standing[i]).toHtmlEscaped();
+        if (!standing[i].note.isEmpty())
+            html += indent + u"&nbsp;&nbsp;<i>%1</i>"_s.arg(standing[i].note.toHtmlEscaped());
+    }
+    if (folded)
+        html += indent + u"<a href=\"more:%1\" style=\"color:%2;\">%3</a>"_s.arg(
+                             QString::number(index), LINK_COLOR,
+                             tr("Show all %1 candidates").arg(standing.size()).toHtmlEscaped());
+    return html;
 }
 
 QString BallotSection::shown_text() const

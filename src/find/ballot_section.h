@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/candidates.h"
 #include "data/elections.h"
 
 #include <QDate>
@@ -11,14 +12,15 @@ class QLabel;
 
 // Under the representatives: what the voters of the chosen place vote for at the next general elections, day by
 // day with a countdown, each seat a link to its row in the offices tab; then what to bring and where the dates come
-// from. Takes the calendar as loaded and the seats the panel shows; a calendar that is not ok shows one line saying
-// why.
+// from. Takes the calendar and the candidates as loaded and the seats the panel shows; a calendar that is not ok
+// shows one line saying why. A seat's long list of candidates folds after its first lines.
 class BallotSection : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit BallotSection(const ElectionCalendar& calendar, QWidget* parent = nullptr);
+    // Under each seat, its candidates from `candidates` (sorted by party), or that the data has no list.
+    BallotSection(const ElectionCalendar& calendar, const CandidateList& candidates, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(BallotSection)
 
     // The ballot over the seats of a ward or an LGA (representatives_for or representatives_for_lga); a unit's code
@@ -39,11 +41,22 @@ public:
     // The label that holds the days and their seats as links.
     QLabel* days_label() const { return m_days; }
 
+    // How many candidates a seat shows before "Show all N candidates".
+    static constexpr qsizetype FOLDED_CANDIDATES = 4;
+
 signals:
     void seat_chosen(int category, const QString& office);
 
 private:
+    void show_days();
+    // The lines under the seat at `index` of m_shown: its candidates, folded unless opened, or why there are none.
+    QString candidates_html(qsizetype index, const QDate& today) const;
+
     const ElectionCalendar& m_calendar;
+    const CandidateList& m_candidates;
+    QString m_unit_code;
+    // The seats (by index in m_shown) whose whole list the user opened.
+    QList<qsizetype> m_unfolded;
     QDate m_today;
     QList<BallotSeat> m_shown;
     QLabel* m_title;

@@ -40,10 +40,11 @@ const QString NOTE = u"note"_s;
 } // namespace
 
 RepresentativesPanel::RepresentativesPanel(const UnitIndex& index, const WardSeats& seats,
-                                           const ElectionCalendar& calendar, std::function<QString()> problem,
-                                           std::shared_ptr<Dialogs> dialogs, QWidget* parent)
-    : QWidget(parent), m_index(index), m_seats(seats), m_calendar(calendar), m_problem_source(std::move(problem)),
-      m_dialogs(std::move(dialogs))
+                                           const ElectionCalendar& calendar, const CandidateList& candidates,
+                                           std::function<QString()> problem, std::shared_ptr<Dialogs> dialogs,
+                                           QWidget* parent)
+    : QWidget(parent), m_index(index), m_seats(seats), m_calendar(calendar), m_candidates(candidates),
+      m_problem_source(std::move(problem)), m_dialogs(std::move(dialogs))
 {
     setObjectName(u"representatives_panel"_s);
 
@@ -70,7 +71,7 @@ RepresentativesPanel::RepresentativesPanel(const UnitIndex& index, const WardSea
     m_lines_layout->setContentsMargins(0, 4, 4, 4);
     m_lines_layout->setSpacing(2);
     // The ballot comes first in the weeks before the elections, the seats' labels after it.
-    m_ballot = new BallotSection(calendar, lines);
+    m_ballot = new BallotSection(calendar, candidates, lines);
     m_lines_layout->addWidget(m_ballot);
     m_lines_layout->addStretch(1);
     scroll->setWidget(lines);
@@ -313,7 +314,7 @@ std::optional<UnitCard> RepresentativesPanel::card_for(const QString& code)
 {
     auto card = unit_card_for(m_index, m_seats, code, m_ballot->today(), problem());
     if (card)
-        add_ballot(*card, m_calendar);
+        add_ballot(*card, m_calendar, m_candidates);
     return card;
 }
 
@@ -322,7 +323,8 @@ void RepresentativesPanel::save_calendar()
     const auto card = card_for(m_card_code);
     if (!card)
         return;
-    const QByteArray text = ballot_calendar(m_calendar, m_seats, card->code, card->unit, card->ward, card->lga);
+    const QByteArray text =
+        ballot_calendar(m_calendar, m_seats, card->code, card->unit, card->ward, card->lga, &m_candidates);
     if (text.isEmpty()) {
         m_dialogs->error(this, tr("Add to calendar"),
                          card->ballot_note.isEmpty() ? tr("The ballot of polling unit %1 is not known.").arg(card->code)

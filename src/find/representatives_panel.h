@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/candidates.h"
 #include "data/elections.h"
 #include "data/representatives.h"
 #include "data/unit_card.h"
@@ -30,7 +31,8 @@ class RepresentativesPanel : public QWidget
 public:
     // `problem` is asked once, on the first row shown: why the ward table cannot be used (empty when it can).
     RepresentativesPanel(const UnitIndex& index, const WardSeats& seats, const ElectionCalendar& calendar,
-                         std::function<QString()> problem, std::shared_ptr<Dialogs> dialogs, QWidget* parent = nullptr);
+                         const CandidateList& candidates, std::function<QString()> problem,
+                         std::shared_ptr<Dialogs> dialogs, QWidget* parent = nullptr);
     ~RepresentativesPanel() override;
     Q_DISABLE_COPY_MOVE(RepresentativesPanel)
 
@@ -80,6 +82,7 @@ private:
     const UnitIndex& m_index;
     const WardSeats& m_seats;
     const ElectionCalendar& m_calendar;
+    const CandidateList& m_candidates;
     std::function<QString()> m_problem_source;
     std::shared_ptr<Dialogs> m_dialogs;
     bool m_problem_known = false;

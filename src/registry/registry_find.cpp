@@ -99,7 +99,8 @@ void VantrelApp::build_find()
             return tr("the polling-unit database could not be read, so no ward can be matched with its seats");
         return check_against_registry(ward_seats, raw_data);
     };
-    representatives_panel = new RepresentativesPanel(unit_index, ward_seats, elections, problem, dialogs, splitter);
+    representatives_panel =
+        new RepresentativesPanel(unit_index, ward_seats, elections, candidates, problem, dialogs, splitter);
     representatives_panel->setMinimumWidth(220);
     splitter->addWidget(representatives_panel);
     splitter->setStretchFactor(0, 1);

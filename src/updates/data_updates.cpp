@@ -17,6 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString DATABASE = u"lagos_data.json"_s;
+const QString CANDIDATES = u"candidates.tsv"_s;
 // An update file is read whole to be kept; past this it is no update (the caps of its members add up to less).
 constexpr qint64 MAX_UPDATE_FILE = qint64(300) * 1024 * 1024;
 
@@ -35,6 +36,8 @@ QString file_title(const QString& name)
         return DataUpdates::tr("Election days (%1)").arg(name);
     if (name == u"occupiers.tsv"_s)
         return DataUpdates::tr("Office holders (%1)").arg(name);
+    if (name == u"candidates.tsv"_s)
+        return DataUpdates::tr("Candidates (%1)").arg(name);
     return name;
 }
 
@@ -59,10 +62,10 @@ bool is_inside(const QString& path, const QString& folder)
 } // namespace
 
 DataUpdates::DataUpdates(DataSetInUse in_use, QStringList trusted_keys, const ElectionCalendar& elections,
-                         const WardSeats& wards, const RegistryModel& raw_data, std::shared_ptr<Dialogs> dialogs,
-                         QWidget* window)
+                         const WardSeats& wards, const RegistryModel& raw_data, const CandidateList& candidates,
+                         std::shared_ptr<Dialogs> dialogs, QWidget* window)
     : QObject(window), m_in_use(std::move(in_use)), m_trusted_keys(std::move(trusted_keys)), m_elections(elections),
-      m_wards(wards), m_raw_data(raw_data), m_dialogs(std::move(dialogs)), m_window(window)
+      m_wards(wards), m_raw_data(raw_data), m_candidates(candidates), m_dialogs(std::move(dialogs)), m_window(window)
 {
     m_database_read_from = m_in_use.from_update(DATABASE) ? update_origin(m_in_use.update->update) : shipped_origin();
 }
@@ -153,6 +156,13 @@ QStringList DataUpdates::data_in_use_lines() const
     for (const QString& name : DATA_FILE_NAMES) {
         lines << file_title(name);
         const bool from_update = m_in_use.from_update(name);
+        // No list of candidates is shipped: the publisher sends the commission's list as an update.
+        if (name == CANDIDATES && !from_update && !QFileInfo::exists(m_in_use.path_of(name))) {
+            lines << u"  "_s + tr("Not in this data: a data update can bring the commission's list.");
+            continue;
+        }
+        if (name == CANDIDATES && !m_candidates.error.isEmpty())
+            lines << u"  "_s + tr("Refused: %1").arg(m_candidates.error);
         const QString origin = from_update ? update_origin(m_in_use.update->update) : shipped_origin();
         if (name == DATABASE && origin != m_database_read_from) {
             lines << u"  "_s + tr("In use now: %1").arg(m_database_read_from);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/candidates.h"
 #include "data/data_set.h"
 #include "data/elections.h"
 #include "data/registry_model.h"
@@ -24,8 +25,8 @@ class DataUpdates : public QObject
 
 public:
     DataUpdates(DataSetInUse in_use, QStringList trusted_keys, const ElectionCalendar& elections,
-                const WardSeats& wards, const RegistryModel& raw_data, std::shared_ptr<Dialogs> dialogs,
-                QWidget* window);
+                const WardSeats& wards, const RegistryModel& raw_data, const CandidateList& candidates,
+                std::shared_ptr<Dialogs> dialogs, QWidget* window);
     Q_DISABLE_COPY_MOVE(DataUpdates)
 
     // Checks the update at `path` (asks for a file when empty) and offers it with what it would change; an invalid
@@ -52,6 +53,7 @@ private:
     const ElectionCalendar& m_elections;
     const WardSeats& m_wards;
     const RegistryModel& m_raw_data;
+    const CandidateList& m_candidates;
     std::shared_ptr<Dialogs> m_dialogs;
     QWidget* m_window;
     // The database read at start stays in use until the next start, whatever update is accepted since.
