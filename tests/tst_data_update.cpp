@@ -248,8 +248,8 @@ private slots:
         QTest::newRow("note twice") << head + "note\ta\nnote\tb\n" + file << u"line 6: note out of place"_s;
         QTest::newRow("serial again") << head + file + "serial\t2\n" << u"line 6: serial out of place"_s;
         QTest::newRow("no file") << head << u"line 5: no file line"_s;
-        QTest::newRow("unknown file name") << head + replaced(file, "elections.tsv", "results.tsv")
-                                           << u"line 5: unknown file name \"results.tsv\""_s;
+        QTest::newRow("unknown file name")
+            << head + replaced(file, "elections.tsv", "results.tsv") << u"line 5: unknown file name \"results.tsv\""_s;
         QTest::newRow("file twice") << head + file + file << u"line 6: elections.tsv listed twice"_s;
         QTest::newRow("upper-case hash") << head + "file\telections.tsv\t" + QByteArray(64, 'A') + '\n'
                                          << u"line 5: the SHA-256 of elections.tsv"_s;
