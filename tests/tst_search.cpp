@@ -414,6 +414,12 @@ private slots:
         QTest::newRow("LGA report") << u"total ikeja"_s << other << QString() << QString();
         QTest::newRow("ward name") << u"Ojodu"_s << other << QString() << QString();
         QTest::newRow("repeat is no seat word") << u"repeat list epe"_s << other << QString() << QString();
+        const int candidates = QueryKind::Candidates;
+        QTest::newRow("who is running") << u"who is running for governor"_s << candidates << QString() << QString();
+        QTest::newRow("candidates in a place") << u"candidates in ikeja"_s << candidates << u"ikeja"_s << QString();
+        QTest::newRow("governorship candidates")
+            << u"Governorship candidates?"_s << candidates << QString() << QString();
+        QTest::newRow("Pidgin") << u"who dey run for senate for Epe"_s << candidates << u"Epe"_s << QString();
     }
     void query_kind()
     {

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -90,6 +91,50 @@ QString make_update(const QString& dir, const QString& name, const QList<std::pa
     return dir + u'/' + name;
 }
 
+const QByteArray GOVERNORSHIP = "governorship_and_state_assembly";
+const QByteArray PRESIDENTIAL = "presidential_and_national_assembly";
+
+// A list of `count` candidates for one seat, parties P00, P01 ... given in reverse so that the sorting shows.
+QByteArray candidates_for_seat(const QByteArray& election, const QByteArray& seat, const QByteArray& office, int count,
+                               bool joint)
+{
+    QByteArray out;
+    for (int i = count - 1; i >= 0; --i) {
+        const QByteArray n = QByteArray::number(i).rightJustified(2, '0');
+        out += election + '\t' + seat + '\t' + office + "\tP" + n + "\tCandidate Number " + n + " With A Long Name" +
+               '\t' + (joint ? "Running Mate " + n : QByteArray()) + '\t' +
+               (i == 0 ? "Candidacy before the Federal High Court" : "") + "\tINEC final list of 1 October 2026\n";
+    }
+    return out;
+}
+
+const QByteArray CANDIDATES_HEADER = "election\tseat\toffice\tparty\tcandidate\trunning_mate\tnote\tsource\n";
+
+// 18 for the governorship, none for Ojo I's Assembly seat.
+QByteArray governorship_list()
+{
+    return CANDIDATES_HEADER + candidates_for_seat(GOVERNORSHIP, "governor", {}, 18, true);
+}
+
+// 18 for every seat on the ballot of Ojo Town, the longest card there is.
+QByteArray full_list()
+{
+    return CANDIDATES_HEADER + candidates_for_seat(PRESIDENTIAL, "president", {}, 18, true) +
+           candidates_for_seat(PRESIDENTIAL, "senate", "Lagos West Senatorial District", 18, false) +
+           candidates_for_seat(PRESIDENTIAL, "house_of_representatives", "Ojo", 18, false) +
+           candidates_for_seat(GOVERNORSHIP, "governor", {}, 18, true) +
+           candidates_for_seat(GOVERNORSHIP, "state_assembly", "Ojo I", 18, false);
+}
+
+QString run_tool(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        qFatal("%s failed", qPrintable(tool));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 // A VantrelApp on the shipped resources, started with whatever the user's update folder holds.
 struct Fixture
 {
@@ -98,15 +143,28 @@ struct Fixture
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     VantrelApp* app = nullptr;
 
-    Fixture()
+    // `candidates`: a candidates.tsv for the resource folder (none when null).
+    explicit Fixture(const QByteArray& candidates = {})
     {
         for (const QString& name : {u"lagos_data.json"_s, u"wards.tsv"_s, u"elections.tsv"_s, u"occupiers.tsv"_s,
                                     u"MANIFEST"_s, u"vantrel.ini"_s})
             QFile::copy(RESOURCES + u'/' + name, resources.filePath(name));
+        if (!candidates.isNull())
+            write_bytes(resources.filePath(u"candidates.tsv"_s), candidates);
         const QString here = QDir::currentPath();
         QDir::setCurrent(resources.path());
         app = new VantrelApp(&window, dialogs);
         QDir::setCurrent(here);
+    }
+
+    // The "Data in use" lines, seen from the resource folder as the program sees it.
+    QString data_lines() const
+    {
+        const QString here = QDir::currentPath();
+        QDir::setCurrent(resources.path());
+        const QString lines = app->data_updates->data_in_use_lines().join(u'\n');
+        QDir::setCurrent(here);
+        return lines;
     }
 
     QString panel_text() const
@@ -388,6 +446,121 @@ private slots:
         QCOMPARE(f.offices_as_of(0),
                  u"Office holders as known on 1 June 2027, from the data update by Test publisher."_s);
         QVERIFY(f.office_occupier(0, u"Governor of Lagos State"_s).contains(u"Mr. New Governor (XYZ)"_s));
+    }
+
+    void the_ballot_names_who_stands_for_each_seat()
+    {
+        Fixture f(governorship_list());
+        QVERIFY2(f.app->candidates.known, qPrintable(f.app->candidates.error));
+        f.app->representatives_panel->ballot()->set_today(QDate(2026, 12, 16));
+        const QString panel = f.panel_text();
+        // Sorted by party, folded after the first four.
+        QVERIFY2(panel.contains(u"    Candidates:\n    P00 - Candidate Number 00 With A Long Name (running mate: "
+                                "Running Mate 00)\n      Candidacy before the Federal High Court\n    P01 - "_s),
+                 qPrintable(panel));
+        QVERIFY(panel.contains(u"P03 - "_s) && !panel.contains(u"P04 - "_s));
+        QVERIFY(panel.contains(u"Show all 18 candidates"_s));
+        // A seat the list names nobody for, and seats of a day the list does not cover, say so.
+        QCOMPARE(panel.count(u"Candidates: this list names none for this seat."_s), 4);
+        QVERIFY(panel.contains(u"Candidates as published: INEC final list of 1 October 2026."_s));
+
+        QLabel* days = f.app->representatives_panel->ballot()->days_label();
+        const qsizetype at = days->text().indexOf(u"href=\"more:"_s);
+        QVERIFY(at >= 0);
+        emit days->linkActivated(days->text().mid(at + 6, days->text().indexOf(u'"', at + 6) - at - 6));
+        const QString unfolded = f.app->representatives_panel->shown_text();
+        QVERIFY(unfolded.contains(u"P17 - Candidate Number 17"_s));
+        QVERIFY(!unfolded.contains(u"Show all 18 candidates"_s));
+
+        const QString card = f.app->unit_card_text(UNIT, false);
+        QVERIFY(card.contains(u"        P00 - Candidate Number 00 With A Long Name (running mate: Running Mate 00)\n"
+                              "          Candidacy before the Federal High Court\n"
+                              "        P01 - "_s));
+        QVERIFY(card.indexOf(u"P16 - "_s) < card.indexOf(u"P17 - "_s));
+        QVERIFY(card.contains(u"Candidates: this list names none for this seat."_s));
+        // The calendar file counts them; lines unfolded as a calendar reader does.
+        const QString ics = QString::fromUtf8(ballot_calendar(f.app->elections, f.app->ward_seats, UNIT, u"U"_s, u"W"_s,
+                                                              u"L"_s, &f.app->candidates))
+                                .remove(u"\r\n "_s);
+        QVERIFY2(ics.contains(u"with the Deputy Governor (one joint ticket) (18 candidates)"_s), qPrintable(ics));
+        QVERIFY(ics.contains(u"Ojo I (inferred)\\; the offices table lists Ojo Town under Ojo II (no candidate "
+                             "listed)"_s));
+        // The short card stays a place and a code.
+        QVERIFY(!f.app->unit_card_text(UNIT, true).contains(u"P00"_s));
+
+        // The offices tab's Governor row, and no other, names them.
+        QWidget* governor = office_row(*f.app, 0, u"Governor of Lagos State"_s, true);
+        QVERIFY(governor->toolTip().startsWith(u"Candidates, Saturday 6 February 2027:\nP00 - "_s));
+        QVERIFY(office_row(*f.app, 0, u"Deputy Governor"_s, true)->toolTip().isEmpty());
+        QVERIFY(office_row(*f.app, 3, u"Ojo I"_s, true)->toolTip().isEmpty());
+
+        // After the day, the list is the one that stood that day.
+        f.app->representatives_panel->ballot()->set_today(QDate(2027, 2, 10));
+        f.app->representatives_panel->data_changed();
+        QVERIFY(f.panel_text().contains(u"Candidates on Saturday 6 February 2027:"_s));
+    }
+
+    void without_a_list_every_seat_says_so()
+    {
+        Fixture f;
+        QVERIFY(!f.app->candidates.known && f.app->candidates.error.isEmpty());
+        const QString panel = f.panel_text();
+        QCOMPARE(panel.count(u"Candidates: not in this data. The electoral commission publishes the final list; a data "
+                             "update can add it."_s),
+                 5);
+        QVERIFY(f.data_lines().contains(u"Candidates (candidates.tsv)\n  Not in this data"_s));
+        // The day's event in the calendar file names the seats without counting anyone.
+        QVERIFY(!f.app->unit_card_text(UNIT, false).contains(u"Candidates as published"_s));
+    }
+
+    void a_list_that_is_refused_is_no_list()
+    {
+        Fixture f(CANDIDATES_HEADER + candidates_for_seat(GOVERNORSHIP, "governor", {}, 2, true) +
+                  candidates_for_seat(GOVERNORSHIP, "state_assembly", "Ojo I", 1, true));
+        QVERIFY(!f.app->candidates.known);
+        QVERIFY2(f.app->candidates.error.contains(u"line 4: a running mate on the state_assembly seat"_s),
+                 qPrintable(f.app->candidates.error));
+        QVERIFY(!f.panel_text().contains(u"P00"_s));
+        QVERIFY(f.data_lines().contains(u"Candidates (candidates.tsv)\n  Refused: "_s));
+    }
+
+    void the_card_on_paper_carries_every_candidate_on_more_pages()
+    {
+        Fixture f(full_list());
+        QVERIFY(f.app->open_unit(UNIT));
+        QTemporaryDir out;
+        const QString pdf = out.filePath(u"card.pdf"_s);
+        f.dialogs->file_answers.push_back(pdf);
+        f.app->representatives_panel->save_card_pdf();
+        QVERIFY(f.dialogs->boxes.isEmpty());
+        const QString info = run_tool(u"pdfinfo"_s, {pdf});
+        const QRegularExpression pages(u"Pages:\\s+(\\d+)"_s);
+        const int count = pages.match(info).captured(1).toInt();
+        QVERIFY2(count > 1, qPrintable(info));
+        // Every candidate of every seat is on paper. (A row that a page break splits is drawn clipped on both pages,
+        // so the text of a page may hold a line of its neighbour's too.)
+        const QString words = run_tool(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}).simplified();
+        for (int i = 0; i < 18; ++i) {
+            const QString name = u"Candidate Number %1 With A Long Name"_s.arg(i, 2, 10, QChar(u'0'));
+            QVERIFY2(words.count(name) >= 5, qPrintable(name));
+        }
+        QVERIFY(words.contains(u"INEC final list of 1 October 2026"_s));
+    }
+
+    void a_list_arriving_in_an_update_shows_at_once()
+    {
+        Fixture f;
+        QVERIFY(!f.panel_text().contains(u"P00 - "_s));
+        QTemporaryDir received;
+        f.app->data_updates->open(
+            make_update(received.path(), u"list.vantrel"_s, {{u"candidates.tsv"_s, governorship_list()}}, 6));
+        auto* preview = qobject_cast<UpdatePreview*>(only_window(u"Data update"_s));
+        QVERIFY(preview);
+        QVERIFY2(preview->text()->toPlainText().contains(u"18 candidates for 1 seat"_s),
+                 qPrintable(preview->text()->toPlainText()));
+        button_in(preview, u"Use this update"_s)->click();
+        QVERIFY(f.app->candidates.known);
+        QVERIFY(f.panel_text().contains(u"P00 - Candidate Number 00"_s));
     }
 
     void stopping_an_update_sets_it_aside_for_the_next_start()

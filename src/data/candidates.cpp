@@ -182,3 +182,30 @@ QString candidates_source_line(const CandidateList& list)
             sources << candidate.source;
     return QCoreApplication::translate("Ballot", "Candidates as published: %1.").arg(sources.join(u"; "_s));
 }
+
+QString office_candidates_text(const CandidateList& list, const ElectionCalendar& calendar, int category,
+                               const QString& office)
+{
+    if (!list.known || !calendar.ok())
+        return {};
+    // The Governor's row stands for the joint ticket; the Deputy Governor is its running mate.
+    if (category == CATEGORY_EXECUTIVE && office != GOVERNOR_OFFICE)
+        return {};
+    QStringList lines;
+    for (const Election& election : calendar.elections()) {
+        for (const QString& seat : election.seats) {
+            if (seat_category(seat) != category)
+                continue;
+            const QList<Candidate> standing =
+                candidates_for(list, election.key, seat, is_joint_ticket(seat) ? QString() : office);
+            if (standing.isEmpty())
+                continue;
+            if (!lines.isEmpty())
+                lines << QString();
+            lines << QCoreApplication::translate("Ballot", "Candidates, %1:").arg(long_date(election.date));
+            for (const Candidate& candidate : standing)
+                lines << candidate_line(candidate) + (candidate.note.isEmpty() ? QString() : u" - "_s + candidate.note);
+        }
+    }
+    return lines.join(u'\n');
+}

@@ -51,5 +51,9 @@ QString no_candidates_text(const CandidateList& list);
 QStringList candidate_lines(const CandidateList& list, const BallotSeat& seat, const QDate& today);
 // "18 candidates", "1 candidate", "no candidate listed".
 QString candidate_count_text(qsizetype count);
+// For an office row of the offices tables (category and `Office`): its candidates at each election that fills it,
+// headed with the election day, one item a line; empty when the list names none.
+QString office_candidates_text(const CandidateList& list, const ElectionCalendar& calendar, int category,
+                               const QString& office);
 // Where the list comes from, for the ballot's source line; empty without a list.
 QString candidates_source_line(const CandidateList& list);

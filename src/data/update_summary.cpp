@@ -168,11 +168,12 @@ QStringList describe_candidates(const CandidateList& next)
     QSet<QString> seats;
     for (const Candidate& candidate : next.candidates)
         seats.insert(candidate.election + u'\t' + candidate.seat + u'\t' + candidate.office);
-    return {
-        UpdateSummary::tr("Candidates:"),
-        u"  "_s +
-            UpdateSummary::tr("%1 for %2 seats").arg(candidate_count_text(next.candidates.size())).arg(seats.size()),
-        u"  "_s + candidates_source_line(next)};
+    return {UpdateSummary::tr("Candidates:"),
+            u"  "_s + UpdateSummary::tr("%1 for %2")
+                          .arg(candidate_count_text(next.candidates.size()),
+                               seats.size() == 1 ? UpdateSummary::tr("1 seat")
+                                                 : UpdateSummary::tr("%1 seats").arg(seats.size())),
+            u"  "_s + candidates_source_line(next)};
 }
 
 } // namespace

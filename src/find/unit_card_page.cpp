@@ -82,10 +82,15 @@ QString UnitCardPage::ballot_html() const
         out += u"<tr><td colspan=\"2\"><b>%1</b> (%2)<br/>%3</td></tr>"_s.arg(
             long_date(election.date).toHtmlEscaped(), countdown_text(election.date, c.date).toHtmlEscaped(),
             election_name(election.key).toHtmlEscaped());
-        for (const BallotSeat& seat : c.ballot)
-            if (seat.election == election.key)
-                out += u"<tr><td style=\"color: #555; padding-right: 6px;\">%1</td><td>%2</td></tr>"_s.arg(
-                    ballot_seat_name(seat.seat).toHtmlEscaped(), ballot_seat_text(seat).toHtmlEscaped());
+        for (const BallotSeat& seat : c.ballot) {
+            if (seat.election != election.key)
+                continue;
+            out += u"<tr><td style=\"color: #555; padding-right: 6px;\">%1</td><td>%2</td></tr>"_s.arg(
+                ballot_seat_name(seat.seat).toHtmlEscaped(), ballot_seat_text(seat).toHtmlEscaped());
+            // The seat's candidates in the ballot's order, each a row of its own so that pages break between them.
+            for (const QString& line : candidate_lines(c.candidates, seat, c.date))
+                out += u"<tr><td></td><td style=\"font-size: small;\">%1</td></tr>"_s.arg(line.toHtmlEscaped());
+        }
     }
     out += u"</table>"_s;
     QStringList notes{council_seats_note()};
@@ -94,6 +99,8 @@ QString UnitCardPage::ballot_html() const
     for (const QString& item : voter_checklist(c.code))
         notes << u"\u2022 "_s + item;
     notes << ballot_source_line(c.calendar);
+    if (const QString source = candidates_source_line(c.candidates); !source.isEmpty())
+        notes << source;
     for (QString& note : notes)
         note = note.toHtmlEscaped();
     out += u"<p style=\"margin-top: 4pt; font-size: small;\">%1</p>"_s.arg(notes.join(u"<br/>"_s));
@@ -116,9 +123,9 @@ qreal UnitCardPage::paint_on(QPagedPaintDevice& device) const
     document.setHtml(html());
     document.setTextWidth(page.width());
     // From a comfortable size down to the smallest that still reads on paper; the longest names of the database
-    // need about 7 points.
+    // need about 7 points. What still does not fit (the candidates of every seat) goes on more pages, never cut.
     qreal points = 9;
-    for (; points > 5; points -= 0.5) {
+    for (; points > 7; points -= 0.5) {
         QFont font(u"Liberation Sans"_s);
         font.setStyleHint(QFont::SansSerif);
         font.setPointSizeF(points);
@@ -126,7 +133,16 @@ qreal UnitCardPage::paint_on(QPagedPaintDevice& device) const
         if (document.size().height() <= page.height())
             break;
     }
-    document.drawContents(&painter, QRectF(0, 0, page.width(), page.height()));
+    // Laid out in pages, a line that would cross the foot of one moves to the next.
+    document.setPageSize(QSizeF(page.width(), page.height()));
+    for (int i = 0; i < document.pageCount(); ++i) {
+        if (i > 0 && !device.newPage())
+            return 0;
+        painter.save();
+        painter.translate(0, -i * page.height());
+        document.drawContents(&painter, QRectF(0, i * page.height(), page.width(), page.height()));
+        painter.restore();
+    }
     if (!painter.end())
         return 0;
     return points;

@@ -242,6 +242,8 @@ QWidget* VantrelApp::build_category_frame(int index)
         });
         cells->addWidget(delimitation, 0, Qt::AlignTop);
         cells->addStretch(1);
+        // Who stands for the office at the next elections, where the list in use names anyone.
+        row->setToolTip(office_candidates_text(candidates, elections, index, role.Office));
         table->addSpacing(1);
         table->addWidget(row);
         table->addSpacing(1);

@@ -11,7 +11,7 @@ AnswerPointer::AnswerPointer(const UnitIndex& index, QWidget* parent) : QLabel(p
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     hide();
     connect(this, &QLabel::linkActivated, this, [this] {
-        if (m_kind.kind == QueryKind::Seat)
+        if (m_kind.kind == QueryKind::Seat || m_kind.kind == QueryKind::Candidates)
             emit find_requested(m_kind.place);
         else if (m_kind.kind == QueryKind::Unit && unit_of_code(m_index, m_kind.code))
             emit unit_requested(m_kind.code);
@@ -41,6 +41,12 @@ void AnswerPointer::show_kind()
     case QueryKind::Seat:
         setText(tr("To see who represents you, <a href=\"find\">find your polling unit in the registry (Ctrl+F)</a>"));
         setAccessibleName(tr("To see who represents you, find your polling unit in the registry (Ctrl+F)"));
+        break;
+    case QueryKind::Candidates:
+        setText(tr("To see who stands for each seat on your ballot, <a href=\"find\">find your polling unit in the "
+                   "registry (Ctrl+F)</a>"));
+        setAccessibleName(
+            tr("To see who stands for each seat on your ballot, find your polling unit in the registry (Ctrl+F)"));
         break;
     case QueryKind::Unit:
         // A code no unit has gets no link: there is nothing to open.

@@ -21,6 +21,13 @@ const QSet<QString> SEAT_WORDS{
     u"gomina"_s,     u"alaga"_s,        u"asoju"_s,        u"asofin"_s,
 };
 
+// Words that ask who stands at the next elections rather than who holds a seat now; with Pidgin's "dey run".
+const QSet<QString> CANDIDATE_WORDS{
+    u"candidate"_s, u"candidates"_s, u"running"_s,     u"run"_s,         u"runs"_s,    u"contesting"_s,
+    u"contest"_s,   u"contestant"_s, u"contestants"_s, u"standing"_s,    u"stand"_s,   u"aspirant"_s,
+    u"aspirants"_s, u"ballot"_s,     u"flagbearer"_s,  u"flagbearers"_s, u"oludije"_s,
+};
+
 // Words of the question around the seat that name no place: they are left out of what the find bar is given.
 const QSet<QString> QUESTION_WORDS{
     u"who"_s,      u"whom"_s,         u"whose"_s,    u"s"_s,          u"is"_s,      u"are"_s,        u"was"_s,
@@ -75,15 +82,19 @@ QueryKind query_kind(const QString& query)
     }
 
     bool seat = false;
+    bool candidates = false;
     bool after_state = false;
     QStringList place;
     for (qsizetype i = 0; i < tokens.size(); ++i) {
         const QStringList words = search_words(tokens[i]);
-        for (const QString& word : words)
+        for (const QString& word : words) {
             seat = seat || SEAT_WORDS.contains(word);
+            candidates = candidates || CANDIDATE_WORDS.contains(word);
+        }
         const bool was_after_state = after_state;
         after_state = false;
-        if (words.isEmpty() || all_in(words, SEAT_WORDS, QUESTION_WORDS))
+        if (words.isEmpty() || all_in(words, SEAT_WORDS, QUESTION_WORDS) ||
+            all_in(words, CANDIDATE_WORDS, QUESTION_WORDS) || all_in(words, CANDIDATE_WORDS, SEAT_WORDS))
             continue;
         if (was_after_state && words.size() == 1 && DIRECTIONS.contains(words[0]))
             continue;
@@ -97,7 +108,10 @@ QueryKind query_kind(const QString& query)
         }
         place << trimmed_token(tokens[i]);
     }
-    if (seat) {
+    if (candidates) {
+        result.kind = QueryKind::Candidates;
+        result.place = place.join(u' ');
+    } else if (seat) {
         result.kind = QueryKind::Seat;
         result.place = place.join(u' ');
     }

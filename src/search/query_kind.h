@@ -7,10 +7,10 @@
 // only adds a pointer to where the answer is.
 struct QueryKind
 {
-    enum Kind { Other, Seat, Unit };
+    enum Kind { Other, Seat, Unit, Candidates };
     Kind kind = Other;
-    // Seat: the query's words that are neither question nor seat words, as typed, joined by single spaces; empty
-    // when the question names no place ("who is my senator").
+    // Seat and Candidates: the query's words that are neither question, seat nor candidate words, as typed, joined
+    // by single spaces; empty when the question names no place ("who is my senator").
     QString place;
     // Unit: the code in its canonical writing (24/LL/WW/UUU).
     QString code;
@@ -19,5 +19,6 @@ struct QueryKind
 };
 
 // `query` as typed (trimmed or not). A whole polling-unit code, alone or as one word of the query, makes it a unit
-// question; otherwise any seat word ("senator", "representative", "governor", "chairman", ...) a seat question.
+// question; otherwise any candidate word ("candidates", "running", "contesting", ...) a question about who stands,
+// and any seat word ("senator", "representative", "governor", "chairman", ...) a seat question.
 QueryKind query_kind(const QString& query);
