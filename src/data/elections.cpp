@@ -328,7 +328,7 @@ QStringList ballot_lines(const ElectionCalendar& calendar, const QList<BallotSea
             if (seat.election != election.key)
                 continue;
             lines << u"    "_s + ballot_seat_name(seat.seat) + u": "_s + ballot_seat_text(seat);
-            if (candidates)
+            if (candidates && candidates->known)
                 for (const QString& line : candidate_lines(*candidates, seat, today))
                     lines << u"        "_s + line;
         }

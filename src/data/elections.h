@@ -121,7 +121,7 @@ QStringList voter_checklist(const QString& unit_code = {});
 
 // The ballot as lines of text, for the unit card and the calendar: each day with its countdown and election, then
 // its seats indented.
-// With a candidates list, each seat's candidates follow it (candidate_lines).
+// With a candidates list that is known, each seat's candidates follow it (candidate_lines).
 QStringList ballot_lines(const ElectionCalendar& calendar, const QList<BallotSeat>& ballot, const QDate& today,
                          const CandidateList* candidates = nullptr);
 

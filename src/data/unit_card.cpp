@@ -80,7 +80,11 @@ QString unit_card_text(const UnitCard& card)
     if (!card.ballot.isEmpty()) {
         const ElectionCalendar& calendar = card.calendar;
         lines << QString() << ballot_title(calendar) + u':'
-              << ballot_lines(calendar, card.ballot, card.date, &card.candidates) << council_seats_note();
+              << ballot_lines(calendar, card.ballot, card.date, &card.candidates);
+        // Without any list the card says so once, not under each seat.
+        if (!card.candidates.known)
+            lines << no_candidates_text(card.candidates);
+        lines << council_seats_note();
         if (const QString held = ballot_held_note(calendar, card.date); !held.isEmpty())
             lines << held;
         for (const QString& item : voter_checklist(card.code))

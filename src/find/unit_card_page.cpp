@@ -88,12 +88,16 @@ QString UnitCardPage::ballot_html() const
             out += u"<tr><td style=\"color: #555; padding-right: 6px;\">%1</td><td>%2</td></tr>"_s.arg(
                 ballot_seat_name(seat.seat).toHtmlEscaped(), ballot_seat_text(seat).toHtmlEscaped());
             // The seat's candidates in the ballot's order, each a row of its own so that pages break between them.
-            for (const QString& line : candidate_lines(c.candidates, seat, c.date))
-                out += u"<tr><td></td><td style=\"font-size: small;\">%1</td></tr>"_s.arg(line.toHtmlEscaped());
+            // Without any list, paper says so once, under the seats.
+            if (c.candidates.known)
+                for (const QString& line : candidate_lines(c.candidates, seat, c.date))
+                    out += u"<tr><td></td><td style=\"font-size: small;\">%1</td></tr>"_s.arg(line.toHtmlEscaped());
         }
     }
     out += u"</table>"_s;
     QStringList notes{council_seats_note()};
+    if (!c.candidates.known)
+        notes.prepend(no_candidates_text(c.candidates));
     if (const QString held = ballot_held_note(c.calendar, c.date); !held.isEmpty())
         notes << held;
     for (const QString& item : voter_checklist(c.code))
@@ -123,9 +127,11 @@ qreal UnitCardPage::paint_on(QPagedPaintDevice& device) const
     document.setHtml(html());
     document.setTextWidth(page.width());
     // From a comfortable size down to the smallest that still reads on paper; the longest names of the database
-    // need about 7 points. What still does not fit (the candidates of every seat) goes on more pages, never cut.
+    // need about 7 points on one page. A card with candidates does not shrink below 7 points: what does not fit
+    // goes on more pages, never cut.
     qreal points = 9;
-    for (; points > 7; points -= 0.5) {
+    const qreal smallest = m_card.candidates.known ? 7 : 5;
+    for (; points > smallest; points -= 0.5) {
         QFont font(u"Liberation Sans"_s);
         font.setStyleHint(QFont::SansSerif);
         font.setPointSizeF(points);
