@@ -1,7 +1,9 @@
 #include "bench_support.h"
 
 #include "app/vantrel_app.h"
+#include "data/candidates.h"
 #include "data/elections.h"
+#include "data/reference_tables.h"
 #include "data/representatives.h"
 #include "data/resource_path.h"
 #include "data/unit_card.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QEvent>
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -54,6 +57,71 @@ void BM_RepresentativesPanelUpdate(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RepresentativesPanelUpdate)->Unit(benchmark::kMillisecond);
+
+// The same with 18 candidates for every seat on both units' ballots, the first four of each shown.
+void BM_RepresentativesPanelUpdateWithCandidates(benchmark::State& state)
+{
+    TwoUnits two;
+    VantrelApp& app = *two.shown.app;
+    app.candidates = {true, {}, {}};
+    for (const UnitPlace& place : two.places) {
+        const QList<Seat> seats =
+            representatives_for(app.ward_seats, ward_code_of(app.ward_seats, place.lga, place.ward));
+        for (const BallotSeat& seat : ballot_of_seats(app.elections, seats)) {
+            const bool joint = seat.seat == SEAT_PRESIDENT || seat.seat == SEAT_GOVERNOR;
+            for (int i = 0; i < 18; ++i)
+                app.candidates.candidates.append({seat.election, seat.seat, joint ? QString() : seat.office,
+                                                  QStringLiteral("P%1").arg(i),
+                                                  QStringLiteral("Candidate Number %1 With A Long Name").arg(i),
+                                                  joint ? QStringLiteral("Running Mate %1").arg(i) : QString(),
+                                                  QString(), QStringLiteral("INEC final list")});
+        }
+    }
+    RepresentativesPanel* panel = app.representatives_panel;
+    int next = 0;
+    for (auto _ : state) {
+        panel->show_place(two.places[next], PlaceKind::Pu);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        panel->repaint();
+        next ^= 1;
+    }
+}
+BENCHMARK(BM_RepresentativesPanelUpdateWithCandidates)->Unit(benchmark::kMillisecond);
+
+// A list of 1,500 candidates: 20 parties for each of 75 seats of the shipped offices tables.
+void BM_LoadCandidates(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("candidates.tsv"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write the list");
+    file.write("election\tseat\toffice\tparty\tcandidate\trunning_mate\tnote\tsource\n");
+    const QList<std::pair<QByteArray, int>> tiers = {{"senate", CATEGORY_SENATE},
+                                                     {"house_of_representatives", CATEGORY_FEDERAL},
+                                                     {"state_assembly", CATEGORY_STATE}};
+    int seats = 0;
+    for (const auto& [seat, category] : tiers) {
+        const QByteArray election =
+            category == CATEGORY_STATE ? "governorship_and_state_assembly" : "presidential_and_national_assembly";
+        for (const OfficeRole& role : ELECTIVE_HIERARCHY[category].roles) {
+            if (seats++ == 75)
+                break;
+            for (int i = 0; i < 20; ++i)
+                file.write(election + '\t' + seat + '\t' + role.Office.toUtf8() + "\tP" + QByteArray::number(i) +
+                           "\tCandidate Number " + QByteArray::number(i) + "\t\t\tINEC final list\n");
+        }
+    }
+    file.close();
+    const ElectionCalendar calendar = load_elections(resource_path(QStringLiteral("elections.tsv")));
+    for (auto _ : state) {
+        const CandidateList list = load_candidates(path, calendar);
+        if (!list.known)
+            state.SkipWithError(qPrintable(list.error));
+        benchmark::DoNotOptimize(list.candidates.size());
+    }
+}
+BENCHMARK(BM_LoadCandidates)->Unit(benchmark::kMillisecond);
 
 void BM_RepresentativesPanelFill(benchmark::State& state)
 {

@@ -23,6 +23,14 @@
         <source>No polling unit has the code %1.</source>
         <translation>No polling unit get the code %1.</translation>
     </message>
+    <message>
+        <source>To see who stands for each seat on your ballot, &lt;a href="find"&gt;find your polling unit in the registry (Ctrl+F)&lt;/a&gt;</source>
+        <translation>To see who dey run for each seat for your ballot, &lt;a href="find"&gt;find your polling unit for the register (Ctrl+F)&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>To see who stands for each seat on your ballot, find your polling unit in the registry (Ctrl+F)</source>
+        <translation>To see who dey run for each seat for your ballot, find your polling unit for the register (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>Ballot</name>
@@ -134,6 +142,46 @@
         <source>Election dates are missing or damaged: %1</source>
         <translation>Election dates no dey or e don spoil: %1</translation>
     </message>
+    <message>
+        <source> (running mate: %1)</source>
+        <translation> (im running mate: %1)</translation>
+    </message>
+    <message>
+        <source>Candidates on %1:</source>
+        <translation>Candidates wey run on %1:</translation>
+    </message>
+    <message>
+        <source>Candidates:</source>
+        <translation>Candidates:</translation>
+    </message>
+    <message>
+        <source>Candidates: not in this data. The electoral commission publishes the final list; a data update can add it.</source>
+        <translation>Candidates: dem no dey this data. Na INEC dey publish the final list; data update fit add am.</translation>
+    </message>
+    <message>
+        <source>Candidates: this list names none for this seat.</source>
+        <translation>Candidates: this list no name anybody for this seat.</translation>
+    </message>
+    <message>
+        <source>no candidate listed</source>
+        <translation>no candidate for the list</translation>
+    </message>
+    <message>
+        <source>1 candidate</source>
+        <translation>1 candidate</translation>
+    </message>
+    <message>
+        <source>%1 candidates</source>
+        <translation>%1 candidates</translation>
+    </message>
+    <message>
+        <source>Candidates as published: %1.</source>
+        <translation>Candidates as dem publish am: %1.</translation>
+    </message>
+    <message>
+        <source>Candidates, %1:</source>
+        <translation>Candidates, %1:</translation>
+    </message>
 </context>
 <context>
     <name>BallotSection</name>
@@ -148,6 +196,10 @@
     <message>
         <source>The wards of this LGA vote for different seats: choose a ward or unit for your own ballot.</source>
         <translation>The wards for this LGA dey vote for different seats: choose ward or unit to see your own ballot.</translation>
+    </message>
+    <message>
+        <source>Show all %1 candidates</source>
+        <translation>Show all the %1 candidates</translation>
     </message>
 </context>
 <context>
@@ -405,6 +457,18 @@
     <message>
         <source>The update was set aside in %1. From the next start, Vantrel uses the data shipped with it or another update installed.</source>
         <translation>We don put the update aside for %1. From the next time Vantrel start, e go use the data wey come with am or another update wey dey installed.</translation>
+    </message>
+    <message>
+        <source>Candidates (%1)</source>
+        <translation>Candidates (%1)</translation>
+    </message>
+    <message>
+        <source>Not in this data: a data update can bring the commission's list.</source>
+        <translation>E no dey this data: data update fit bring INEC list.</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>We no accept am: %1</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1158,22 @@
         <source>No temporary folder could be made to read the update.</source>
         <translation>We no fit make temporary folder to read the update.</translation>
     </message>
+    <message>
+        <source>Candidates:</source>
+        <translation>Candidates:</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <translation>%1 for %2</translation>
+    </message>
+    <message>
+        <source>1 seat</source>
+        <translation>1 seat</translation>
+    </message>
+    <message>
+        <source>%1 seats</source>
+        <translation>%1 seats</translation>
+    </message>
 </context>
 <context>
     <name>VantrelApp</name>
@@ -1606,6 +1686,18 @@ E get %3 Wards
     <message>
         <source>Data update in use: %1, as of %2 (Data &gt; Data in use...)</source>
         <translation>Data update wey we dey use: %1, as e be for %2 (Data &gt; Data wey we dey use...)</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>1 note cannot be written in this format, because the name of its row holds a line break or ends in white space; it is left out of the file:</source>
+        <translation>1 note no fit enter this format, because the name of im line get line break or e end with space; we leave am out of the file:</translation>
+    </message>
+    <message>
+        <source>%1 notes cannot be written in this format, because the names of their rows hold line breaks or end in white space; they are left out of the file:</source>
+        <translation>%1 notes no fit enter this format, because the names of their lines get line break or dem end with space; we leave dem out of the file:</translation>
     </message>
 </context>
 </TS>

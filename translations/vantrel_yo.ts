@@ -23,6 +23,14 @@
         <source>No polling unit has the code %1.</source>
         <translation>Kò sí ibùdó ìdìbò tó ní kóòdù %1.</translation>
     </message>
+    <message>
+        <source>To see who stands for each seat on your ballot, &lt;a href="find"&gt;find your polling unit in the registry (Ctrl+F)&lt;/a&gt;</source>
+        <translation>Láti rí àwọn tó ń díje fún ipò kọ̀ọ̀kan lórí ìwé ìdìbò rẹ, &lt;a href="find"&gt;wá ibùdó ìdìbò rẹ nínú àkọsílẹ̀ (Ctrl+F)&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>To see who stands for each seat on your ballot, find your polling unit in the registry (Ctrl+F)</source>
+        <translation>Láti rí àwọn tó ń díje fún ipò kọ̀ọ̀kan lórí ìwé ìdìbò rẹ, wá ibùdó ìdìbò rẹ nínú àkọsílẹ̀ (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>Ballot</name>
@@ -134,6 +142,46 @@
         <source>Election dates are missing or damaged: %1</source>
         <translation>Àwọn ọjọ́ ìdìbò kò sí tàbí wọ́n ti bàjẹ́: %1</translation>
     </message>
+    <message>
+        <source> (running mate: %1)</source>
+        <translation> (igbákejì rẹ̀: %1)</translation>
+    </message>
+    <message>
+        <source>Candidates on %1:</source>
+        <translation>Àwọn olùdíje ní %1:</translation>
+    </message>
+    <message>
+        <source>Candidates:</source>
+        <translation>Àwọn olùdíje:</translation>
+    </message>
+    <message>
+        <source>Candidates: not in this data. The electoral commission publishes the final list; a data update can add it.</source>
+        <translation>Àwọn olùdíje: kò sí nínú dátà yìí. Àjọ elétò ìdìbò ló ń kéde àtòjọ ìkẹyìn; ìmúdójúìwọ̀n dátà lè fi kún un.</translation>
+    </message>
+    <message>
+        <source>Candidates: this list names none for this seat.</source>
+        <translation>Àwọn olùdíje: àtòjọ yìí kò dárúkọ ẹnikẹ́ni fún ipò yìí.</translation>
+    </message>
+    <message>
+        <source>no candidate listed</source>
+        <translation>kò sí olùdíje kankan nínú àtòjọ</translation>
+    </message>
+    <message>
+        <source>1 candidate</source>
+        <translation>olùdíje kan</translation>
+    </message>
+    <message>
+        <source>%1 candidates</source>
+        <translation>olùdíje %1</translation>
+    </message>
+    <message>
+        <source>Candidates as published: %1.</source>
+        <translation>Àwọn olùdíje bí wọ́n ṣe kéde wọn: %1.</translation>
+    </message>
+    <message>
+        <source>Candidates, %1:</source>
+        <translation>Àwọn olùdíje, %1:</translation>
+    </message>
 </context>
 <context>
     <name>BallotSection</name>
@@ -148,6 +196,10 @@
     <message>
         <source>The wards of this LGA vote for different seats: choose a ward or unit for your own ballot.</source>
         <translation>Àwọn wọ́ọ̀dù Ìjọba Ìbílẹ̀ yìí ń dìbò fún ipò tó yàtọ̀ síra: yan wọ́ọ̀dù tàbí ibùdó fún ìwé ìdìbò tìrẹ.</translation>
+    </message>
+    <message>
+        <source>Show all %1 candidates</source>
+        <translation>Fi gbogbo olùdíje %1 hàn</translation>
     </message>
 </context>
 <context>
@@ -405,6 +457,18 @@
     <message>
         <source>The update was set aside in %1. From the next start, Vantrel uses the data shipped with it or another update installed.</source>
         <translation>A ti yà ìmúdójúìwọ̀n náà sọ́tọ̀ sínú %1. Láti ìgbà tí Vantrel bá tún bẹ̀rẹ̀, yóò lo dátà tó wá pẹ̀lú rẹ̀ tàbí ìmúdójúìwọ̀n mìíràn tí a ti fi sí i.</translation>
+    </message>
+    <message>
+        <source>Candidates (%1)</source>
+        <translation>Àwọn olùdíje (%1)</translation>
+    </message>
+    <message>
+        <source>Not in this data: a data update can bring the commission's list.</source>
+        <translation>Kò sí nínú dátà yìí: ìmúdójúìwọ̀n dátà lè mú àtòjọ àjọ elétò ìdìbò wá.</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>A kò gbà á: %1</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1158,22 @@
         <source>No temporary folder could be made to read the update.</source>
         <translation>A kò lè ṣe fódà ìgbà díẹ̀ láti ka ìmúdójúìwọ̀n náà.</translation>
     </message>
+    <message>
+        <source>Candidates:</source>
+        <translation>Àwọn olùdíje:</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <translation>%1 fún %2</translation>
+    </message>
+    <message>
+        <source>1 seat</source>
+        <translation>ipò kan</translation>
+    </message>
+    <message>
+        <source>%1 seats</source>
+        <translation>ipò %1</translation>
+    </message>
 </context>
 <context>
     <name>VantrelApp</name>
@@ -1606,6 +1686,18 @@ Wọ́ọ̀dù %3 ló wà nínú rẹ̀
     <message>
         <source>Data update in use: %1, as of %2 (Data &gt; Data in use...)</source>
         <translation>Ìmúdójúìwọ̀n dátà tí a ń lò: %1, bí ó ṣe rí ní %2 (Dátà &gt; Dátà tí a ń lò...)</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>àti %1 mìíràn</translation>
+    </message>
+    <message>
+        <source>1 note cannot be written in this format, because the name of its row holds a line break or ends in white space; it is left out of the file:</source>
+        <translation>A kò lè kọ àkíyèsí kan ní ọ̀nà ìkọ̀wé yìí, nítorí pé orúkọ ìlà rẹ̀ ní àmì ìlà tuntun nínú tàbí ó parí pẹ̀lú àlàfo; a kò fi í sínú fáìlì náà:</translation>
+    </message>
+    <message>
+        <source>%1 notes cannot be written in this format, because the names of their rows hold line breaks or end in white space; they are left out of the file:</source>
+        <translation>A kò lè kọ àkíyèsí %1 ní ọ̀nà ìkọ̀wé yìí, nítorí pé orúkọ ìlà wọn ní àmì ìlà tuntun nínú tàbí wọ́n parí pẹ̀lú àlàfo; a kò fi wọ́n sínú fáìlì náà:</translation>
     </message>
 </context>
 </TS>
