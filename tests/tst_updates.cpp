@@ -1,3 +1,4 @@
+#include "access/language.h"
 #include "app/vantrel_app.h"
 #include "data/clock.h"
 #include "data/data_set.h"
@@ -509,8 +510,19 @@ private slots:
                              "update can add it."_s),
                  5);
         QVERIFY(f.data_lines().contains(u"Candidates (candidates.tsv)\n  Not in this data"_s));
-        // The day's event in the calendar file names the seats without counting anyone.
         QVERIFY(!f.app->unit_card_text(UNIT, false).contains(u"Candidates as published"_s));
+
+        // In Yoruba the same, in Yoruba.
+        QVERIFY(use_language(u"yo"_s));
+        const QString english = u"Candidates: not in this data. The electoral commission publishes the final list; a "
+                                "data update can add it."_s;
+        const QString yoruba = QCoreApplication::translate("Ballot", english.toUtf8().constData());
+        QVERIFY(yoruba != english);
+        f.app->representatives_panel->data_changed();
+        const QString shown = f.app->representatives_panel->shown_text();
+        use_language(u"en"_s);
+        QCOMPARE(shown.count(yoruba), 5);
+        QVERIFY(!shown.contains(english));
     }
 
     void a_list_that_is_refused_is_no_list()
