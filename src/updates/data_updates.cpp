@@ -154,6 +154,8 @@ QStringList DataUpdates::data_in_use_lines() const
         lines << tr("The shipped data set's description could not be read: %1").arg(m_in_use.shipped_error)
               << QString();
     for (const QString& name : DATA_FILE_NAMES) {
+        if (name != DATA_FILE_NAMES.first())
+            lines << QString();
         lines << file_title(name);
         const bool from_update = m_in_use.from_update(name);
         // No list of candidates is shipped: the publisher sends the commission's list as an update.
@@ -181,7 +183,10 @@ QStringList DataUpdates::data_in_use_lines() const
         for (const SkippedUpdate& skipped : m_in_use.skipped)
             lines << u"  "_s + QDir::toNativeSeparators(skipped.path) + u": "_s + skipped.reason;
     }
-    lines << QString() << tr("Searched for updates in: %1").arg(QDir::toNativeSeparators(user_update_folder()));
+    QStringList folders;
+    for (const QString& folder : update_folders())
+        folders << QDir::toNativeSeparators(folder);
+    lines << QString() << tr("Searched for updates in: %1").arg(folders.join(u", "_s));
     return lines;
 }
 
