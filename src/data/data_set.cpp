@@ -28,7 +28,7 @@ QString DataSetInUse::path_of(const QString& name) const
 {
     if (from_update(name))
         return QDir(unpacked_folder).filePath(name);
-    return resource_path(name);
+    return resource_folder.isEmpty() ? resource_path(name) : QDir(resource_folder).filePath(name);
 }
 
 bool DataSetInUse::from_update(const QString& name) const
@@ -83,9 +83,9 @@ QStringList trusted_update_keys()
     return keys;
 }
 
-std::optional<DataManifest> load_shipped_manifest(QString* error)
+std::optional<DataManifest> load_shipped_manifest(QString* error, const QString& folder)
 {
-    const QString path = resource_path(u"MANIFEST"_s);
+    const QString path = folder.isEmpty() ? resource_path(u"MANIFEST"_s) : QDir(folder).filePath(u"MANIFEST"_s);
     const RegularFile file = read_regular_file(path, 64 * 1024);
     if (!file.ok()) {
         *error = file.error;
@@ -105,11 +105,13 @@ bool is_preferred_update(const DataUpdate& candidate, const DataUpdate& than)
     return candidate.as_of > than.as_of;
 }
 
-DataSetInUse choose_data_set(const QStringList& folders, const QStringList& trusted_keys)
+DataSetInUse choose_data_set(const QStringList& folders, const QStringList& trusted_keys,
+                             const QString& resource_folder)
 {
     DataSetInUse in_use;
+    in_use.resource_folder = resource_folder;
     QString error;
-    in_use.shipped = load_shipped_manifest(&error);
+    in_use.shipped = load_shipped_manifest(&error, resource_folder);
     in_use.shipped_error = error;
 
     QStringList candidates;

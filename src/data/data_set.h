@@ -35,6 +35,8 @@ struct DataSetInUse
     std::shared_ptr<QTemporaryDir> unpacked;
     QString unpacked_folder;
     QList<SkippedUpdate> skipped;
+    // The resource folder the shipped files are read from; empty: resource_path's.
+    QString resource_folder;
 
     // Where the program reads a data file from: the update's copy when it carries the file, else the resource
     // folder's.
@@ -57,14 +59,18 @@ QStringList update_folders();
 // [updates], key trusted_keys, comma-separated.
 QStringList trusted_update_keys();
 // The shipped data set's MANIFEST in the resource folder.
-std::optional<DataManifest> load_shipped_manifest(QString* error);
+// The shipped data set's MANIFEST in `folder` (empty: the resource folder).
+std::optional<DataManifest> load_shipped_manifest(QString* error, const QString& folder = {});
 
 // Which of two valid updates wins: the higher serial, then the later as_of.
 bool is_preferred_update(const DataUpdate& candidate, const DataUpdate& than);
 
 // Finds every *.vantrel in `folders`, checks each against `trusted_keys` and keeps the preferred one unpacked in a
 // temporary folder; the others are listed as skipped with the reason (invalid, or older than the one used).
-DataSetInUse choose_data_set(const QStringList& folders, const QStringList& trusted_keys);
+// `resource_folder` (empty: resource_path's) is where the shipped files are: given, nothing here asks the application
+// object, so that the choice can run on a thread of its own.
+DataSetInUse choose_data_set(const QStringList& folders, const QStringList& trusted_keys,
+                             const QString& resource_folder = {});
 
 // Puts the office holders of the data set in use in place (occupiers_in_use.h): `table` as read from the update's
 // occupiers.tsv when the update carries one and it was read, else the compiled texts, as of the shipped MANIFEST.
