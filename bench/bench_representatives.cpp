@@ -43,10 +43,9 @@ struct TwoUnits
     }
 };
 
-// The panel's own update for a newly selected unit: its lines filled and laid out, painted once.
-void BM_RepresentativesPanelUpdate(benchmark::State& state)
+// Shows the two units in the panel in turn, each laid out and painted once.
+void update_panel_in_turn(benchmark::State& state, const TwoUnits& two)
 {
-    TwoUnits two;
     RepresentativesPanel* panel = two.shown.app->representatives_panel;
     int next = 0;
     for (auto _ : state) {
@@ -55,6 +54,13 @@ void BM_RepresentativesPanelUpdate(benchmark::State& state)
         panel->repaint();
         next ^= 1;
     }
+}
+
+// The panel's own update for a newly selected unit: its lines filled and laid out, painted once.
+void BM_RepresentativesPanelUpdate(benchmark::State& state)
+{
+    TwoUnits two;
+    update_panel_in_turn(state, two);
 }
 BENCHMARK(BM_RepresentativesPanelUpdate)->Unit(benchmark::kMillisecond);
 
@@ -77,14 +83,7 @@ void BM_RepresentativesPanelUpdateWithCandidates(benchmark::State& state)
                                                   QString(), QStringLiteral("INEC final list")});
         }
     }
-    RepresentativesPanel* panel = app.representatives_panel;
-    int next = 0;
-    for (auto _ : state) {
-        panel->show_place(two.places[next], PlaceKind::Pu);
-        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        panel->repaint();
-        next ^= 1;
-    }
+    update_panel_in_turn(state, two);
 }
 BENCHMARK(BM_RepresentativesPanelUpdateWithCandidates)->Unit(benchmark::kMillisecond);
 
