@@ -23,7 +23,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -203,11 +202,9 @@ void VantrelApp::show_about()
                "residents.") +
             QStringLiteral("\n\n") + tr("Version %1").arg(QStringLiteral(VANTREL_VERSION)) + QLatin1Char('\n') +
             tr("Polling units: 2021 list; office holders as of %1").arg(as_of_text(occupier_facts())) +
-            (data_update
-                 ? QLatin1Char('\n') + tr("Data update in use: %1, as of %2 (Data > Data in use...)")
-                                           .arg(data_update->publisher,
-                                                QLocale().toString(data_update->as_of, QStringLiteral("d MMMM yyyy")))
-                 : QString()));
+            (data_update ? QLatin1Char('\n') + tr("Data update in use: %1, as of %2 (Data > Data in use...)")
+                                                   .arg(data_update->publisher, as_of_text(data_update->as_of))
+                         : QString()));
 }
 
 void VantrelApp::show_credits()

@@ -56,12 +56,17 @@ const OccupierFacts& occupier_facts()
     return in_use().facts;
 }
 
-QString as_of_text(const OccupierFacts& facts)
+QString as_of_text(const QDate& date, bool month_only)
 {
-    if (!facts.as_of.isValid())
+    if (!date.isValid())
         return {};
     // The default locale is the interface's (the language module sets it).
-    return QLocale().toString(facts.as_of, facts.month_only ? u"MMMM yyyy"_s : u"d MMMM yyyy"_s);
+    return QLocale().toString(date, month_only ? u"MMMM yyyy"_s : u"d MMMM yyyy"_s);
+}
+
+QString as_of_text(const OccupierFacts& facts)
+{
+    return as_of_text(facts.as_of, facts.month_only);
 }
 
 QString occupiers_as_of_line()

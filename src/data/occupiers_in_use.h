@@ -31,7 +31,9 @@ void use_occupiers(const QList<OccupierRow>& rows, const OccupierFacts& facts);
 void use_shipped_occupiers(const OccupierFacts& facts);
 const OccupierFacts& occupier_facts();
 
-// "July 2025", or "12 March 2027" for a day, in the interface's language; empty for an unknown date.
+// "July 2025" for a month, or "12 March 2027" for a day, in the interface's language; empty for an unknown date.
+// Every "as of" the interface writes goes through it.
+QString as_of_text(const QDate& date, bool month_only = false);
 QString as_of_text(const OccupierFacts& facts);
 // Where the holders come from, one line, for the card, the legend and the About box.
 QString occupiers_as_of_line();

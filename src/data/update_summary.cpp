@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
-#include <QLocale>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -26,11 +25,6 @@ struct UpdateSummary
 {
     Q_DECLARE_TR_FUNCTIONS(UpdateSummary)
 };
-
-QString day_text(const QDate& date)
-{
-    return QLocale().toString(date, u"d MMMM yyyy"_s);
-}
 
 // The first EXAMPLES items of `items`, indented, then how many more there are.
 QStringList examples(const QStringList& items)
@@ -186,7 +180,7 @@ QString not_newer_reason(const DataUpdate& update, quint64 serial_in_use)
                "This update (number %1, as of %2) is not newer than the data in use (number %3), so it was not used: "
                "an older update cannot replace newer facts.")
         .arg(update.serial)
-        .arg(day_text(update.as_of))
+        .arg(as_of_text(update.as_of))
         .arg(serial_in_use);
 }
 
@@ -195,7 +189,7 @@ QStringList describe_update(const UpdateCheck& check, const QString& folder, con
 {
     const DataUpdate& update = check.update;
     QStringList out{UpdateSummary::tr("From: %1").arg(update.publisher),
-                    UpdateSummary::tr("As of: %1").arg(day_text(update.as_of))};
+                    UpdateSummary::tr("As of: %1").arg(as_of_text(update.as_of))};
     if (!update.note.isEmpty())
         out << UpdateSummary::tr("Note: %1").arg(update.note);
     out << UpdateSummary::tr("Update number %1, signed with key %2").arg(update.serial).arg(update.key_id);

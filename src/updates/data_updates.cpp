@@ -1,5 +1,6 @@
 #include "updates/data_updates.h"
 
+#include "data/occupiers_in_use.h"
 #include "data/regular_file.h"
 #include "data/update_summary.h"
 #include "data/whole_file.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QTemporaryDir>
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,11 +20,6 @@ const QString DATABASE = u"lagos_data.json"_s;
 const QString CANDIDATES = u"candidates.tsv"_s;
 // An update file is read whole to be kept; past this it is no update (the caps of its members add up to less).
 constexpr qint64 MAX_UPDATE_FILE = qint64(300) * 1024 * 1024;
-
-QString day_text(const QDate& date, bool month_only = false)
-{
-    return QLocale().toString(date, month_only ? u"MMMM yyyy"_s : u"d MMMM yyyy"_s);
-}
 
 QString file_title(const QString& name)
 {
@@ -44,7 +39,7 @@ QString file_title(const QString& name)
 QString update_origin(const DataUpdate& update)
 {
     return DataUpdates::tr("the update of %1 by %2, number %3, key %4, kept in %5")
-        .arg(day_text(update.as_of), update.publisher)
+        .arg(as_of_text(update.as_of), update.publisher)
         .arg(update.serial)
         .arg(update.key_id, QDir::toNativeSeparators(update.path));
 }
@@ -174,7 +169,7 @@ QStringList DataUpdates::data_in_use_lines() const
         }
         if (const std::optional<FileSource> source = m_in_use.source_of(name))
             lines << u"  "_s +
-                         tr("Source: %1 (as of %2)").arg(source->text, day_text(source->as_of, source->month_only));
+                         tr("Source: %1 (as of %2)").arg(source->text, as_of_text(source->as_of, source->month_only));
     }
     if (m_in_use.update && !m_in_use.update->update.note.isEmpty())
         lines << QString() << tr("The update's note: %1").arg(m_in_use.update->update.note);
