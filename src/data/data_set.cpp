@@ -1,5 +1,6 @@
 #include "data/data_set.h"
 
+#include "data/installation_settings.h"
 #include "data/occupiers_in_use.h"
 #include "data/regular_file.h"
 #include "data/resource_path.h"
@@ -7,8 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -66,14 +65,8 @@ QStringList update_folders()
 
 QStringList trusted_update_keys()
 {
-    const QString path = resource_path(u"vantrel.ini"_s);
-    // As for the recovery key: only a regular file of a sane size is handed to QSettings.
-    constexpr qint64 max_ini_size = 1024 * 1024;
-    if (!is_regular_file(path) || QFileInfo(path).size() > max_ini_size)
-        return {};
-    const QSettings settings(path, QSettings::IniFormat);
     // QSettings splits a value at its commas into a list itself.
-    const QVariant value = settings.value(u"updates/trusted_keys"_s);
+    const QVariant value = installation_setting(u"updates/trusted_keys"_s);
     const QStringList parts =
         value.typeId() == QMetaType::QStringList ? value.toStringList() : value.toString().split(u',');
     QStringList keys;

@@ -1,13 +1,10 @@
 #include "notes/recovery.h"
 
-#include "data/regular_file.h"
-#include "data/resource_path.h"
+#include "data/installation_settings.h"
 #include "data/text_rules.h"
 
-#include <QFileInfo>
 #include <QList>
 #include <QRandomGenerator>
-#include <QSettings>
 #include <QSysInfo>
 
 #include <algorithm>
@@ -122,12 +119,5 @@ QString generate_device_id()
 
 QString load_secret_cipher_key()
 {
-    const QString path = resource_path(QStringLiteral("vantrel.ini"));
-    // QSettings reads the whole file on the main thread: a pipe in its place would hold the window for ever, and a
-    // device would never end. A file of a few lines is far below the cap.
-    constexpr qint64 max_ini_size = 1024 * 1024;
-    if (!is_regular_file(path) || QFileInfo(path).size() > max_ini_size)
-        return {};
-    const QSettings settings(path, QSettings::IniFormat);
-    return trim_white_space(settings.value(QStringLiteral("recovery/cipher_key")).toString());
+    return trim_white_space(installation_setting(QStringLiteral("recovery/cipher_key")).toString());
 }
