@@ -158,16 +158,6 @@ struct Fixture
         QDir::setCurrent(here);
     }
 
-    // The "Data in use" lines, seen from the resource folder as the program sees it.
-    QString data_lines() const
-    {
-        const QString here = QDir::currentPath();
-        QDir::setCurrent(resources.path());
-        const QString lines = app->data_updates->data_in_use_lines().join(u'\n');
-        QDir::setCurrent(here);
-        return lines;
-    }
-
     QString panel_text() const
     {
         if (!app->open_unit(UNIT))
@@ -509,7 +499,8 @@ private slots:
         QCOMPARE(panel.count(u"Candidates: not in this data. The electoral commission publishes the final list; a data "
                              "update can add it."_s),
                  5);
-        QVERIFY(f.data_lines().contains(u"Candidates (candidates.tsv)\n  Not in this data"_s));
+        QVERIFY(f.app->data_updates->data_in_use_lines().join(u'\n').contains(
+            u"Candidates (candidates.tsv)\n  Not in this data"_s));
         QVERIFY(!f.app->unit_card_text(UNIT, false).contains(u"Candidates as published"_s));
 
         // In Yoruba the same, in Yoruba.
@@ -533,7 +524,8 @@ private slots:
         QVERIFY2(f.app->candidates.error.contains(u"line 4: a running mate on the state_assembly seat"_s),
                  qPrintable(f.app->candidates.error));
         QVERIFY(!f.panel_text().contains(u"P00"_s));
-        QVERIFY(f.data_lines().contains(u"Candidates (candidates.tsv)\n  Refused: "_s));
+        QVERIFY(f.app->data_updates->data_in_use_lines().join(u'\n').contains(
+            u"Candidates (candidates.tsv)\n  Refused: "_s));
     }
 
     void the_card_on_paper_carries_every_candidate_on_more_pages()
