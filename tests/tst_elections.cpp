@@ -21,6 +21,9 @@ QString shipped(const QString& name)
     return QString::fromUtf8(VANTREL_RESOURCES) + u'/' + name;
 }
 
+// The uncertain Assembly seat of Ojo Town, as every view says it.
+const QString OJO_TOWN_ASSEMBLY = QStringLiteral("House of Assembly: Ojo I or Ojo II. The commission's records place "
+                                                 "Ojo Town in Ojo I; the offices table lists it under Ojo II.");
 const QByteArray HEADER = "election\tdate\tseats\tannounced\tsource\n";
 const QByteArray DAY_ONE = "presidential_and_national_assembly\t2027-01-16\tpresident;senate;house_of_representatives\t"
                            "2026-02-26\tRevised timetable\n";
@@ -285,14 +288,18 @@ private slots:
     {
         QVERIFY(ballot_held_note(m_calendar, QDate(2027, 2, 6)).isEmpty());
         const QString held = ballot_held_note(m_calendar, QDate(2027, 2, 7));
-        QVERIFY2(held.contains(u"2027 general elections have been held"_s) && held.contains(u"July 2025"_s),
-                 qPrintable(held));
+        QCOMPARE(held, u"The 2027 elections were held on Saturday 16 January 2027 and Saturday 6 February 2027. The "
+                       "occupiers shown are as known in July 2025, before them."_s);
+        // Each day is said once: no "held on" right after the same date.
+        const QStringList between =
+            ballot_lines(m_calendar, ballot_for(m_calendar, m_seats, u"24/17/01"_s), QDate(2027, 1, 17));
+        QCOMPARE(between.first(), u"Held on Saturday 16 January 2027: Presidential and National Assembly elections"_s);
+        QVERIFY2(between.contains(u"Saturday 6 February 2027 \u2013 in 20 days: Governorship and State House of "
+                                  "Assembly elections"_s),
+                 qPrintable(between.join(u'\n')));
         const QStringList lines =
             ballot_lines(m_calendar, ballot_for(m_calendar, m_seats, u"24/17/01"_s), QDate(2027, 2, 7));
-        QCOMPARE(lines.first(), u"Saturday 16 January 2027 (held on Saturday 16 January 2027): Presidential and "
-                                "National Assembly elections"_s);
-        QVERIFY(lines.contains(
-            u"    House of Assembly: Ojo I (inferred); the offices table lists Ojo Town under Ojo II"_s));
+        QVERIFY(lines.contains(u"    "_s + OJO_TOWN_ASSEMBLY));
     }
 
     // A calendar program is given every name whole, past a NUL, and no control RFC 5545 forbids in a text.
@@ -362,9 +369,7 @@ private slots:
                      unit + u", OJO TOWN, Ojo (polling unit 24/17/01/001)"_s);
             QVERIFY(text_value(event, ICAL_SUMMARY_PROPERTY).endsWith(u": vote at "_s + unit));
             const QString description = text_value(event, ICAL_DESCRIPTION_PROPERTY);
-            QVERIFY2(description.contains(i == 0 ? u"Senate: Lagos West Senatorial District"_s
-                                                 : u"House of Assembly: Ojo I (inferred); the offices table lists "
-                                                   "Ojo Town under Ojo II"_s),
+            QVERIFY2(description.contains(i == 0 ? u"Senate: Lagos West Senatorial District"_s : OJO_TOWN_ASSEMBLY),
                      qPrintable(description));
             QVERIFY(description.contains(u"Permanent Voter Card"_s));
         }

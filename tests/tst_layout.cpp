@@ -204,10 +204,15 @@ private slots:
         };
         window.resize(size);
         QVERIFY(check(beside));
-        // The card's buttons: two by two beside the tree, in one row under it, where the panel is wide.
+        // The card's buttons: in one row where the panel is wide enough for them (under the tree, always), else two
+        // by two.
         const QList<QPushButton*> buttons = app.representatives_panel->findChildren<QPushButton*>();
         QCOMPARE(buttons.size(), 5);
-        QCOMPARE(buttons[4]->y() == buttons[0]->y(), !beside);
+        for (qsizetype i = 0; i < buttons.size(); ++i)
+            for (qsizetype j = i + 1; j < buttons.size(); ++j)
+                QVERIFY(!buttons[i]->geometry().intersects(buttons[j]->geometry()));
+        if (!beside)
+            QCOMPARE(buttons[4]->y(), buttons[0]->y());
         for (QPushButton* button : buttons)
             QVERIFY(button->width() >= button->sizeHint().width());
 

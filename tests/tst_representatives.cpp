@@ -627,6 +627,43 @@ private slots:
 
     // The card's text, copied whole or short, carries each name whole past a NUL, without the controls plain text
     // forbids, and keeps one item a line.
+    // An uncertain seat is said in one plain sentence: the seats it could be, where the commission's records put the
+    // ward and what the offices table says of it. A certain seat has none.
+    void an_uncertain_seat_is_one_plain_sentence_data()
+    {
+        QTest::addColumn<QString>("ward_code");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("the offices table lists it under the other seat")
+            << u"24/17/01"_s << int(CATEGORY_STATE)
+            << u"House of Assembly: Ojo I or Ojo II. The commission's records place Ojo Town in Ojo I; the offices "
+               "table lists it under Ojo II."_s;
+        QTest::newRow("the offices table does not list it, II shown")
+            << u"24/20/01"_s << int(CATEGORY_FEDERAL)
+            << u"House of Representatives: Surulere I or Surulere II. The commission's records place Orile in Surulere "
+               "II; the offices table does not confirm it."_s;
+        QTest::newRow("a seat of the tables without a row")
+            << u"24/02/02"_s << int(CATEGORY_STATE)
+            << u"House of Assembly: Ajeromi/Ifelodun I or Ajeromi/Ifelodun II. The commission's records place "
+               "Awodi-Ora in Ajeromi/Ifelodun I; the offices table does not confirm it."_s;
+        QTest::newRow("certain") << u"24/01/01"_s << int(CATEGORY_STATE) << QString();
+        QTest::newRow("the LGA's only federal seat") << u"24/17/01"_s << int(CATEGORY_FEDERAL) << QString();
+    }
+    void an_uncertain_seat_is_one_plain_sentence()
+    {
+        QFETCH(QString, ward_code);
+        QFETCH(int, category);
+        QFETCH(QString, sentence);
+        const QList<Seat> seats = representatives_for(m_seats, ward_code);
+        const auto seat =
+            std::find_if(seats.begin(), seats.end(), [&](const Seat& s) { return s.category == category; });
+        QVERIFY(seat != seats.end());
+        QCOMPARE(seat_doubt_sentence(*seat), sentence);
+        // The card's notes say it; its seat line only marks it.
+        QCOMPARE(seat_legend(seats).contains(sentence), !sentence.isEmpty());
+        QCOMPARE(seat_line(*seat).endsWith(u" (uncertain)"_s), !sentence.isEmpty());
+    }
+
     void the_card_text_drops_controls_from_names_data()
     {
         QTest::addColumn<QString>("field");

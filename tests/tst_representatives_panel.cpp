@@ -16,7 +16,9 @@
 #include "support/fake_dialogs.h"
 #include "support/jump_rule.h"
 #include "widgets/dialogs.h"
+#include "widgets/link_line.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -244,8 +247,10 @@ private slots:
                            u"Mushin \u203a MUSHIN/ATEWOLARA \u203a 54, ODUDUWA ST."_s,
                            u"Governor of Lagos State - Mr. Babajide Sanwo-Olu (APC)"_s,
                            u"Lagos West Senatorial District - Sen. Idiat Oluranti Adebule (APC)"_s,
-                           u"Mushin II - Hon. Toyin Fayinka (APC) (inferred)"_s,
-                           u"Mushin II - To be confirmed (inferred)"_s,
+                           u"Mushin II - Hon. Toyin Fayinka (APC) (uncertain)"_s,
+                           u"House of Representatives: Mushin I or Mushin II. The commission's records place "
+                           "Mushin/Atewolara in Mushin II; the offices table does not confirm it."_s,
+                           u"Mushin II - To be confirmed (uncertain)"_s,
                            u"Mushin LGA - Hon. Haruna Olatunbosun Aruwe"_s,
                            u"Odi-Olowo/Ojuwoye LCDA - "_s}
             << QStringList{u"Lagos West Senatorial District - Sen. Idiat Oluranti Adebule (APC) (inferred)"_s,
@@ -254,7 +259,7 @@ private slots:
             << QString() << u"Ajeromi/Ifelodun"_s << u"AWODI-ORA"_s
             << QStringList{u"24/02/02"_s, u"Ajeromi/Ifelodun \u203a AWODI-ORA"_s,
                            u"Ajeromi/Ifelodun - Hon. Kalejaiye Adeboye (APC)"_s,
-                           u"Ajeromi/Ifelodun I - Not in the offices table (inferred)"_s, u"Ifelodun LCDA - "_s}
+                           u"Ajeromi/Ifelodun I - Not in the offices table (uncertain)"_s, u"Ifelodun LCDA - "_s}
             << QStringList{u"Ajeromi/Ifelodun - Hon. Kalejaiye Adeboye (APC) (inferred)"_s};
         QTest::newRow("LGA: executive, chairman, LCDAs, district and every constituency over it")
             << QString() << u"Surulere"_s << QString()
@@ -292,23 +297,41 @@ private slots:
         QCOMPARE(w.panel()->card_code(), code);
     }
 
-    void the_tree_keeps_the_width_and_growth_of_the_window()
+    // The panel gets the width its lines need and half of any more; a drag of the divider is the user's and stays.
+    void the_panel_takes_a_fair_share_of_the_width()
     {
         Window& w = shared();
         w.window.resize(1366, 768);
         QTest::qWait(50);
         QApplication::processEvents();
         const int tree_before = w.app->tree->width(), panel_before = w.panel()->width();
-        QVERIFY2(tree_before > 2 * panel_before, qPrintable(u"%1 %2"_s.arg(tree_before).arg(panel_before)));
+        const int wanted = QFontMetrics(w.panel()->font()).horizontalAdvance(u'0') * 60;
+        QVERIFY2(panel_before >= wanted, qPrintable(u"%1 %2"_s.arg(panel_before).arg(wanted)));
         QVERIFY(w.panel()->isVisible());
         w.select_unit(u"24/09/11/009"_s); // the longest names of the database
         QApplication::processEvents();
         shot(&w.window, "representatives_1366");
-        w.window.resize(1600, 900);
+        w.window.resize(1766, 900);
         QTest::qWait(50);
         QApplication::processEvents();
-        QCOMPARE(w.panel()->width(), panel_before);
-        QVERIFY(w.app->tree->width() > tree_before);
+        const int panel_grew = w.panel()->width() - panel_before, tree_grew = w.app->tree->width() - tree_before;
+        QVERIFY2(std::abs(panel_grew - tree_grew) <= 2 && panel_grew > 150,
+                 qPrintable(u"%1 %2"_s.arg(panel_grew).arg(tree_grew)));
+
+        auto* splitter = w.window.findChild<QSplitter*>(u"registry_splitter"_s);
+        QVERIFY(splitter);
+        QVERIFY(splitter->handleWidth() >= 6);
+        // A drag moves the divider through the handle, as the pointer does.
+        QSplitterHandle* handle = splitter->handle(1);
+        const QPoint grip(handle->width() / 2, handle->height() / 2);
+        QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(handle, grip + QPoint(-120, 0));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(-120, 0));
+        const int dragged = w.panel()->width();
+        QVERIFY2(dragged > panel_before + panel_grew + 60, qPrintable(QString::number(dragged)));
+        w.window.resize(1800, 900);
+        QApplication::processEvents();
+        QVERIFY(std::abs(w.panel()->width() - (dragged + 17)) <= 2);
         w.window.resize(1366, 768);
         QApplication::processEvents();
     }
@@ -386,20 +409,21 @@ private slots:
             << u"24/17/01/001"_s << QString() << QString()
             << both_days + QStringList{u"  Senate: Lagos West Senatorial District"_s,
                                        u"  House of Representatives: Ojo"_s,
-                                       u"  House of Assembly: Ojo I (inferred); the offices table lists Ojo Town under "
-                                       "Ojo II"_s,
+                                       u"  House of Assembly: Ojo I or Ojo II. The commission's records place Ojo Town "
+                                       "in Ojo I; the offices table lists it under Ojo II."_s,
                                        u"\u2022 You can vote only at the polling unit where you registered; for "
                                        "voters registered here, that is 24/17/01/001."_s}
             << QStringList{u"choose a ward or unit"_s};
         QTest::newRow("ward of a split federal LGA")
             << QString() << u"Surulere"_s << u"ORILE"_s
-            << both_days + QStringList{u"  House of Representatives: Surulere II (inferred)"_s,
+            << both_days + QStringList{u"  House of Representatives: Surulere I or Surulere II. The commission's "
+                                       "records place Orile in Surulere II; the offices table does not confirm it."_s,
                                        u"\u2022 You can vote only at the polling unit where you registered."_s}
-            << QStringList{u"Surulere I or"_s, u"for voters registered here"_s};
+            << QStringList{u"for voters registered here"_s, u"choose a ward or unit"_s};
         QTest::newRow("LGA whose wards differ")
             << QString() << u"Surulere"_s << QString()
-            << both_days + QStringList{u"  House of Representatives: Surulere I or Surulere II"_s,
-                                       u"  House of Assembly: Surulere I or Surulere II"_s,
+            << both_days + QStringList{u"  House of Representatives: Surulere I"_s, u"    or Surulere II"_s,
+                                       u"  House of Assembly: Surulere I"_s, u"    or Surulere II"_s,
                                        u"The wards of this LGA vote for different seats: choose a ward or unit for "
                                        "your own ballot."_s}
             << QStringList{};
@@ -429,39 +453,34 @@ private slots:
         shot(&w.window, code.isEmpty() ? "ballot_place" : "ballot_unit");
     }
 
-    // Where the offices table's own text lists the ward under the other seat, the panel, the card and a ward link
-    // that lands on it say so; each mark is explained under the seats and, for the ward, in the seat's tooltip.
+    // Where the sources disagree on a seat, the panel, its tooltip, the card and the ballot say it in one plain
+    // sentence, the same everywhere; a ward link that lands on the ward says so too.
     void the_panel_says_where_the_offices_table_disagrees()
     {
         Window& w = shared();
         w.app->nb->setCurrentWidget(w.app->tab_reg);
         w.select_unit(u"24/17/01/001"_s);
-        const QString conflict =
-            u"Ojo I - Hon. Olusegun Ege (inferred); the offices table lists Ojo Town under Ojo II"_s;
-        const QStringList legend{u"(inferred): the commission's 2023 polling-unit records place the ward there"_s,
-                                 u"Where the offices table lists the ward under another seat, the two sources "
-                                 "disagree"_s,
-                                 u"Seats: the ward table, from the commission's 2023 polling-unit records."_s};
+        const QString seat = u"Ojo I - Hon. Olusegun Ege (uncertain)"_s;
+        const QString sentence = u"House of Assembly: Ojo I or Ojo II. The commission's records place Ojo Town in Ojo "
+                                 "I; the offices table lists it under Ojo II."_s;
         const QString shown = w.panel()->shown_text();
-        QVERIFY2(shown.contains(conflict), qPrintable(shown));
-        for (const QString& line : legend)
-            QVERIFY2(shown.contains(line), qPrintable(line));
+        QVERIFY2(shown.contains(seat + u'\n' + sentence + u'\n'), qPrintable(shown));
+        QCOMPARE(shown.count(sentence), 2); // under the ballot's seat and under the representative's
         QVERIFY(shown.contains(u"(by LGA): every LCDA of the LGA; which of them holds the ward is not known."_s));
+        QVERIFY(shown.contains(u"Seats: the ward table, from the commission's 2023 polling-unit records."_s));
+        // The method behind the doubt is the data's own note, for its readers: not a voter's tooltip.
         const QString note = ward_row(w.app->ward_seats, u"24/17/01"_s)->note;
-        QVERIFY(!note.isEmpty());
+        QVERIFY(note.contains(u"ID order"_s));
         bool tooltip = false;
         for (QLabel* link : w.panel()->seat_links())
             if (link->text().contains(u">Ojo I - "_s))
-                tooltip = link->toolTip().contains(note);
+                tooltip = link->toolTip().endsWith(sentence) && !link->toolTip().contains(u"ID order"_s);
         QVERIFY(tooltip);
 
         const QString card = w.app->unit_card_text(u"24/17/01/001"_s, false);
-        QVERIFY(card.contains(u"House of Assembly: "_s + conflict));
-        for (const QString& line : legend)
-            QVERIFY2(card.contains(line), qPrintable(line));
-
-        QVERIFY(w.panel()->ballot()->shown_text().contains(u"House of Assembly: Ojo I (inferred); the offices table "
-                                                           "lists Ojo Town under Ojo II"_s));
+        QVERIFY(card.contains(u"House of Assembly: "_s + seat));
+        QVERIFY(card.contains(sentence));
+        QVERIFY(w.panel()->ballot()->shown_text().contains(sentence));
         if (QLabel* line = w.panel()->seat_links().size() > 5 ? w.panel()->seat_links()[5] : nullptr) {
             w.panel()->findChild<QScrollArea*>()->ensureWidgetVisible(line);
             QApplication::processEvents();
@@ -545,13 +564,16 @@ private slots:
         w.select_unit(u"24/17/01/001"_s);
         const QList<BallotSeat>& seats = w.panel()->ballot()->shown_seats();
         QCOMPARE(seats.size(), 5);
-        const QString html = w.panel()->ballot()->days_label()->text();
-        QVERIFY(!html.contains(u"ballot:0\""_s));
+        const QList<LinkLine*>& lines = w.panel()->ballot()->seat_lines();
+        QCOMPARE(lines.size(), seats.size());
+        QVERIFY(lines[0]->target().isEmpty());
+        QCOMPARE(lines[0]->focusPolicy(), Qt::NoFocus);
         for (qsizetype i = 1; i < seats.size(); ++i) {
             w.app->nb->setCurrentWidget(w.app->tab_reg);
             const QString link = u"ballot:"_s + QString::number(i);
-            QVERIFY2(html.contains(link + u'"'), qPrintable(link));
-            emit w.panel()->ballot()->days_label()->linkActivated(link);
+            QCOMPARE(lines[i]->target(), link);
+            QVERIFY(lines[i]->text().contains(link + u'"'));
+            emit lines[i]->linkActivated(link);
             QCOMPARE(w.app->nb->currentWidget(), w.app->tab_offices);
             const int category = seat_category(seats[i].seat);
             QVERIFY(office_row(*w.app, category, seats[i].office));
@@ -749,8 +771,9 @@ private slots:
         for (const Seat& seat : seats)
             QVERIFY2(full.contains(seat.office + u" - "_s + seat.occupier), qPrintable(seat.office));
         // The ballot: both days, every seat on them, and where the dates come from.
-        for (const QString& part : {u"2027 ballot:"_s, u"Saturday 16 January 2027 ("_s, u"Saturday 6 February 2027 ("_s,
-                                    u"Dates as announced by INEC"_s, u"- Bring your Permanent Voter Card (PVC)."_s})
+        for (const QString& part :
+             {u"2027 ballot:"_s, u"Saturday 16 January 2027 \u2013 "_s, u"Saturday 6 February 2027 \u2013 "_s,
+              u"Dates as announced by INEC"_s, u"- Bring your Permanent Voter Card (PVC)."_s})
             QVERIFY2(full.contains(part), qPrintable(part + u"\n"_s + full));
         const QList<BallotSeat> ballot = ballot_for(app.elections, app.ward_seats, place.code.left(8));
         QCOMPARE(ballot.size(), 5);
@@ -1027,6 +1050,125 @@ private slots:
             QCOMPARE(file.readAll(), older);
             QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{target});
         }
+    }
+
+    // Before any place is chosen the panel gives the days ahead with their seats, and how to find one's unit; once
+    // the last day has passed, that the elections were held.
+    void the_first_screen_shows_the_elections_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("absent");
+        const QString find = u"Type the code on your voter card or your polling unit's name: Ctrl+F"_s;
+        QTest::newRow("a month before") << QDate(2026, 12, 16)
+                                        << QStringList{u"The elections and your representatives"_s,
+                                                       u"2027 general elections"_s,
+                                                       u"Saturday 16 January 2027 \u2013 in 31 days"_s,
+                                                       u"  President, Senate, House of Representatives"_s,
+                                                       u"Saturday 6 February 2027 \u2013 in 52 days"_s,
+                                                       u"  Governor, House of Assembly"_s,
+                                                       find}
+                                        << QStringList{u"held"_s};
+        QTest::newRow("between the days")
+            << QDate(2027, 1, 20)
+            << QStringList{u"Held on Saturday 16 January 2027"_s, u"Saturday 6 February 2027 \u2013 in 17 days"_s, find}
+            << QStringList{u"2027 \u2013 held"_s};
+        QTest::newRow("after the last day")
+            << QDate(2027, 2, 7)
+            << QStringList{u"The 2027 elections were held on Saturday 16 January 2027 and Saturday 6 February 2027."_s,
+                           find}
+            << QStringList{u"in 3"_s, u"Governor, House of Assembly"_s};
+    }
+    void the_first_screen_shows_the_elections()
+    {
+        QFETCH(QDate, today);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, absent);
+        Window& w = shared();
+        w.panel()->ballot()->set_today(today);
+        w.panel()->show_no_place();
+        const QString shown =
+            w.panel()->findChild<QLabel*>(u"panel_heading"_s)->text() + u'\n' + w.panel()->shown_text();
+        w.panel()->ballot()->set_today({});
+        const QString missing = first_line_missing(shown, lines);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing + u"\n--- shown:\n"_s + shown));
+        for (const QString& text : std::as_const(absent))
+            QVERIFY2(!shown.contains(text), qPrintable(text + u"\n--- shown:\n"_s + shown));
+        QVERIFY(w.panel()->ballot()->isHidden());
+    }
+
+    // After the last day the ballot says once that each day was held, and the checklist for the day gives way to
+    // the news that the elections were held.
+    void after_the_last_day_the_ballot_says_they_were_held()
+    {
+        Window& w = shared();
+        w.panel()->ballot()->set_today(QDate(2027, 2, 7));
+        w.select_unit(u"24/17/01/001"_s);
+        w.panel()->data_changed();
+        const QString shown = w.panel()->ballot()->shown_text();
+        w.panel()->ballot()->set_today({});
+        for (const QString& line :
+             {u"Held on Saturday 16 January 2027\n"_s, u"Held on Saturday 6 February 2027\n"_s,
+              u"The 2027 elections were held on Saturday 16 January 2027 and Saturday 6 February 2027."_s})
+            QVERIFY2(shown.contains(line), qPrintable(line + u"\n--- shown:\n"_s + shown));
+        QCOMPARE(shown.count(u"16 January 2027"_s), 2); // the day's line and the news, no more
+        QVERIFY(!shown.contains(u"Bring your Permanent Voter Card"_s));
+        QVERIFY(!shown.contains(u"You can vote only"_s));
+    }
+
+    // The ballot's seats are links a keyboard reaches one by one and a screen reader names; a seat the offices
+    // tables lack leads nowhere and is plain text, in the ballot and among the representatives.
+    void seat_links_are_named_tab_stops()
+    {
+        Window& w = shared();
+        w.select_unit(u"24/02/02/001"_s); // Ajeromi/Ifelodun I has no row in the offices tables
+        const QList<LinkLine*>& lines = w.panel()->ballot()->seat_lines();
+        QStringList names;
+        for (const LinkLine* line : lines)
+            if (!line->target().isEmpty()) {
+                QCOMPARE(line->focusPolicy(), Qt::StrongFocus);
+                names << line->accessibleName();
+            } else {
+                QCOMPARE(line->focusPolicy(), Qt::NoFocus);
+            }
+        QCOMPARE(
+            names,
+            (QStringList{u"Senate: Lagos West Senatorial District"_s, u"House of Representatives: Ajeromi/Ifelodun"_s,
+                         u"Governor: Governor of Lagos State, with the Deputy Governor (one joint ticket)"_s}));
+        for (QLabel* link : w.panel()->seat_links())
+            QVERIFY2(!link->text().contains(NOT_IN_OFFICES_TABLE), qPrintable(link->text()));
+        QVERIFY(w.panel()->shown_text().contains(u"Ajeromi/Ifelodun I - Not in the offices table (uncertain)"_s));
+
+        // Enter on a focused seat line follows it, as a click on its link does.
+        w.app->nb->setCurrentWidget(w.app->tab_reg);
+        LinkLine* senate = lines[1];
+        senate->setFocus();
+        QTest::keyClick(senate, Qt::Key_Return);
+        QCOMPARE(w.app->nb->currentWidget(), w.app->tab_offices);
+        w.app->nb->setCurrentWidget(w.app->tab_reg);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(senate);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Link);
+        QCOMPARE(face->text(QAccessible::Name), u"Senate: Lagos West Senatorial District"_s);
+    }
+
+    // Another place starts at the top of the panel, so its days are in view; the same place shown again stays.
+    void a_new_place_starts_at_the_top_of_the_panel()
+    {
+        Window& w = shared();
+        w.window.resize(1100, 520);
+        w.select_unit(u"24/17/01/001"_s);
+        QApplication::processEvents();
+        auto* scroll = w.panel()->findChild<QScrollArea*>(u"panel_scroll"_s);
+        QVERIFY(scroll);
+        QScrollBar* bar = scroll->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        w.panel()->data_changed();
+        QCOMPARE(bar->value(), bar->maximum());
+        w.select_unit(u"24/17/01/002"_s);
+        QCOMPARE(bar->value(), 0);
+        w.window.resize(1366, 768);
     }
 };
 

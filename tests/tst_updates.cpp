@@ -455,9 +455,12 @@ private slots:
         QCOMPARE(panel.count(u"Candidates: this list names none for this seat."_s), 4);
         QVERIFY(panel.contains(u"Candidates as published: INEC final list of 1 October 2026."_s));
 
-        QLabel* days = f.app->representatives_panel->ballot()->days_label();
+        QLabel* days = nullptr;
+        for (QLabel* line : f.app->representatives_panel->ballot()->lines())
+            if (line->text().contains(u"href=\"more:"_s))
+                days = line;
+        QVERIFY(days);
         const qsizetype at = days->text().indexOf(u"href=\"more:"_s);
-        QVERIFY(at >= 0);
         emit days->linkActivated(days->text().mid(at + 6, days->text().indexOf(u'"', at + 6) - at - 6));
         const QString unfolded = f.app->representatives_panel->shown_text();
         QVERIFY(unfolded.contains(u"P17 - Candidate Number 17"_s));
@@ -474,8 +477,7 @@ private slots:
                                                               u"L"_s, &f.app->candidates))
                                 .remove(u"\r\n "_s);
         QVERIFY2(ics.contains(u"with the Deputy Governor (one joint ticket) (18 candidates)"_s), qPrintable(ics));
-        QVERIFY(ics.contains(u"Ojo I (inferred)\\; the offices table lists Ojo Town under Ojo II (no candidate "
-                             "listed)"_s));
+        QVERIFY(ics.contains(u"the offices table lists it under Ojo II. (no candidate listed)"_s));
         // The short card stays a place and a code.
         QVERIFY(!f.app->unit_card_text(UNIT, true).contains(u"P00"_s));
 

@@ -182,6 +182,22 @@
         <source>Candidates, %1:</source>
         <translation>Candidates, %1:</translation>
     </message>
+    <message>
+        <source>Held on %1</source>
+        <translation>E don happen for %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>The %1 elections were held on %2.</source>
+        <translation>The %1 elections don happen for %2.</translation>
+    </message>
+    <message>
+        <source>The occupiers shown are as known in %1, before them.</source>
+        <translation>The people wey we show for the seats na as we know am for %1, before the election.</translation>
+    </message>
 </context>
 <context>
     <name>BallotSection</name>
@@ -838,6 +854,34 @@
         <source>Election days saved to %1</source>
         <translation>We don save the election days for %1</translation>
     </message>
+    <message>
+        <source>Ballot and representatives</source>
+        <translation>Ballot and the people wey dey represent</translation>
+    </message>
+    <message>
+        <source>%1 general elections</source>
+        <translation>%1 general elections</translation>
+    </message>
+    <message>
+        <source>Type the code on your voter card or your polling unit's name: Ctrl+F</source>
+        <translation>Type the code wey dey your voter card or the name of your polling unit: Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Your polling unit: ballot and representatives</source>
+        <translation>Your polling unit: ballot and the people wey dey represent am</translation>
+    </message>
+    <message>
+        <source>This ward: ballot and representatives</source>
+        <translation>Dis ward: ballot and the people wey dey represent am</translation>
+    </message>
+    <message>
+        <source>This LGA: ballot and representatives</source>
+        <translation>Dis LGA: ballot and the people wey dey represent am</translation>
+    </message>
+    <message>
+        <source>The elections and your representatives</source>
+        <translation>The elections and the people wey dey represent you</translation>
+    </message>
 </context>
 <context>
     <name>SmartText</name>
@@ -967,6 +1011,26 @@
     <message>
         <source>Seats: the ward table, from the commission's 2023 polling-unit records.</source>
         <translation>Seats: the ward table, from INEC 2023 polling unit records.</translation>
+    </message>
+    <message>
+        <source> (uncertain)</source>
+        <translation> (we no sure)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>Neither the commission's records nor the offices table decides which seat covers %1.</source>
+        <translation>INEC records and the offices table no talk which seat cover %1.</translation>
+    </message>
+    <message>
+        <source>The commission's records place %1 in %2; the offices table lists it under %3.</source>
+        <translation>INEC records put %1 for %2; the offices table put am under %3.</translation>
+    </message>
+    <message>
+        <source>The commission's records place %1 in %2; the offices table does not confirm it.</source>
+        <translation>INEC records put %1 for %2; the offices table no confirm am.</translation>
     </message>
 </context>
 <context>

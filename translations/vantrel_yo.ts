@@ -182,6 +182,22 @@
         <source>Candidates, %1:</source>
         <translation>Àwọn olùdíje, %1:</translation>
     </message>
+    <message>
+        <source>Held on %1</source>
+        <translation>Ó wáyé ní %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 àti %2</translation>
+    </message>
+    <message>
+        <source>The %1 elections were held on %2.</source>
+        <translation>Ìdìbò %1 wáyé ní %2.</translation>
+    </message>
+    <message>
+        <source>The occupiers shown are as known in %1, before them.</source>
+        <translation>Àwọn tó wà nípò tí a fi hàn jẹ́ bí a ṣe mọ̀ wọ́n ní %1, ṣáájú ìdìbò náà.</translation>
+    </message>
 </context>
 <context>
     <name>BallotSection</name>
@@ -838,6 +854,34 @@
         <source>Election days saved to %1</source>
         <translation>A ti fi àwọn ọjọ́ ìdìbò pamọ́ sí %1</translation>
     </message>
+    <message>
+        <source>Ballot and representatives</source>
+        <translation>Ìwé ìdìbò àti àwọn aṣojú</translation>
+    </message>
+    <message>
+        <source>%1 general elections</source>
+        <translation>Ìdìbò gbogbogbòò %1</translation>
+    </message>
+    <message>
+        <source>Type the code on your voter card or your polling unit's name: Ctrl+F</source>
+        <translation>Tẹ kóòdù tó wà lórí káàdì ìdìbò rẹ tàbí orúkọ ibùdó ìdìbò rẹ: Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Your polling unit: ballot and representatives</source>
+        <translation>Ibùdó ìdìbò rẹ: ìwé ìdìbò àti àwọn aṣojú</translation>
+    </message>
+    <message>
+        <source>This ward: ballot and representatives</source>
+        <translation>Wọ́ọ̀dù yìí: ìwé ìdìbò àti àwọn aṣojú</translation>
+    </message>
+    <message>
+        <source>This LGA: ballot and representatives</source>
+        <translation>Ìjọba Ìbílẹ̀ yìí: ìwé ìdìbò àti àwọn aṣojú</translation>
+    </message>
+    <message>
+        <source>The elections and your representatives</source>
+        <translation>Àwọn ìdìbò àti àwọn aṣojú rẹ</translation>
+    </message>
 </context>
 <context>
     <name>SmartText</name>
@@ -967,6 +1011,26 @@
     <message>
         <source>Seats: the ward table, from the commission's 2023 polling-unit records.</source>
         <translation>Àwọn ipò: tábìlì wọ́ọ̀dù, láti inú àkọsílẹ̀ ibùdó ìdìbò àjọ elétò ìdìbò ti 2023.</translation>
+    </message>
+    <message>
+        <source> (uncertain)</source>
+        <translation> (kò dájú)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 tàbí %2</translation>
+    </message>
+    <message>
+        <source>Neither the commission's records nor the offices table decides which seat covers %1.</source>
+        <translation>Àkọsílẹ̀ àjọ elétò ìdìbò àti tábìlì àwọn ipò kò sọ ipò wo ló bo %1.</translation>
+    </message>
+    <message>
+        <source>The commission's records place %1 in %2; the offices table lists it under %3.</source>
+        <translation>Àkọsílẹ̀ àjọ elétò ìdìbò fi %1 sí %2; tábìlì àwọn ipò kọ ọ́ sábẹ́ %3.</translation>
+    </message>
+    <message>
+        <source>The commission's records place %1 in %2; the offices table does not confirm it.</source>
+        <translation>Àkọsílẹ̀ àjọ elétò ìdìbò fi %1 sí %2; tábìlì àwọn ipò kò fìdí rẹ̀ múlẹ̀.</translation>
     </message>
 </context>
 <context>

@@ -119,7 +119,7 @@ void append_ballot(QList<BallotSeat>& out, const Election& election, const QList
         for (const Seat& seat : seats)
             if (seat.category == category)
                 out.append({election.key, election.date, key, seat.office, seat.confidence, seat.listed_ward,
-                            seat.listed_under});
+                            seat.listed_under, seat.alternatives, seat.ward});
     }
 }
 
@@ -234,6 +234,18 @@ QString countdown_text(const QDate& day, const QDate& today)
     return Ballot::tr("in %1 days").arg(days);
 }
 
+QString day_with_countdown(const QDate& day, const QDate& today)
+{
+    if (today > day)
+        return Ballot::tr("Held on %1").arg(long_date(day));
+    return long_date(day) + u" \u2013 "_s + countdown_text(day, today);
+}
+
+bool elections_held(const ElectionCalendar& calendar, const QDate& today)
+{
+    return calendar.ok() && calendar.elections().last().date < today;
+}
+
 QString election_name(const QString& key)
 {
     if (key == u"presidential_and_national_assembly"_s)
@@ -254,6 +266,14 @@ QString ballot_seat_name(const QString& seat)
     return category > CATEGORY_EXECUTIVE ? seat_tier(category) : seat;
 }
 
+QString election_seats_text(const Election& election)
+{
+    QStringList names;
+    for (const QString& seat : election.seats)
+        names << ballot_seat_name(seat);
+    return names.join(u", "_s);
+}
+
 QString ballot_seat_text(const BallotSeat& seat)
 {
     if (seat.seat == SEAT_PRESIDENT)
@@ -261,8 +281,14 @@ QString ballot_seat_text(const BallotSeat& seat)
     if (seat.seat == SEAT_GOVERNOR)
         return Ballot::tr("%1, with the Deputy Governor (one joint ticket)").arg(seat.office) +
                confidence_mark(seat.confidence);
-    const QString elsewhere = listed_elsewhere_note(seat.listed_ward, seat.listed_under);
-    return seat.office + confidence_mark(seat.confidence) + (elsewhere.isEmpty() ? QString() : u"; "_s + elsewhere);
+    if (const QString doubt = seat_doubt(seat.confidence, seat.ward, seat.office, seat.listed_under); !doubt.isEmpty())
+        return seat_choice(seat.office, seat.alternatives) + u". "_s + doubt;
+    return seat.office + confidence_mark(seat.confidence);
+}
+
+QString calendar_problem(const ElectionCalendar& calendar)
+{
+    return Ballot::tr("Election dates are missing or damaged: %1").arg(calendar.error());
 }
 
 QString ballot_title(const ElectionCalendar& calendar)
@@ -292,15 +318,21 @@ QString ballot_source_line(const ElectionCalendar& calendar)
 
 QString ballot_held_note(const ElectionCalendar& calendar, const QDate& today)
 {
-    if (!calendar.ok() || calendar.elections().last().date >= today)
+    if (!elections_held(calendar, today))
         return {};
+    QStringList days;
+    for (const Election& election : calendar.elections())
+        days << long_date(election.date);
+    const QString all_days = days.size() < 2
+                                 ? days.join(QString())
+                                 : Ballot::tr("%1 and %2").arg(days.mid(0, days.size() - 1).join(u", "_s), days.last());
+    const QString held =
+        Ballot::tr("The %1 elections were held on %2.").arg(calendar.elections().first().date.year()).arg(all_days);
     const OccupierFacts& facts = occupier_facts();
     // Holders known after the last day already reflect the elections; of holders known when, nothing is said.
     if (!facts.as_of.isValid() || facts.as_of > calendar.elections().last().date)
-        return Ballot::tr("The %1 general elections have been held.").arg(calendar.elections().first().date.year());
-    return Ballot::tr("The %1 general elections have been held. The occupiers shown are as known in %2, before them.")
-        .arg(calendar.elections().first().date.year())
-        .arg(as_of_text(facts));
+        return held;
+    return held + u' ' + Ballot::tr("The occupiers shown are as known in %1, before them.").arg(as_of_text(facts));
 }
 
 QStringList voter_checklist(const QString& unit_code)
@@ -322,8 +354,7 @@ QStringList ballot_lines(const ElectionCalendar& calendar, const QList<BallotSea
 {
     QStringList lines;
     for (const Election& election : calendar.elections()) {
-        lines << Ballot::tr("%1 (%2): %3")
-                     .arg(long_date(election.date), countdown_text(election.date, today), election_name(election.key));
+        lines << day_with_countdown(election.date, today) + u": "_s + election_name(election.key);
         for (const BallotSeat& seat : ballot) {
             if (seat.election != election.key)
                 continue;

@@ -74,6 +74,9 @@ struct BallotSeat
     // where that is another seat; both empty otherwise.
     QString listed_ward = {};
     QString listed_under = {};
+    // As on the representatives' seat: for an uncertain seat, the other seats it could be and the ward's name.
+    QStringList alternatives = {};
+    QString ward = {};
 };
 
 // The seats on the ballot of a ward's voters ("24/LL/WW"), day by day in date order and within a day in the file's
@@ -98,22 +101,32 @@ QString countdown_text(const QDate& day, const QDate& today);
 
 // A date as the interface's language writes it, weekday first: "Saturday 16 January 2027".
 QString long_date(const QDate& date);
+// A polling day and how far off it is, the date said once: "Saturday 16 January 2027 – in 14 days", or once it has
+// passed "Held on Saturday 16 January 2027".
+QString day_with_countdown(const QDate& day, const QDate& today);
+// Whether the last day of the calendar has passed (false for a calendar that is not ok).
+bool elections_held(const ElectionCalendar& calendar, const QDate& today);
 
 // The interface's names: "Presidential and National Assembly elections" for a known election key (the key itself
 // for another), "Senate" for a seat key.
 QString election_name(const QString& key);
 QString ballot_seat_name(const QString& seat);
-// The seat as a voter reads it on the ballot: the office, with a joint ticket's running mate, its doubt, and where the
-// offices table lists the ward under another seat.
+// The seats a day's ballot holds, by their names: "President, Senate, House of Representatives".
+QString election_seats_text(const Election& election);
+// The seat as a voter reads it on the ballot: the office, with a joint ticket's running mate; an uncertain seat as
+// the seats it could be and why, in the words of seat_doubt_sentence.
 QString ballot_seat_text(const BallotSeat& seat);
 
+// What stands in for the ballot when the calendar is not ok: that the dates are missing or damaged, and why.
+QString calendar_problem(const ElectionCalendar& calendar);
 // The ballot's title: "2027 ballot" (the year of the first day).
 QString ballot_title(const ElectionCalendar& calendar);
 // Said once under the seats: council seats are on neither ballot.
 QString council_seats_note();
 // Where the dates come from, and to check for changes.
 QString ballot_source_line(const ElectionCalendar& calendar);
-// When every day has passed: that the elections were held and that the occupiers shown predate them; else empty.
+// When every day has passed: "The 2027 elections were held on ..." with every day, and that the occupiers shown
+// predate them; else empty.
 QString ballot_held_note(const ElectionCalendar& calendar, const QDate& today);
 // What a voter brings and must know, one item a line, where to vote first: with a unit code, the unit is named as
 // the place for the voters registered there.

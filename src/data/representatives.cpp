@@ -277,10 +277,8 @@ QString seat_tier(int category)
 
 QString confidence_mark(const QString& confidence)
 {
-    if (confidence == SEAT_INFERRED)
-        return QCoreApplication::translate("UnitCard", " (inferred)");
-    if (confidence == SEAT_UNKNOWN)
-        return QCoreApplication::translate("UnitCard", " (not known for this ward)");
+    if (is_doubtful(confidence))
+        return QCoreApplication::translate("UnitCard", " (uncertain)");
     if (confidence == SEAT_BY_LGA)
         return QCoreApplication::translate("UnitCard", " (by LGA)");
     if (confidence == SEAT_FROM_OFFICES_TABLE)
@@ -291,6 +289,51 @@ QString confidence_mark(const QString& confidence)
 bool has_office_row(int category, const QString& office)
 {
     return category >= 0 && category < ELECTIVE_HIERARCHY.size() && role_of(category, office);
+}
+
+bool is_doubtful(const QString& confidence)
+{
+    return confidence == SEAT_INFERRED || confidence == SEAT_UNKNOWN;
+}
+
+QString seat_choice(const QString& office, const QStringList& alternatives)
+{
+    // In their own order (I before II), whichever is shown.
+    QStringList seats = alternatives;
+    seats << office;
+    std::sort(seats.begin(), seats.end());
+    QString out = seats.first();
+    for (qsizetype i = 1; i < seats.size(); ++i)
+        out = QCoreApplication::translate("UnitCard", "%1 or %2").arg(out, seats[i]);
+    return out;
+}
+
+QString seat_doubt(const QString& confidence, const QString& ward, const QString& office, const QString& listed_under)
+{
+    if (confidence == SEAT_UNKNOWN)
+        return QCoreApplication::translate("UnitCard",
+                                           "Neither the commission's records nor the offices table decides which "
+                                           "seat covers %1.")
+            .arg(ward);
+    if (confidence != SEAT_INFERRED)
+        return {};
+    if (!listed_under.isEmpty())
+        return QCoreApplication::translate("UnitCard",
+                                           "The commission's records place %1 in %2; the offices table lists it "
+                                           "under %3.")
+            .arg(ward, office, listed_under);
+    return QCoreApplication::translate("UnitCard",
+                                       "The commission's records place %1 in %2; the offices table does not "
+                                       "confirm it.")
+        .arg(ward, office);
+}
+
+QString seat_doubt_sentence(const Seat& seat)
+{
+    const QString doubt = seat_doubt(seat.confidence, seat.ward, seat.office, seat.listed_under);
+    if (doubt.isEmpty())
+        return {};
+    return seat_tier(seat.category) + u": "_s + seat_choice(seat.office, seat.alternatives) + u". "_s + doubt;
 }
 
 QString listed_elsewhere_note(const Seat& seat)
@@ -315,17 +358,9 @@ QStringList seat_legend(const QList<Seat>& seats)
 {
     const auto any = [&seats](auto test) { return std::any_of(seats.begin(), seats.end(), test); };
     QStringList out;
-    if (any([](const Seat& s) { return s.confidence == SEAT_INFERRED; }))
-        out << QCoreApplication::translate(
-            "UnitCard", "(inferred): the commission's 2023 polling-unit records place the ward there, but the offices "
-                        "table's ward lists do not confirm it.");
-    if (any([](const Seat& s) { return s.confidence == SEAT_UNKNOWN; }))
-        out << QCoreApplication::translate("UnitCard",
-                                           "(not known for this ward): neither source decides which seat it is.");
-    if (any([](const Seat& s) { return !s.listed_under.isEmpty(); }))
-        out << QCoreApplication::translate(
-            "UnitCard", "Where the offices table lists the ward under another seat, the two sources disagree; the "
-                        "seat shown follows the commission's records.");
+    for (const Seat& seat : seats)
+        if (const QString sentence = seat_doubt_sentence(seat); !sentence.isEmpty())
+            out << sentence;
     if (any([](const Seat& s) { return s.confidence == SEAT_FROM_OFFICES_TABLE; }))
         out << QCoreApplication::translate(
             "UnitCard", "(from the offices table): the offices table lists the ward under this LCDA.");
@@ -391,6 +426,12 @@ void WardSeats::index_rows()
         const WardRow& row = m_rows[i];
         m_by_code.insert(row.ward_code, i);
         m_by_lga_ward.insert(row.lga + u'\t' + row.ward_name, i);
+        for (const auto& [category, office] :
+             {std::pair{CATEGORY_FEDERAL, &row.federal_constituency}, {CATEGORY_STATE, &row.state_constituency}}) {
+            QStringList& tier = m_tier_seats[row.lga + u'\t' + QString::number(category)];
+            if (!tier.contains(*office))
+                tier << *office;
+        }
         if (row.official_ward.isEmpty())
             continue;
         // An official name given to two database wards of different names could mean either: it mends nothing.
@@ -434,6 +475,11 @@ QList<Seat> representatives_for(const WardSeats& seats, const QString& ward_code
          {std::pair{&federal, &row->federal_listed_under}, {&state, &row->state_listed_under}}) {
         if (seat->confidence != SEAT_CONFIRMED)
             seat->why = row->note;
+        if (is_doubtful(seat->confidence)) {
+            seat->ward = row->official_ward.isEmpty() ? row->ward_name : row->official_ward;
+            seat->alternatives = seats.tier_seats(row->lga, seat->category);
+            seat->alternatives.removeAll(seat->office);
+        }
         if (!listed_under->isEmpty()) {
             seat->listed_ward = row->official_ward;
             seat->listed_under = *listed_under;

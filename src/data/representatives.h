@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Who represents a ward: the elected seats of every tier over each ward of the database, read from wards.tsv in the
 // resource folder, with the holders' texts taken from the offices tables.
@@ -31,8 +32,13 @@ struct Seat
     // ward's official name and that seat's `Office`; both empty when they agree or say nothing.
     QString listed_ward = {};
     QString listed_under = {};
-    // Why the seat carries its doubt for this ward: the ward table's note; empty for a confirmed seat.
+    // Why the seat carries its doubt for this ward: the ward table's note, in its own terms for the data's readers
+    // (seat_doubt says it to a voter); empty for a confirmed seat.
     QString why = {};
+    // For a seat the ward table is unsure of (inferred or unknown): the other seats of the tier in the LGA that the
+    // ward could lie in, and the ward's official name (its database name where it has none); both empty otherwise.
+    QStringList alternatives = {};
+    QString ward = {};
     // Once an election that fills the seat has passed, that the holder shown may have changed (see
     // occupier_caveat); empty before.
     QString caveat = {};
@@ -50,13 +56,25 @@ inline const QString NOT_IN_OFFICES_TABLE = QStringLiteral("Not in the offices t
 // A seat's tier as a voter reads it ("Senate", "House of Assembly", ...), by its category index.
 QString seat_tier(int category);
 
-// A seat's doubt as the interface marks it after the office: " (inferred)", " (not known for this ward)",
-// " (by LGA)", " (from the offices table)", or nothing for a confirmed seat.
+// A seat's doubt as the interface marks it after the office: " (uncertain)" for an inferred or unknown seat (whose
+// seat_doubt_sentence says why), " (by LGA)", " (from the offices table)", or nothing for a confirmed seat.
 QString confidence_mark(const QString& confidence);
+// Whether the ward table is unsure which seat of the tier covers the ward.
+bool is_doubtful(const QString& confidence);
+// "Ojo I or Ojo II": the seat shown, then the others it could be; the office alone when there are none.
+QString seat_choice(const QString& office, const QStringList& alternatives);
+// Why a seat is uncertain, in plain words: "The commission's records place Ojo Town in Ojo I; the offices table
+// lists it under Ojo II." Empty for a seat that is not doubtful.
+QString seat_doubt(const QString& confidence, const QString& ward, const QString& office, const QString& listed_under);
+// The one sentence that the panel, the card, the calendar and the tooltips say of an uncertain seat: "House of
+// Assembly: Ojo I or Ojo II. The commission's records place Ojo Town in Ojo I; the offices table lists it under
+// Ojo II." Empty for a seat that is not doubtful.
+QString seat_doubt_sentence(const Seat& seat);
 // "the offices table lists Ojo Town under Ojo II" for a seat the offices table's texts place elsewhere; else empty.
 QString listed_elsewhere_note(const Seat& seat);
 QString listed_elsewhere_note(const QString& listed_ward, const QString& listed_under);
-// One line for each mark that the seats carry, saying what it means, then where the seats and occupiers come from.
+// One line for each mark that the seats carry, saying what it means (an uncertain seat's own sentence), then where
+// the seats and occupiers come from.
 QStringList seat_legend(const QList<Seat>& seats);
 
 // What the panel and the card say in place of the seats when the ward table cannot be used, with the reason.
@@ -103,6 +121,11 @@ public:
     QString error() const;
     // Every ward, sorted by ward code.
     const QList<WardRow>& rows() const { return m_rows; }
+    // The seats of a tier (2 federal, 3 state) that the LGA's wards lie in, in the table's order.
+    QStringList tier_seats(const QString& lga, int category) const
+    {
+        return m_tier_seats.value(lga + u'\t' + QString::number(category));
+    }
 
 private:
     friend WardSeats load_ward_seats(const QString& path);
@@ -115,8 +138,9 @@ private:
 
     QList<WardRow> m_rows;
     QHash<QString, qsizetype> m_by_code;
-    QHash<QString, qsizetype> m_by_lga_ward; // lga + '\t' + ward_name
-    QHash<QString, QString> m_counterparts;  // lower-case official ward -> database ward, empty when ambiguous
+    QHash<QString, qsizetype> m_by_lga_ward;  // lga + '\t' + ward_name
+    QHash<QString, QString> m_counterparts;   // lower-case official ward -> database ward, empty when ambiguous
+    QHash<QString, QStringList> m_tier_seats; // lga + '\t' + category (2 or 3) -> its seats, in the table's order
     QString m_error;
 };
 

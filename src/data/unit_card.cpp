@@ -36,8 +36,7 @@ std::optional<UnitCard> unit_card_for(const UnitIndex& index, const WardSeats& s
 void add_ballot(UnitCard& card, const ElectionCalendar& calendar, const CandidateList& candidates)
 {
     if (!calendar.ok()) {
-        card.ballot_note =
-            QCoreApplication::translate("Ballot", "Election dates are missing or damaged: %1").arg(calendar.error());
+        card.ballot_note = calendar_problem(calendar);
         return;
     }
     card.calendar = calendar;
@@ -54,9 +53,8 @@ QString unit_card_as_of()
 
 QString seat_line(const Seat& seat)
 {
+    // An uncertain seat is marked; its sentence, among the notes under the seats, says why.
     QString line = seat.office + u" - "_s + seat.occupier + confidence_mark(seat.confidence);
-    if (const QString elsewhere = listed_elsewhere_note(seat); !elsewhere.isEmpty())
-        line += u"; "_s + elsewhere;
     if (!seat.caveat.isEmpty())
         line += u" ("_s + seat.caveat + u')';
     return line;

@@ -45,8 +45,8 @@ void add_ballot(UnitCard& card, const ElectionCalendar& calendar, const Candidat
 
 // Where the occupiers come from and when they held their seats.
 QString unit_card_as_of();
-// "Office - Occupier" with its doubt (" (inferred)", " (by LGA)" ...) and, where the offices table lists the ward
-// under another seat, "; the offices table lists <ward> under <seat>".
+// "Office - Occupier" with its doubt (" (uncertain)", " (by LGA)" ...) and, once an election has filled the seat,
+// its caveat.
 QString seat_line(const Seat& seat);
 
 // The whole card as plain text, one item a line.

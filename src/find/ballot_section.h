@@ -8,7 +8,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <utility>
+
+class LinkLine;
 class QLabel;
+class QVBoxLayout;
 
 // Under the representatives: what the voters of the chosen place vote for at the next general elections, day by
 // day with a countdown, each seat a link to its row in the offices tab; then what to bring and where the dates come
@@ -38,8 +42,11 @@ public:
     QString shown_text() const;
     // The seats shown now, in order; a link "ballot:N" stands for the N-th.
     const QList<BallotSeat>& shown_seats() const { return m_shown; }
-    // The label that holds the days and their seats as links.
-    QLabel* days_label() const { return m_days; }
+    // The seats' lines shown now, in order, one a seat (or a part of an LGA's split seat): a link where the offices
+    // tab has the seat's row.
+    const QList<LinkLine*>& seat_lines() const { return m_seat_lines; }
+    // Every line shown now under the title, in order: days, seats, candidates, notes.
+    QList<QLabel*> lines() const;
 
     // How many candidates a seat shows before "Show all N candidates".
     static constexpr qsizetype FOLDED_CANDIDATES = 4;
@@ -48,7 +55,13 @@ signals:
     void seat_chosen(int category, const QString& office);
 
 private:
+    enum class LineKind { Day, Seat, Text };
+    // The line at `position` of the kind wanted, reused from the last ballot when it was of that kind there: from one
+    // unit to the next the lines are nearly always the same kinds in the same order.
+    QLabel* line_at(qsizetype position, LineKind kind);
     void show_days();
+    // Tells a screen reader, through the section's description, what the ballot now says in short.
+    void describe(const QString& summary);
     // The lines under the seat at `index` of m_shown: its candidates, folded unless opened, or why there are none.
     QString candidates_html(qsizetype index, const QDate& today) const;
 
@@ -60,7 +73,10 @@ private:
     QDate m_today;
     QList<BallotSeat> m_shown;
     QLabel* m_title;
-    QLabel* m_days;
+    QVBoxLayout* m_lines_layout;
+    QList<std::pair<LineKind, QLabel*>> m_lines;
+    qsizetype m_lines_used = 0;
+    QList<LinkLine*> m_seat_lines;
     QLabel* m_where;
     QLabel* m_notes;
 };

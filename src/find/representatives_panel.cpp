@@ -12,6 +12,7 @@
 #include "print/print_loader.h"
 #include "widgets/appearance.h"
 #include "widgets/dialogs.h"
+#include "widgets/link_line.h"
 #include "widgets/wrapped_label.h"
 
 #include <QClipboard>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -50,35 +52,51 @@ RepresentativesPanel::RepresentativesPanel(const UnitIndex& index, const WardSea
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 0, 0, 0);
-    auto* title = new QLabel(this);
-    title->setFont(arial(11, true));
-    column->addWidget(title);
+    m_heading = new QLabel(this);
+    m_heading->setObjectName(u"panel_heading"_s);
+    m_heading->setFont(arial(12, true));
+    column->addWidget(m_heading);
 
-    m_place = new WrappedLabel(this);
+    // Everything about the place scrolls as one; the card's buttons stay in view below it.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(u"panel_scroll"_s);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* contents = new QWidget(m_scroll);
+    auto* inner = new QVBoxLayout(contents);
+    inner->setContentsMargins(0, 2, 6, 4);
+    inner->setSpacing(4);
+
+    m_place = new WrappedLabel(contents);
     m_place->setObjectName(u"representatives_place"_s);
-    m_place->setWordWrap(true);
     m_place->setTextFormat(Qt::RichText);
     m_place->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    column->addWidget(m_place);
+    inner->addWidget(m_place);
 
-    // The seats scroll on a short screen; the buttons stay in view below them.
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* lines = new QWidget(scroll);
-    m_lines_layout = new QVBoxLayout(lines);
-    m_lines_layout->setContentsMargins(0, 4, 4, 4);
-    m_lines_layout->setSpacing(2);
-    // The ballot comes first in the weeks before the elections, the seats' labels after it.
-    m_ballot = new BallotSection(calendar, candidates, lines);
-    m_lines_layout->addWidget(m_ballot);
-    m_lines_layout->addStretch(1);
-    scroll->setWidget(lines);
+    // Before any place is chosen: the days ahead, and how to find one's unit.
+    m_welcome = new WrappedLabel(contents);
+    m_welcome->setObjectName(u"panel_welcome"_s);
+    m_welcome->setTextFormat(Qt::RichText);
+    inner->addWidget(m_welcome);
+
+    // The ballot comes first, under its own heading; the seats' holders after it, under theirs.
+    m_ballot = new BallotSection(calendar, candidates, contents);
+    inner->addWidget(m_ballot);
     connect(m_ballot, &BallotSection::seat_chosen, this, &RepresentativesPanel::seat_chosen);
-    // However short the window, a few lines of seats show at once; the window scrolls to them if need be.
-    scroll->setMinimumHeight(fontMetrics().lineSpacing() * 6);
-    column->addWidget(scroll, 1);
+    m_seats_heading = new QLabel(contents);
+    m_seats_heading->setObjectName(u"representatives_heading"_s);
+    m_seats_heading->setFont(arial(11, true));
+    inner->addWidget(m_seats_heading);
+    m_lines_layout = new QVBoxLayout;
+    m_lines_layout->setContentsMargins(0, 0, 0, 0);
+    m_lines_layout->setSpacing(2);
+    inner->addLayout(m_lines_layout);
+    inner->addStretch(1);
+    m_scroll->setWidget(contents);
+    // However short the window, a few lines show at once; the window scrolls to them if need be.
+    m_scroll->setMinimumHeight(fontMetrics().lineSpacing() * 6);
+    column->addWidget(m_scroll, 1);
 
     m_buttons = new QGridLayout;
     const auto add_button = [&](auto action) {
@@ -93,9 +111,10 @@ RepresentativesPanel::RepresentativesPanel(const UnitIndex& index, const WardSea
     add_button([this] { copy_card(true); });
     add_button(&RepresentativesPanel::save_calendar);
     arrange_buttons(false);
-    follow_language(this, [this, title] {
-        setAccessibleName(tr("Representatives"));
-        title->setText(tr("Representatives"));
+    follow_language(this, [this] {
+        setAccessibleName(tr("Ballot and representatives"));
+        m_scroll->setAccessibleName(tr("Ballot and representatives"));
+        m_seats_heading->setText(tr("Representatives"));
         m_card_buttons[0]->setText(tr("Print..."));
         m_card_buttons[1]->setText(tr("Save as PDF..."));
         m_card_buttons[2]->setText(tr("Copy as text"));
@@ -147,78 +166,102 @@ QString RepresentativesPanel::problem()
     return m_problem;
 }
 
-QLabel* RepresentativesPanel::label_at(qsizetype position)
+LinkLine* RepresentativesPanel::label_at(qsizetype position)
 {
     while (m_lines.size() <= position) {
-        auto* label = new WrappedLabel(m_lines_layout->parentWidget());
-        label->setWordWrap(true);
+        auto* label = new LinkLine(m_lines_layout->parentWidget());
         connect(label, &QLabel::linkActivated, this, [this](const QString& link) {
             const qsizetype at = link.mid(5).toLongLong();
             if (link.startsWith(u"seat:"_s) && at >= 0 && at < m_shown_seats.size())
                 emit seat_chosen(m_shown_seats[at].category, m_shown_seats[at].office);
         });
-        m_lines_layout->insertWidget(int(m_lines.size()) + 1, label);
+        m_lines_layout->addWidget(label);
         m_lines << label;
     }
     return m_lines[position];
 }
 
-void RepresentativesPanel::show_problem_or_hint(const QString& text)
+void RepresentativesPanel::show_note(const QString& text, const QColor& colour, int indent)
 {
-    QLabel* line = label_at(m_lines_used++);
-    line->setTextFormat(Qt::PlainText);
-    line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LinkLine* line = label_at(m_lines_used++);
+    line->set_plain(text);
     line->setProperty("role", NOTE);
     line->setToolTip(QString());
-    line->setPalette(palette()); // a label may have been a grey caption before
-    line->setText(text);
+    line->setContentsMargins(indent, 0, 0, 0);
+    set_text_colour(line, colour);
     line->show();
 }
 
 void RepresentativesPanel::show_seats(const QList<Seat>& seats)
 {
     m_shown_seats = seats;
+    const QColor grey(u"#555555"_s);
+    QStringList said; // the uncertain seats' sentences, each said under its seat rather than in the legend
     int category = -1;
     for (qsizetype i = 0; i < seats.size(); ++i) {
         const Seat& seat = seats[i];
         if (seat.category != category) {
             category = seat.category;
-            QLabel* caption = label_at(m_lines_used++);
-            // Plain text: a rich-text label costs a document layout of its own on every selection.
-            caption->setTextFormat(Qt::PlainText);
+            LinkLine* caption = label_at(m_lines_used++);
+            caption->set_plain(seat_tier(category));
             caption->setTextInteractionFlags(Qt::NoTextInteraction);
             caption->setProperty("role", CAPTION);
             caption->setToolTip(QString());
-            set_text_colour(caption, QColor(u"#555555"_s));
-            caption->setText(seat_tier(category));
+            caption->setContentsMargins(0, 4, 0, 0);
+            set_text_colour(caption, grey);
             caption->show();
         }
-        QLabel* link = label_at(m_lines_used++);
-        link->setTextFormat(Qt::RichText);
-        link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        LinkLine* link = label_at(m_lines_used++);
         link->setProperty("role", LINK);
+        link->setContentsMargins(8, 0, 0, 0);
         link->setPalette(palette()); // a label may have been a grey caption before
         const QString line = seat_line(seat);
-        const QString main = seat.office + u" - "_s + seat.occupier;
-        link->setText(u"<a href=\"seat:%1\" style=\"color:%2;\">%3</a>%4"_s.arg(
-            QString::number(i), LINK_COLOR, main.toHtmlEscaped(), line.mid(main.size()).toHtmlEscaped()));
-        // A marked seat says why for this ward: the ward table's note.
-        link->setToolTip(seat.why.isEmpty() ? tr("Show this seat in the offices tab")
-                                            : tr("Show this seat in the offices tab") + u"\n\n"_s + seat.why);
+        const QString doubt = seat_doubt_sentence(seat);
+        // A seat the offices tables have no row for has nowhere to lead: it is plain text.
+        if (has_office_row(seat.category, seat.office)) {
+            const QString main = seat.office + u" - "_s + seat.occupier;
+            link->set_link(
+                u"<a href=\"seat:%1\" style=\"color:%2;\">%3</a>%4"_s.arg(
+                    QString::number(i), LINK_COLOR, main.toHtmlEscaped(), line.mid(main.size()).toHtmlEscaped()),
+                u"seat:"_s + QString::number(i), seat_tier(category) + u": "_s + line);
+            link->setToolTip(doubt.isEmpty() ? tr("Show this seat in the offices tab")
+                                             : tr("Show this seat in the offices tab") + u"\n\n"_s + doubt);
+            m_links << link;
+        } else {
+            link->set_plain(line);
+            link->setToolTip(doubt);
+        }
         link->show();
-        m_links << link;
+        if (!doubt.isEmpty()) {
+            show_note(doubt, grey, 20);
+            said << doubt;
+        }
     }
     // What the marks mean and where the seats come from, under them.
-    for (const QString& text : seat_legend(seats)) {
-        QLabel* legend = label_at(m_lines_used++);
-        legend->setTextFormat(Qt::PlainText);
-        legend->setTextInteractionFlags(Qt::NoTextInteraction);
-        legend->setProperty("role", NOTE);
-        legend->setToolTip(QString());
-        set_text_colour(legend, QColor(u"#555555"_s));
-        legend->setText(text);
-        legend->show();
+    for (const QString& text : seat_legend(seats))
+        if (!said.contains(text))
+            show_note(text, grey);
+}
+
+void RepresentativesPanel::show_welcome()
+{
+    const QDate today = m_ballot->today();
+    QStringList parts;
+    if (!m_calendar.ok()) {
+        parts << calendar_problem(m_calendar).toHtmlEscaped();
+    } else {
+        parts << u"<b>%1</b>"_s.arg(
+            tr("%1 general elections").arg(m_calendar.elections().first().date.year()).toHtmlEscaped());
+        if (elections_held(m_calendar, today)) {
+            parts << ballot_held_note(m_calendar, today).toHtmlEscaped();
+        } else {
+            for (const Election& election : m_calendar.elections())
+                parts << u"%1<br/>&nbsp;&nbsp;%2"_s.arg(day_with_countdown(election.date, today).toHtmlEscaped(),
+                                                        election_seats_text(election).toHtmlEscaped());
+        }
     }
+    parts << tr("Type the code on your voter card or your polling unit's name: Ctrl+F").toHtmlEscaped();
+    m_welcome->setText(parts.join(u"<br/><br/>"_s));
 }
 
 void RepresentativesPanel::show_place(const UnitPlace& place, PlaceKind kind)
@@ -240,6 +283,8 @@ void RepresentativesPanel::data_changed()
 
 void RepresentativesPanel::show_place_or_hint(const UnitPlace* place, PlaceKind kind)
 {
+    // Another place starts at the top of the panel: its days come first.
+    const bool new_place = !place || !m_shown_place || m_shown_place->path() != place->path();
     m_shown_place = place ? std::optional(*place) : std::nullopt;
     m_shown_kind = kind;
     m_lines_used = 0;
@@ -269,23 +314,33 @@ void RepresentativesPanel::show_place_or_hint(const UnitPlace* place, PlaceKind 
                                                                   : code.toHtmlEscaped(),
                                                    path.toHtmlEscaped()));
         m_place->setToolTip(path == place->path() ? QString() : place->path());
+        m_heading->setText(kind == PlaceKind::Pu     ? tr("Your polling unit: ballot and representatives")
+                           : kind == PlaceKind::Ward ? tr("This ward: ballot and representatives")
+                                                     : tr("This LGA: ballot and representatives"));
+        m_welcome->hide();
+        m_place->show();
     } else {
-        m_place->setText(QString());
-        m_place->setToolTip(QString());
+        m_heading->setText(tr("The elections and your representatives"));
+        m_place->hide();
+        show_welcome();
+        m_welcome->show();
     }
 
     // No seats (no row, a damaged table): no ballot either.
     m_ballot->show_seats(seats, is_unit ? code : QString());
     if (!place)
-        show_problem_or_hint(tr("Choose a polling unit, ward or LGA to see who represents it."));
+        show_note(tr("Choose a polling unit, ward or LGA to see who represents it."),
+                  palette().color(QPalette::WindowText));
     else if (!problem().isEmpty())
-        show_problem_or_hint(constituency_data_problem(problem()));
+        show_note(constituency_data_problem(problem()), palette().color(QPalette::WindowText));
     else if (seats.isEmpty())
-        show_problem_or_hint(tr("The constituency data has no row for this place."));
+        show_note(tr("The constituency data has no row for this place."), palette().color(QPalette::WindowText));
     else
         show_seats(seats);
     for (qsizetype i = m_lines_used; i < m_lines.size(); ++i)
         m_lines[i]->hide();
+    if (new_place)
+        m_scroll->verticalScrollBar()->setValue(0);
 
     if (is_unit && !code.isEmpty())
         m_card_code = code;
@@ -296,18 +351,23 @@ void RepresentativesPanel::show_place_or_hint(const UnitPlace* place, PlaceKind 
 
 QString RepresentativesPanel::shown_text() const
 {
+    const auto plain = [](const QLabel* label) {
+        if (label->textFormat() != Qt::RichText)
+            return label->text();
+        QTextDocument document;
+        document.setHtml(label->text());
+        return document.toPlainText().replace(QChar::Nbsp, u' ');
+    };
     QStringList out;
+    if (!m_place->isHidden())
+        out << plain(m_place);
+    if (!m_welcome->isHidden())
+        out << plain(m_welcome);
     if (const QString ballot = m_ballot->shown_text(); !ballot.isEmpty())
         out << ballot;
-    for (qsizetype i = 0; i < m_lines_used; ++i) {
-        QTextDocument plain;
-        plain.setHtml(m_lines[i]->text());
-        out << (m_lines[i]->textFormat() == Qt::RichText ? plain.toPlainText() : m_lines[i]->text());
-    }
-    QTextDocument place;
-    place.setHtml(m_place->text());
-    const QString head = place.toPlainText();
-    return (head.isEmpty() ? QString() : head + u'\n') + out.join(u'\n');
+    for (qsizetype i = 0; i < m_lines_used; ++i)
+        out << plain(m_lines[i]);
+    return out.join(u'\n');
 }
 
 std::optional<UnitCard> RepresentativesPanel::card_for(const QString& code)

@@ -15,6 +15,9 @@
 
 class BallotSection;
 class Dialogs;
+class LinkLine;
+class QColor;
+class QScrollArea;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -72,11 +75,14 @@ protected:
 
 private:
     void show_seats(const QList<Seat>& seats);
+    // A line of text among the seats: a hint, a problem, a seat's doubt or the legend.
+    void show_note(const QString& text, const QColor& colour, int indent = 0);
+    // The first screen's block: the days ahead with their seats, and how to find one's unit.
+    void show_welcome();
     // The card's buttons two by two, or all in one row where the panel is wide enough (under the tree).
     void arrange_buttons(bool one_row);
     void show_place_or_hint(const UnitPlace* place, PlaceKind kind);
-    void show_problem_or_hint(const QString& text);
-    QLabel* label_at(qsizetype position);
+    LinkLine* label_at(qsizetype position);
     QString problem();
 
     const UnitIndex& m_index;
@@ -88,9 +94,13 @@ private:
     bool m_problem_known = false;
     QString m_problem;
 
+    QLabel* m_heading;
+    QScrollArea* m_scroll;
     QLabel* m_place;
+    QLabel* m_welcome;
+    QLabel* m_seats_heading;
     QVBoxLayout* m_lines_layout;
-    QList<QLabel*> m_lines; // captions and links, reused from one row to the next
+    QList<LinkLine*> m_lines; // captions, links and notes, reused from one row to the next
     qsizetype m_lines_used = 0;
     QList<QLabel*> m_links;
     QList<Seat> m_shown_seats;

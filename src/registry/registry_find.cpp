@@ -24,9 +24,11 @@
 
 namespace {
 
-// Side by side, the tree has room for a unit's row and the panel for a line of its text.
+// Side by side, the tree has room for a unit's row and the panel for a line of its text; the panel's share, where
+// there is room for it, keeps a seat or a day of the ballot on a line or two.
 constexpr int TREE_CHARS = 60;
 constexpr int PANEL_CHARS = 40;
+constexpr int PANEL_WANTED_CHARS = 60;
 
 // Opens the row's LGA and ward, selects the row, scrolls to it and gives the tree the keyboard.
 bool reveal(VantrelApp* app, const QModelIndex& row)
@@ -85,10 +87,10 @@ void VantrelApp::build_find()
     unit_strip = new UnitStrip(tab_reg);
     layout->addWidget(unit_strip);
 
-    // The representatives sit beside the tree, which keeps all the width the panel does not take and all the
-    // growth of the window; the user may drag the divider. Where the tab is too narrow for a unit's row beside the
-    // panel's lines (very large text on a laptop screen), the panel goes under the tree and gets the whole width.
-    auto* splitter = new StackingSplitter(TREE_CHARS, PANEL_CHARS, tab_reg);
+    // The ballot and the representatives sit beside the tree, with the width their lines need and half of any more;
+    // the user may drag the divider. Where the tab is too narrow for a unit's row beside the panel's lines (very
+    // large text on a laptop screen), the panel goes under the tree and gets the whole width.
+    auto* splitter = new StackingSplitter(TREE_CHARS, PANEL_CHARS, PANEL_WANTED_CHARS, tab_reg);
     splitter->setObjectName(QStringLiteral("registry_splitter"));
     delete layout->replaceWidget(tree, splitter); // the tree's old layout item is ours to free
     splitter->addWidget(tree);
@@ -103,9 +105,6 @@ void VantrelApp::build_find()
         new RepresentativesPanel(unit_index, ward_seats, elections, candidates, problem, dialogs, splitter);
     representatives_panel->setMinimumWidth(220);
     splitter->addWidget(representatives_panel);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 0);
-    splitter->set_side_by_side_sizes({700, 320});
     // The tree keeps every pixel the bar and the strip do not need.
     layout->setStretchFactor(splitter, 1);
     connect(find_bar, &FindBar::hit_chosen, this, &VantrelApp::open_hit);

@@ -1,0 +1,98 @@
+#include "widgets/link_line.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+namespace {
+
+// What a screen reader meets on a link line: a link, named by the line's accessible name, that can be pressed.
+class LinkLineAccessible : public QAccessibleWidget
+{
+public:
+    explicit LinkLineAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Link) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        return state;
+    }
+
+    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
+
+    void doAction(const QString& action) override
+    {
+        auto* line = static_cast<LinkLine*>(widget());
+        if (action == pressAction() && !line->target().isEmpty())
+            emit line->linkActivated(line->target());
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* link_line_accessible(const QString& class_name, QObject* object)
+{
+    if (class_name == QLatin1String(LinkLine::staticMetaObject.className()) && object && object->isWidgetType())
+        return new LinkLineAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+LinkLine::LinkLine(QWidget* parent) : WrappedLabel(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(link_line_accessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void LinkLine::set_link(const QString& html, const QString& target, const QString& name)
+{
+    m_target = target;
+    setTextFormat(Qt::RichText);
+    // The pointer follows the link inside the text; the keyboard takes the whole line as the link.
+    setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    setFocusPolicy(Qt::StrongFocus);
+    setText(html);
+    setAccessibleName(name);
+}
+
+void LinkLine::set_plain(const QString& text)
+{
+    m_target.clear();
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setFocusPolicy(Qt::NoFocus);
+    setText(text);
+    setAccessibleName(text);
+}
+
+void LinkLine::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (!m_target.isEmpty() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        emit linkActivated(m_target);
+        event->accept();
+        return;
+    }
+    WrappedLabel::keyPressEvent(event);
+}
+
+void LinkLine::paintEvent(QPaintEvent* event)
+{
+    WrappedLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(QPalette::Window);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}
