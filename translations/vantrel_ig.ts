@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Presidential and National Assembly elections</source>
-        <translation>Ntụli aka Onye Isi Ala na nke Ụlọ Omebe Iwu Etiti</translation>
+        <translation>Ntụli aka Onyeisiala na nke Ụlọ Omebe Iwu Etiti</translation>
     </message>
     <message>
         <source>Governorship and State House of Assembly elections</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>President</source>
-        <translation>Onye Isi Ala</translation>
+        <translation>Onyeisiala</translation>
     </message>
     <message>
         <source>Governor</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>%1, with the Vice President (one joint ticket)</source>
-        <translation>%1, ya na Osote Onye Isi Ala (ha na-azọkọ otu tiketi)</translation>
+        <translation>%1, ya na Osote Onyeisiala (ha na-azọkọ otu tiketi)</translation>
     </message>
     <message>
         <source>%1, with the Deputy Governor (one joint ticket)</source>
@@ -736,7 +736,7 @@
     </message>
     <message>
         <source>Copy short</source>
-        <translation>Detuo nke dị mkpụmkpụ</translation>
+        <translation>Detuo mkpụmkpụ</translation>
     </message>
     <message>
         <source>Code, unit, ward and LGA in at most 160 characters, for a text message</source>
