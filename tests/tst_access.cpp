@@ -1,12 +1,15 @@
 #include "access/keyboard_paths.h"
 #include "access/language.h"
 #include "app/vantrel_app.h"
+#include "data/elections.h"
+#include "data/occupiers_in_use.h"
 #include "data/reference_tables.h"
 #include "find/unit_strip.h"
 #include "offices/office_words.h"
 #include "offices/smart_text.h"
 #include "support/app_fixture.h"
 #include "support/fake_dialogs.h"
+#include "support/languages.h"
 #include "support/windows.h"
 
 #include <QAbstractButton>
@@ -19,6 +22,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -674,7 +679,14 @@ private slots:
         QTest::newRow("Yoruba, Benin") << u"yo_BJ"_s << u"yo"_s;
         QTest::newRow("Nigerian Pidgin") << u"pcm_NG"_s << u"pcm"_s;
         QTest::newRow("English, Nigeria") << u"en_NG"_s << u"en"_s;
-        QTest::newRow("Hausa: no catalogue") << u"ha_NG"_s << u"en"_s;
+        QTest::newRow("Igbo, Nigeria") << u"ig_NG"_s << u"ig"_s;
+        QTest::newRow("Igbo, no region") << u"ig"_s << u"ig"_s;
+        QTest::newRow("Igbo, United States") << u"ig_US"_s << u"ig"_s;
+        QTest::newRow("Hausa, Nigeria") << u"ha_NG"_s << u"ha"_s;
+        QTest::newRow("Hausa, Niger") << u"ha_NE"_s << u"ha"_s;
+        QTest::newRow("Hausa, no region") << u"ha"_s << u"ha"_s;
+        QTest::newRow("Hausa in Ajami") << u"ha_Arab_NG"_s << u"ha"_s;
+        QTest::newRow("French: no catalogue") << u"fr_FR"_s << u"en"_s;
     }
     void language_follows_the_locale()
     {
@@ -715,12 +727,79 @@ private slots:
         QCOMPARE(current_language(), u"pcm"_s);
         QTRY_COMPARE(fx.app->nb->tabText(2), u" Sharp Search "_s);
 
+        // Igbo and Hausa follow, each named in its own words.
+        for (const auto& [code, name] : {std::pair{u"ig"_s, u"Asụsụ Igbo"_s}, std::pair{u"ha"_s, u"Harshen Hausa"_s}}) {
+            QTest::keyClick(choice, Qt::Key_Down);
+            QCOMPARE(current_language(), code);
+            QCOMPARE(choice->currentText(), name);
+        }
+
         QTest::keyClick(choice, Qt::Key_Home);
         QCOMPARE(current_language(), u"en"_s);
         QTRY_COMPARE(fx.app->nb->tabText(0), u" Polling Unit Registry "_s);
         QCOMPARE(settings->windowTitle(), u"App Settings & Security"_s);
         QCOMPARE(fx.app->user_notes.size(), 1);
         QCOMPARE(*fx.app->user_notes.find(KEY_A), u"Ọjà Ọba"_s);
+    }
+
+    // Every kind of date the program writes (a polling day, one that has passed, an as-of day and month), in each
+    // language that has a catalogue: weekday and month in the language's words, never English, with the day's
+    // number and the year.
+    void dates_are_written_in_the_interface_language_data() { add_language_rows(false); }
+    void dates_are_written_in_the_interface_language()
+    {
+        QFETCH(QString, language);
+        QVERIFY(use_language(language));
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        const QDate day(2027, 1, 16); // a Saturday
+        const QString polling_day = long_date(day);
+        QVERIFY2(polling_day.contains(u" 16 "_s) && polling_day.endsWith(u" 2027"_s), qPrintable(polling_day));
+        QVERIFY(countdown_text(day, day.addDays(1)).contains(polling_day));
+        const QString as_of = as_of_text(day);
+        QVERIFY2(as_of.startsWith(u"16 "_s) && as_of.endsWith(u" 2027"_s), qPrintable(as_of));
+        const QString month = as_of_text(QDate(2025, 7, 1), true);
+        QVERIFY2(month.endsWith(u" 2025"_s) && !month.contains(u'1'), qPrintable(month));
+        for (const QString& written : {polling_day, as_of, month})
+            for (const QString& english : {u"January"_s, u"July"_s, u"Saturday"_s})
+                QVERIFY2(!written.contains(english), qPrintable(written));
+    }
+
+    // A language chosen straight from English writes the dates on the screen in its words at once, whatever its
+    // catalogue holds yet.
+    void dates_follow_a_language_chosen_in_settings_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Igbo") << u"ig"_s;
+        QTest::newRow("Hausa") << u"ha"_s;
+    }
+    void dates_follow_a_language_chosen_in_settings()
+    {
+        QFETCH(QString, language);
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        QMainWindow window; // on the shipped data, whose office holders have a date
+        VantrelApp app(&window, std::make_shared<FakeDialogs>());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(occupier_facts().as_of.isValid());
+        app.load_office_view(4);
+        auto* as_of = app.office_frames.at(4)->findChild<QLabel*>(u"occupiers_as_of"_s);
+        QVERIFY(as_of);
+        const QString english_month = QLocale(QLocale::English).toString(occupier_facts().as_of, u"MMMM yyyy"_s);
+        QVERIFY2(as_of->text().contains(english_month), qPrintable(as_of->text()));
+
+        app.open_settings();
+        QWidget* settings = only_window(u"App Settings & Security"_s);
+        QVERIFY(settings);
+        auto* choice = settings->findChild<QComboBox*>(u"language_choice"_s);
+        QVERIFY(choice);
+        const int index = choice->findData(language);
+        QVERIFY(index > 0);
+        choice->setFocus();
+        QTest::keyClick(choice, choice->itemText(index).front().toLatin1()); // found by its first letter
+        QCOMPARE(current_language(), language);
+        const QString month = QLocale(language).toString(occupier_facts().as_of, u"MMMM yyyy"_s);
+        QTRY_VERIFY2(as_of->text().contains(month), qPrintable(as_of->text() + u" / "_s + month));
+        QVERIFY(!as_of->text().contains(english_month));
     }
 
     // Under a language that wraps every text it translates, any chrome text left unwrapped never went through

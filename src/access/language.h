@@ -14,12 +14,13 @@ class QTranslator;
 // format stay as they are.
 struct InterfaceLanguage
 {
-    QString code; // "en", "yo", "pcm"
+    QString code; // "en", "yo", "pcm", "ig", "ha"
     QString name; // in the language itself, as a speaker looks for it
 };
 const QList<InterfaceLanguage>& interface_languages();
 
-// The interface language for a locale: Yoruba and Nigerian Pidgin have catalogues; everything else is English.
+// The interface language for a locale: Yoruba, Nigerian Pidgin, Igbo and Hausa (in any region) have catalogues;
+// everything else is English.
 QString language_for(const QLocale& locale);
 
 // Puts the language's catalogue in place of the one in use ("en" removes it); every window then follows through
