@@ -11,12 +11,18 @@
 #include "support/fake_dialogs.h"
 #include "support/languages.h"
 #include "support/windows.h"
+#include "widgets/appearance.h"
+#include "widgets/tool_tip.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -28,6 +34,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QSet>
@@ -40,8 +47,10 @@
 #include <QTextEdit>
 #include <QTranslator>
 #include <QTreeView>
+#include <QXmlStreamReader>
 
 #include <algorithm>
+#include <set>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -231,6 +240,28 @@ QStringList visible_texts(QWidget* window)
             texts << w->toolTip();
     }
     return texts;
+}
+
+// Every character the catalogues in `folder` give as translations.
+std::set<char32_t> catalogue_characters(const QString& folder)
+{
+    std::set<char32_t> found;
+    for (const QFileInfo& file : QDir(folder).entryInfoList({u"*.ts"_s}, QDir::Files)) {
+        QFile catalogue(file.filePath());
+        if (!catalogue.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(file.filePath()));
+        QXmlStreamReader xml(&catalogue);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"translation"_s)
+                continue;
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            for (const char32_t c : text.toUcs4())
+                found.insert(c);
+        }
+        if (xml.hasError())
+            qFatal("%s: %s", qPrintable(file.filePath()), qPrintable(xml.errorString()));
+    }
+    return found;
 }
 
 } // namespace
@@ -800,6 +831,62 @@ private slots:
         const QString month = QLocale(language).toString(occupier_facts().as_of, u"MMMM yyyy"_s);
         QTRY_VERIFY2(as_of->text().contains(month), qPrintable(as_of->text() + u" / "_s + month));
         QVERIFY(!as_of->text().contains(english_month));
+    }
+
+    // Every character the catalogues translate into, the languages' own names and the letters of Igbo and Hausa
+    // (which the catalogues may not hold yet) are drawn by each face that shows translated text: the program's
+    // default, the labels' Arial, the tip windows' and the card's. A letter or mark has to be in the face itself: one
+    // that fontconfig takes from another face is drawn in other shapes and widths in the middle of a word, and a tone
+    // mark from another face than its vowel's is placed by guesswork. Only pictures (the emoji of the tree and the
+    // buttons) come from another face, the colour emoji that the set-up script installs.
+    void every_translated_character_has_a_face()
+    {
+        std::set<char32_t> characters = catalogue_characters(QStringLiteral(VANTREL_TRANSLATIONS));
+        QVERIFY(characters.size() > 60);
+        QStringList own_words;
+        for (const InterfaceLanguage& language : interface_languages()) {
+            own_words << language.name;
+            const QLocale locale(language.code);
+            for (int i = 1; i <= 12; ++i)
+                own_words << locale.monthName(i);
+            for (int i = 1; i <= 7; ++i)
+                own_words << locale.dayName(i);
+        }
+        own_words << u"ị ọ ụ ṅ Ị Ọ Ụ Ṅ ị́ ọ̀ ụ̄ ṅ́ ń ǹ ḿ m̀ á à é è í ì ó ò ú ù ā ē ī ō ū Á À É È Í Ì Ó Ò Ú Ù"_s // Igbo
+                  << u"ɓ ɗ ƙ ƴ Ɓ Ɗ Ƙ Ƴ ʼy Jummaʼa â ê î ô û à è ì ò ù ā ē ī ō ū"_s;                         // Hausa
+        for (const QString& words : std::as_const(own_words))
+            for (const char32_t c : words.toUcs4())
+                characters.insert(c);
+
+        QWidget owner;
+        ToolTip tip(&owner);
+        tip.show(u"tip"_s, 0, 0);
+        QVERIFY(tip.label);
+        const QList<std::pair<QString, QFont>> faces{
+            {u"default"_s, QApplication::font()}, {u"Arial"_s, arial(11)},
+            {u"Arial bold"_s, arial(11, true)},   {u"Arial italic"_s, arial(11, false, true)},
+            {u"tip window"_s, tip.label->font()}, {u"card"_s, QFont(u"Liberation Sans"_s)}, // find/unit_card_page.cpp
+        };
+        tip.hide();
+        QStringList missing;
+        for (const auto& [role, font] : faces) {
+            const QRawFont face = QRawFont::fromFont(font);
+            const QFontMetrics drawn(font);
+            QStringList lacks;
+            for (const char32_t c : characters) {
+                const QChar::Category category = QChar::category(c);
+                if (category == QChar::Other_Control)
+                    continue;
+                // Pictures, their variation selectors and joiners may come from the emoji face.
+                const bool picture =
+                    category == QChar::Symbol_Other || category == QChar::Other_Format || (c >= 0xFE00 && c <= 0xFE0F);
+                if (picture ? !drawn.inFontUcs4(c) : !face.supportsCharacter(c))
+                    lacks << QString::fromUcs4(&c, 1) + u" U+"_s + QString::number(uint(c), 16);
+            }
+            if (!lacks.isEmpty())
+                missing << role + u" ("_s + face.familyName() + u"): "_s + lacks.join(u", "_s);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
     }
 
     // Under a language that wraps every text it translates, any chrome text left unwrapped never went through
