@@ -45,7 +45,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-#include <QTranslator>
 #include <QTreeView>
 #include <QXmlStreamReader>
 
@@ -192,20 +191,6 @@ void unnamed_elements(QAccessibleInterface* iface, const QString& path, QStringL
     for (int i = 0; i < children; ++i)
         unnamed_elements(iface->child(i), here, out, depth + 1);
 }
-
-// Wraps every text asked of it, as a language whose every word shows whether it went through the catalogue.
-class PseudoTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
-    {
-        Q_UNUSED(context);
-        Q_UNUSED(disambiguation);
-        Q_UNUSED(n);
-        return u"[!! "_s + QString::fromUtf8(source) + u" !!]"_s;
-    }
-};
 
 // The visible texts of a window's chrome: labels, buttons, tabs, menus, headers, placeholders, titles.
 QStringList visible_texts(QWidget* window)
@@ -890,11 +875,14 @@ private slots:
     }
 
     // Under a language that wraps every text it translates, any chrome text left unwrapped never went through
-    // the catalogue. Data (places, offices, occupiers, the note's path) is not translated and is left out.
+    // the catalogue. Data (places, offices, occupiers, the note's path) is not translated and is left out. The walk
+    // runs over each language's own words and dates too.
+    void every_chrome_text_is_translated_data() { add_language_rows(); }
     void every_chrome_text_is_translated()
     {
-        PseudoTranslator pseudo;
-        use_translator(&pseudo);
+        QFETCH(QString, language);
+        PseudoTranslator pseudo(language);
+        use_translator(&pseudo, language);
         const auto restore = qScopeGuard([] { use_language(u"en"_s); });
         AppFixture fx(DATABASE);
         QVERIFY(show_active(fx));

@@ -37,7 +37,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <QTreeView>
 
 #include <map>
@@ -177,17 +176,6 @@ int pdf_pages(const QString& path)
             return line.mid(6).trimmed().toInt();
     return -1;
 }
-
-// Wraps every text it is asked for, so that chrome left out of the catalogue shows.
-class PseudoTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char*, int) const override
-    {
-        return u"[!! "_s + QString::fromUtf8(source) + u" !!]"_s;
-    }
-};
 
 void shot(QWidget* window, const char* name)
 {
@@ -509,7 +497,8 @@ private slots:
         QVERIFY(shown.contains(u"(from the offices table): the offices table lists the ward under this LCDA."_s));
     }
 
-    // Every sentence around the ballot's data goes through the catalogue.
+    // Every sentence around the ballot's data goes through the catalogue, in every language.
+    void the_ballot_speaks_the_interface_language_data() { add_language_rows(); }
     void the_ballot_speaks_the_interface_language()
     {
         Window& w = shared();
@@ -519,8 +508,9 @@ private slots:
             w.panel()->ballot()->set_today({});
         });
         w.panel()->ballot()->set_today(QDate(2026, 12, 16));
-        PseudoTranslator pseudo;
-        use_translator(&pseudo);
+        QFETCH(QString, language);
+        PseudoTranslator pseudo(language);
+        use_translator(&pseudo, language);
         w.select_unit(u"24/17/01/001"_s);
         QApplication::processEvents();
         const QStringList lines = w.panel()->ballot()->shown_text().split(u'\n', Qt::SkipEmptyParts);

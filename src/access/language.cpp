@@ -126,10 +126,10 @@ QString current_language()
     return state().code;
 }
 
-void use_translator(QTranslator* translator)
+void use_translator(QTranslator* translator, const QString& locale_of)
 {
     State& s = state();
-    use_locale_of(QStringLiteral("en"));
+    use_locale_of(locale_of);
     replace_translator(translator);
     s.own.reset();
     s.code = translator ? QStringLiteral("custom") : QStringLiteral("en");

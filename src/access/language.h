@@ -29,8 +29,9 @@ bool use_language(const QString& code);
 // The code of the language in use.
 QString current_language();
 
-// Installs `translator` as the only catalogue (for tests: a pseudo-language); nullptr removes it.
-void use_translator(QTranslator* translator);
+// Installs `translator` as the only catalogue (for tests: a pseudo-language), with the dates and numbers of the
+// language `locale_of`; nullptr removes it.
+void use_translator(QTranslator* translator, const QString& locale_of = QStringLiteral("en"));
 
 // The text with each "&" doubled, so that a menu entry, button or tab shows it as a character, not a mnemonic.
 inline QString literal_ampersands(QString text)
