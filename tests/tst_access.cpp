@@ -838,7 +838,7 @@ private slots:
                 own_words << locale.dayName(i);
         }
         own_words << u"ị ọ ụ ṅ Ị Ọ Ụ Ṅ ị́ ọ̀ ụ̄ ṅ́ ń ǹ ḿ m̀ á à é è í ì ó ò ú ù ā ē ī ō ū Á À É È Í Ì Ó Ò Ú Ù"_s // Igbo
-                  << u"ɓ ɗ ƙ ƴ Ɓ Ɗ Ƙ Ƴ ʼy Jummaʼa â ê î ô û à è ì ò ù ā ē ī ō ū"_s;                         // Hausa
+                  << u"ɓ ɗ ƙ ƴ Ɓ Ɗ Ƙ Ƴ ʼy â ê î ô û à è ì ò ù ā ē ī ō ū"_s;                                 // Hausa
         for (const QString& words : std::as_const(own_words))
             for (const char32_t c : words.toUcs4())
                 characters.insert(c);

@@ -24,10 +24,10 @@ State& state()
 }
 
 // Dates and numbers are written as the interface's language writes them; English as Nigeria writes it.
-// Qt 6.4's data for Igbo and Hausa in Nigeria has the languages' own month and day names, in the order the program
-// writes them (day, month, year; Igbo "Satọdee 16 Jenụwarị 2027", Hausa "Asabar 16 Janairu 2027"), and Latin
-// digits, so both are written through QLocale like the others. Hausa is asked for in its Latin script (Boko), the one
-// the catalogue is written in, not in Ajami.
+// Qt 6.4's data for Igbo and Hausa in Nigeria has each language's own month and day names (Igbo "Satọdee 16 Jenụwarị
+// 2027", Hausa "Asabar 16 Janairu 2027"), puts the day before the month as the program's patterns do, and has Latin
+// digits: their dates go through QLocale like the others'. Hausa in its Latin script (Boko), the catalogue's, not
+// in Ajami.
 void use_locale_of(const QString& code)
 {
     QLocale::setDefault(code == QLatin1String("yo")    ? QLocale(QLocale::Yoruba, QLocale::Nigeria)
