@@ -1,28 +1,40 @@
 #include "access/keyboard_paths.h"
 #include "access/language.h"
 #include "app/vantrel_app.h"
+#include "data/elections.h"
+#include "data/occupiers_in_use.h"
 #include "data/reference_tables.h"
 #include "find/unit_strip.h"
 #include "offices/office_words.h"
 #include "offices/smart_text.h"
 #include "support/app_fixture.h"
 #include "support/fake_dialogs.h"
+#include "support/languages.h"
 #include "support/windows.h"
+#include "widgets/appearance.h"
+#include "widgets/tool_tip.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QSet>
@@ -33,10 +45,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-#include <QTranslator>
 #include <QTreeView>
+#include <QXmlStreamReader>
 
 #include <algorithm>
+#include <set>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -179,20 +192,6 @@ void unnamed_elements(QAccessibleInterface* iface, const QString& path, QStringL
         unnamed_elements(iface->child(i), here, out, depth + 1);
 }
 
-// Wraps every text asked of it, as a language whose every word shows whether it went through the catalogue.
-class PseudoTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
-    {
-        Q_UNUSED(context);
-        Q_UNUSED(disambiguation);
-        Q_UNUSED(n);
-        return u"[!! "_s + QString::fromUtf8(source) + u" !!]"_s;
-    }
-};
-
 // The visible texts of a window's chrome: labels, buttons, tabs, menus, headers, placeholders, titles.
 QStringList visible_texts(QWidget* window)
 {
@@ -226,6 +225,28 @@ QStringList visible_texts(QWidget* window)
             texts << w->toolTip();
     }
     return texts;
+}
+
+// Every character the catalogues in `folder` give as translations.
+std::set<char32_t> catalogue_characters(const QString& folder)
+{
+    std::set<char32_t> found;
+    for (const QFileInfo& file : QDir(folder).entryInfoList({u"*.ts"_s}, QDir::Files)) {
+        QFile catalogue(file.filePath());
+        if (!catalogue.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(file.filePath()));
+        QXmlStreamReader xml(&catalogue);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"translation"_s)
+                continue;
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            for (const char32_t c : text.toUcs4())
+                found.insert(c);
+        }
+        if (xml.hasError())
+            qFatal("%s: %s", qPrintable(file.filePath()), qPrintable(xml.errorString()));
+    }
+    return found;
 }
 
 } // namespace
@@ -674,7 +695,14 @@ private slots:
         QTest::newRow("Yoruba, Benin") << u"yo_BJ"_s << u"yo"_s;
         QTest::newRow("Nigerian Pidgin") << u"pcm_NG"_s << u"pcm"_s;
         QTest::newRow("English, Nigeria") << u"en_NG"_s << u"en"_s;
-        QTest::newRow("Hausa: no catalogue") << u"ha_NG"_s << u"en"_s;
+        QTest::newRow("Igbo, Nigeria") << u"ig_NG"_s << u"ig"_s;
+        QTest::newRow("Igbo, no region") << u"ig"_s << u"ig"_s;
+        QTest::newRow("Igbo, United States") << u"ig_US"_s << u"ig"_s;
+        QTest::newRow("Hausa, Nigeria") << u"ha_NG"_s << u"ha"_s;
+        QTest::newRow("Hausa, Niger") << u"ha_NE"_s << u"ha"_s;
+        QTest::newRow("Hausa, no region") << u"ha"_s << u"ha"_s;
+        QTest::newRow("Hausa in Ajami") << u"ha_Arab_NG"_s << u"ha"_s;
+        QTest::newRow("French: no catalogue") << u"fr_FR"_s << u"en"_s;
     }
     void language_follows_the_locale()
     {
@@ -715,6 +743,13 @@ private slots:
         QCOMPARE(current_language(), u"pcm"_s);
         QTRY_COMPARE(fx.app->nb->tabText(2), u" Sharp Search "_s);
 
+        // Igbo and Hausa follow, each named in its own words.
+        for (const auto& [code, name] : {std::pair{u"ig"_s, u"Asụsụ Igbo"_s}, std::pair{u"ha"_s, u"Harshen Hausa"_s}}) {
+            QTest::keyClick(choice, Qt::Key_Down);
+            QCOMPARE(current_language(), code);
+            QCOMPARE(choice->currentText(), name);
+        }
+
         QTest::keyClick(choice, Qt::Key_Home);
         QCOMPARE(current_language(), u"en"_s);
         QTRY_COMPARE(fx.app->nb->tabText(0), u" Polling Unit Registry "_s);
@@ -723,12 +758,131 @@ private slots:
         QCOMPARE(*fx.app->user_notes.find(KEY_A), u"Ọjà Ọba"_s);
     }
 
+    // Every kind of date the program writes (a polling day, one that has passed, an as-of day and month), in each
+    // language that has a catalogue: weekday and month in the language's words, never English, with the day's
+    // number and the year.
+    void dates_are_written_in_the_interface_language_data() { add_language_rows(false); }
+    void dates_are_written_in_the_interface_language()
+    {
+        QFETCH(QString, language);
+        QVERIFY(use_language(language));
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        const QDate day(2027, 1, 16); // a Saturday
+        const QString polling_day = long_date(day);
+        QVERIFY2(polling_day.contains(u" 16 "_s) && polling_day.endsWith(u" 2027"_s), qPrintable(polling_day));
+        QVERIFY(countdown_text(day, day.addDays(1)).contains(polling_day));
+        const QString as_of = as_of_text(day);
+        QVERIFY2(as_of.startsWith(u"16 "_s) && as_of.endsWith(u" 2027"_s), qPrintable(as_of));
+        const QString month = as_of_text(QDate(2025, 7, 1), true);
+        QVERIFY2(month.endsWith(u" 2025"_s) && !month.contains(u'1'), qPrintable(month));
+        for (const QString& written : {polling_day, as_of, month})
+            for (const QString& english : {u"January"_s, u"July"_s, u"Saturday"_s})
+                QVERIFY2(!written.contains(english), qPrintable(written));
+    }
+
+    // A language chosen straight from English writes the dates on the screen in its words at once, whatever its
+    // catalogue holds yet.
+    void dates_follow_a_language_chosen_in_settings_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Igbo") << u"ig"_s;
+        QTest::newRow("Hausa") << u"ha"_s;
+    }
+    void dates_follow_a_language_chosen_in_settings()
+    {
+        QFETCH(QString, language);
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        QMainWindow window; // on the shipped data, whose office holders have a date
+        VantrelApp app(&window, std::make_shared<FakeDialogs>());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(occupier_facts().as_of.isValid());
+        app.load_office_view(4);
+        auto* as_of = app.office_frames.at(4)->findChild<QLabel*>(u"occupiers_as_of"_s);
+        QVERIFY(as_of);
+        const QString english_month = QLocale(QLocale::English).toString(occupier_facts().as_of, u"MMMM yyyy"_s);
+        QVERIFY2(as_of->text().contains(english_month), qPrintable(as_of->text()));
+
+        app.open_settings();
+        QWidget* settings = only_window(u"App Settings & Security"_s);
+        QVERIFY(settings);
+        auto* choice = settings->findChild<QComboBox*>(u"language_choice"_s);
+        QVERIFY(choice);
+        const int index = choice->findData(language);
+        QVERIFY(index > 0);
+        choice->setFocus();
+        QTest::keyClick(choice, choice->itemText(index).front().toLatin1()); // found by its first letter
+        QCOMPARE(current_language(), language);
+        const QString month = QLocale(language).toString(occupier_facts().as_of, u"MMMM yyyy"_s);
+        QTRY_VERIFY2(as_of->text().contains(month), qPrintable(as_of->text() + u" / "_s + month));
+        QVERIFY(!as_of->text().contains(english_month));
+    }
+
+    // Every character the catalogues translate into, the languages' own names and the letters of Igbo and Hausa
+    // (which the catalogues may not hold yet) are drawn by each face that shows translated text: the program's
+    // default, the labels' Arial, the tip windows' and the card's. A letter or mark has to be in the face itself: one
+    // that fontconfig takes from another face is drawn in other shapes and widths in the middle of a word, and a tone
+    // mark from another face than its vowel's is placed by guesswork. Only pictures (the emoji of the tree and the
+    // buttons) come from another face, the colour emoji that the set-up script installs.
+    void every_translated_character_has_a_face()
+    {
+        std::set<char32_t> characters = catalogue_characters(QStringLiteral(VANTREL_TRANSLATIONS));
+        QVERIFY(characters.size() > 60);
+        QStringList own_words;
+        for (const InterfaceLanguage& language : interface_languages()) {
+            own_words << language.name;
+            const QLocale locale(language.code);
+            for (int i = 1; i <= 12; ++i)
+                own_words << locale.monthName(i);
+            for (int i = 1; i <= 7; ++i)
+                own_words << locale.dayName(i);
+        }
+        own_words << u"ị ọ ụ ṅ Ị Ọ Ụ Ṅ ị́ ọ̀ ụ̄ ṅ́ ń ǹ ḿ m̀ á à é è í ì ó ò ú ù ā ē ī ō ū Á À É È Í Ì Ó Ò Ú Ù"_s // Igbo
+                  << u"ɓ ɗ ƙ ƴ Ɓ Ɗ Ƙ Ƴ ʼy â ê î ô û à è ì ò ù ā ē ī ō ū"_s;                                 // Hausa
+        for (const QString& words : std::as_const(own_words))
+            for (const char32_t c : words.toUcs4())
+                characters.insert(c);
+
+        QWidget owner;
+        ToolTip tip(&owner);
+        tip.show(u"tip"_s, 0, 0);
+        QVERIFY(tip.label);
+        const QList<std::pair<QString, QFont>> faces{
+            {u"default"_s, QApplication::font()}, {u"Arial"_s, arial(11)},
+            {u"Arial bold"_s, arial(11, true)},   {u"Arial italic"_s, arial(11, false, true)},
+            {u"tip window"_s, tip.label->font()}, {u"card"_s, QFont(u"Liberation Sans"_s)}, // find/unit_card_page.cpp
+        };
+        tip.hide();
+        QStringList missing;
+        for (const auto& [role, font] : faces) {
+            const QRawFont face = QRawFont::fromFont(font);
+            const QFontMetrics drawn(font);
+            QStringList lacks;
+            for (const char32_t c : characters) {
+                const QChar::Category category = QChar::category(c);
+                if (category == QChar::Other_Control)
+                    continue;
+                // Pictures, their variation selectors and joiners may come from the emoji face.
+                const bool picture =
+                    category == QChar::Symbol_Other || category == QChar::Other_Format || (c >= 0xFE00 && c <= 0xFE0F);
+                if (picture ? !drawn.inFontUcs4(c) : !face.supportsCharacter(c))
+                    lacks << QString::fromUcs4(&c, 1) + u" U+"_s + QString::number(uint(c), 16);
+            }
+            if (!lacks.isEmpty())
+                missing << role + u" ("_s + face.familyName() + u"): "_s + lacks.join(u", "_s);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+    }
+
     // Under a language that wraps every text it translates, any chrome text left unwrapped never went through
-    // the catalogue. Data (places, offices, occupiers, the note's path) is not translated and is left out.
+    // the catalogue. Data (places, offices, occupiers, the note's path) is not translated and is left out. The walk
+    // runs over each language's own words and dates too.
+    void every_chrome_text_is_translated_data() { add_language_rows(); }
     void every_chrome_text_is_translated()
     {
-        PseudoTranslator pseudo;
-        use_translator(&pseudo);
+        QFETCH(QString, language);
+        PseudoTranslator pseudo(language);
+        use_translator(&pseudo, language);
         const auto restore = qScopeGuard([] { use_language(u"en"_s); });
         AppFixture fx(DATABASE);
         QVERIFY(show_active(fx));

@@ -1,13 +1,15 @@
 // The main window and the secondary windows on the screen they open on. The suite runs on a large screen, and once
 // more (layout_small_screen) on a 683 x 384 one: a 1366 x 768 laptop screen with text at 200%. The windows' checks
 // run a third time on a real 1366 x 768 display at a scale of 200% under a window manager (layout_window_manager),
-// which gives every window a title bar.
+// which gives every window a title bar. The checks that depend on the words' lengths run in every interface
+// language, the program started in it as from the system's locale.
+#include "access/language.h"
 #include "app/vantrel_app.h"
 #include "find/representatives_panel.h"
 #include "find/unit_strip.h"
 #include "registry/registry_tree_model.h"
 #include "support/fake_dialogs.h"
-#include "support/windows.h"
+#include "support/languages.h"
 #include "widgets/dialogs.h"
 #include "widgets/window_placement.h"
 
@@ -21,6 +23,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -63,9 +66,18 @@ bool show_framed(QWidget* window)
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         return false;
-    // Without a window manager there is no frame to wait for.
-    (void)QTest::qWaitFor([window] { return !window->windowHandle()->frameMargins().isNull(); }, 1000);
+    // Without a window manager (layout_window_manager runs under one) there is no frame to wait for.
+    if (qEnvironmentVariableIsSet("VANTREL_WINDOW_MANAGER"))
+        (void)QTest::qWaitFor([window] { return !window->windowHandle()->frameMargins().isNull(); }, 1000);
     return true;
+}
+
+// The interface in `code` until the guard goes, English again after.
+auto speaking(const QString& code)
+{
+    if (!use_language(code))
+        qFatal("no catalogue for %s", qPrintable(code));
+    return qScopeGuard([] { use_language(u"en"_s); });
 }
 
 QString where(const QWidget* window)
@@ -120,10 +132,13 @@ private slots:
         QCOMPARE(::fit_within(wanted, available, frame), fitted);
     }
 
-    // Whatever the screen: the window opens within it, its header shows the whole title, and every control of every
-    // tab can be brought into view; it scrolls at most up and down, never sideways as well.
+    // Whatever the screen and the language: the window opens within it, its header shows the whole title, and every
+    // control of every tab can be brought into view; it scrolls at most up and down, never sideways as well.
+    void main_window_reaches_everything_on_its_screen_data() { add_language_rows(); }
     void main_window_reaches_everything_on_its_screen()
     {
+        QFETCH(QString, language);
+        const auto english_after = speaking(language);
         QMainWindow window;
         VantrelApp app(&window, std::make_shared<FakeDialogs>());
         window.show();
@@ -158,8 +173,11 @@ private slots:
     }
 
     // However short the window, the seats and the search results show a few lines at once, not two or three.
+    void lists_keep_a_few_lines_data() { add_language_rows(); }
     void lists_keep_a_few_lines()
     {
+        QFETCH(QString, language);
+        const auto english_after = speaking(language);
         QMainWindow window;
         VantrelApp app(&window, std::make_shared<FakeDialogs>());
         window.show();
@@ -177,18 +195,27 @@ private slots:
     // 200% it goes under the tree, at the tree's width, and comes back beside it when the window widens again.
     void panel_goes_under_the_tree_when_narrow_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("beside");
-        QTest::newRow("1366 x 768 at 200%") << QSize(683, 360) << false;
-        QTest::newRow("the first size") << QSize(1100, 850) << true;
-        QTest::newRow("1366 x 768 under a window manager") << QSize(1100, 737) << true;
-        QTest::newRow("1024 x 600") << QSize(1024, 570) << true;
-        QTest::newRow("half a 1366 x 768 screen") << QSize(683, 738) << false;
+        const QList<std::tuple<const char*, QSize, bool>> sizes{
+            {"1366 x 768 at 200%", QSize(683, 360), false},
+            {"the first size", QSize(1100, 850), true},
+            {"1366 x 768 under a window manager", QSize(1100, 737), true},
+            {"1024 x 600", QSize(1024, 570), true},
+            {"half a 1366 x 768 screen", QSize(683, 738), false},
+        };
+        for (const InterfaceLanguage& language : interface_languages())
+            for (const auto& [name, size, beside] : sizes)
+                QTest::addRow("%s, %s", name, language_row_name(language.code).constData())
+                    << language.code << size << beside;
     }
     void panel_goes_under_the_tree_when_narrow()
     {
+        QFETCH(QString, language);
         QFETCH(QSize, size);
         QFETCH(bool, beside);
+        const auto english_after = speaking(language);
         QMainWindow window;
         VantrelApp app(&window, std::make_shared<FakeDialogs>());
         window.show();
@@ -222,14 +249,19 @@ private slots:
         QVERIFY(check(beside));
     }
 
-    // The category buttons take as many rows as the window's width needs, each whole and inside the bar.
+    // The category buttons take as many rows as the window's width needs, each whole and inside the bar: in English
+    // one row at the first width, in every language more where the window is narrow.
+    void office_buttons_wrap_when_narrow_data() { add_language_rows(); }
     void office_buttons_wrap_when_narrow()
     {
+        QFETCH(QString, language);
+        const auto english_after = speaking(language);
         QMainWindow window;
         VantrelApp app(&window, std::make_shared<FakeDialogs>());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         app.nb->setCurrentWidget(app.tab_offices);
+        QList<qsizetype> row_counts;
         for (const int width : {1100, 400, 1100}) {
             window.resize(width, 600);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -240,38 +272,51 @@ private slots:
                 QVERIFY(button->size() == button->sizeHint());
                 rows.insert(button->y());
             }
-            QCOMPARE(rows.size() == 1, width == 1100);
+            row_counts << rows.size();
         }
+        QVERIFY2(row_counts[1] > row_counts[0] && row_counts[2] == row_counts[0],
+                 qPrintable(u"%1, %2, %3 rows"_s.arg(row_counts[0]).arg(row_counts[1]).arg(row_counts[2])));
+        if (language == u"en"_s)
+            QCOMPARE(row_counts[0], 1);
     }
 
     // Settings, the recovery centre, the note editor and the export view open whole within the screen's available
     // area; what they hold can be scrolled to.
     void secondary_windows_fit_the_screen_data()
     {
-        QTest::addColumn<QString>("title");
-        QTest::newRow("settings") << u"App Settings & Security"_s;
-        QTest::newRow("recovery") << u"Password Recovery Center"_s;
-        QTest::newRow("note editor") << u"Note Editor"_s;
-        QTest::newRow("export") << u"Exported Notes Collection"_s;
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
+        for (const InterfaceLanguage& language : interface_languages())
+            for (const char* window : {"settings", "recovery", "note editor", "export"})
+                QTest::addRow("%s, %s", window, language_row_name(language.code).constData())
+                    << language.code << QString::fromLatin1(window);
     }
     void secondary_windows_fit_the_screen()
     {
-        QFETCH(QString, title);
-        QMainWindow window;
-        VantrelApp app(&window, std::make_shared<FakeDialogs>());
-        QVERIFY(show_framed(&window));
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        const auto english_after = speaking(language);
+        QMainWindow main_window;
+        VantrelApp app(&main_window, std::make_shared<FakeDialogs>());
+        QVERIFY(show_framed(&main_window));
         app.user_notes[u"Agege"_s] = u"A note"_s;
         app.locker_encrypted_sequence = QString(120, u'A');
-        if (title == u"App Settings & Security"_s)
+        const QWidgetList before = QApplication::topLevelWidgets();
+        if (window == u"settings"_s)
             app.open_settings();
-        else if (title == u"Password Recovery Center"_s)
+        else if (window == u"recovery"_s)
             app.recover_password();
-        else if (title == u"Note Editor"_s)
+        else if (window == u"note editor"_s)
             app.open_note_editor(app.tree_model->index(0, 0));
         else
             app.export_notes();
-        QWidget* opened = only_window(title);
-        QVERIFY(opened);
+        // The one window that opened, whatever its title says in this language.
+        QWidgetList opened_now;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !before.contains(w))
+                opened_now << w;
+        QCOMPARE(opened_now.size(), 1);
+        QWidget* opened = opened_now.first();
         QVERIFY(QTest::qWaitForWindowExposed(opened));
         const QRect available = opened->screen()->availableGeometry();
         QTRY_VERIFY2(available.contains(opened->frameGeometry()), qPrintable(where(opened)));

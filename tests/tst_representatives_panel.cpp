@@ -15,6 +15,7 @@
 #include "registry/registry_tree_model.h"
 #include "support/fake_dialogs.h"
 #include "support/jump_rule.h"
+#include "support/languages.h"
 #include "widgets/dialogs.h"
 #include "widgets/link_line.h"
 
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QMainWindow>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -38,7 +40,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <QTreeView>
 
 #include <map>
@@ -178,17 +179,6 @@ int pdf_pages(const QString& path)
             return line.mid(6).trimmed().toInt();
     return -1;
 }
-
-// Wraps every text it is asked for, so that chrome left out of the catalogue shows.
-class PseudoTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char*, int) const override
-    {
-        return u"[!! "_s + QString::fromUtf8(source) + u" !!]"_s;
-    }
-};
 
 void shot(QWidget* window, const char* name)
 {
@@ -526,8 +516,8 @@ private slots:
         QVERIFY(shown.contains(u"(from the offices table): the offices table lists the ward under this LCDA."_s));
     }
 
-    // Every sentence around the ballot's data goes through the catalogue, and its dates are written as the
-    // interface's language writes them.
+    // Every sentence around the ballot's data goes through the catalogue, in every language.
+    void the_ballot_speaks_the_interface_language_data() { add_language_rows(); }
     void the_ballot_speaks_the_interface_language()
     {
         Window& w = shared();
@@ -537,22 +527,39 @@ private slots:
             w.panel()->ballot()->set_today({});
         });
         w.panel()->ballot()->set_today(QDate(2026, 12, 16));
-        PseudoTranslator pseudo;
-        use_translator(&pseudo);
+        QFETCH(QString, language);
+        PseudoTranslator pseudo(language);
+        use_translator(&pseudo, language);
         w.select_unit(u"24/17/01/001"_s);
         QApplication::processEvents();
         const QStringList lines = w.panel()->ballot()->shown_text().split(u'\n', Qt::SkipEmptyParts);
         QVERIFY(lines.size() > 12);
         for (const QString& line : lines)
             QVERIFY2(line.contains(u"[!! "_s), qPrintable(line));
+    }
 
-        QVERIFY(use_language(u"yo"_s));
+    // The ballot's days, on the panel and on the card, are written as the interface's language writes them: the
+    // weekday and the month in its words, with the day's number and the year.
+    void the_ballot_writes_its_days_in_the_interface_language_data() { add_language_rows(false); }
+    void the_ballot_writes_its_days_in_the_interface_language()
+    {
+        QFETCH(QString, language);
+        Window& w = shared();
+        const auto restore = qScopeGuard([&w] {
+            use_language(u"en"_s);
+            QApplication::processEvents();
+            w.panel()->ballot()->set_today({});
+        });
+        w.panel()->ballot()->set_today(QDate(2026, 12, 16));
+        QVERIFY(use_language(language));
+        w.select_unit(u"24/17/01/001"_s);
         QApplication::processEvents();
-        const QString yoruba = w.panel()->ballot()->shown_text();
-        const QString day =
-            QLocale(QLocale::Yoruba, QLocale::Nigeria).toString(QDate(2027, 1, 16), u"dddd d MMMM yyyy"_s);
-        QVERIFY2(yoruba.contains(day + u" \u2013 "_s), qPrintable(day + u"\n"_s + yoruba));
-        QVERIFY(!yoruba.contains(u"January"_s));
+        const QString shown = w.panel()->ballot()->shown_text();
+        const QString day = QLocale(language).toString(QDate(2027, 1, 16), u"dddd d MMMM yyyy"_s);
+        QVERIFY2(shown.contains(day + u" \u2013 "_s), qPrintable(day + u"\n"_s + shown));
+        QVERIFY(day.contains(u" 16 "_s) && day.endsWith(u" 2027"_s));
+        for (const QString& english : {u"January"_s, u"Saturday"_s})
+            QVERIFY2(!shown.contains(english), qPrintable(shown));
         QVERIFY(w.app->unit_card_text(u"24/17/01/001"_s, false).contains(day));
     }
 

@@ -2,6 +2,7 @@
 #include "app/startup_style.h"
 #include "app/vantrel_app.h"
 #include "support/fake_dialogs.h"
+#include "support/languages.h"
 #include "widgets/context_menu.h"
 #include "widgets/dialogs.h"
 #include "widgets/mouse_scroll.h"
@@ -334,9 +335,14 @@ private slots:
         QCOMPARE(initial_main_geometry(available, frame), geometry);
     }
 
-    // Run on a large screen and on a 1366 x 768 one: the window opens whole, centred in the available area.
+    // Run on a large screen and on a 1366 x 768 one, in every language: the window opens whole, centred in the
+    // available area.
+    void main_window_fits_the_screen_data() { add_language_rows(); }
     void main_window_fits_the_screen()
     {
+        QFETCH(QString, language);
+        QVERIFY(use_language(language));
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
         QMainWindow window;
         VantrelApp app(&window, std::make_shared<FakeDialogs>());
         window.show();

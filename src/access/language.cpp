@@ -24,10 +24,16 @@ State& state()
 }
 
 // Dates and numbers are written as the interface's language writes them; English as Nigeria writes it.
+// Qt 6.4's data for Igbo and Hausa in Nigeria has each language's own month and day names (Igbo "Satọdee 16 Jenụwarị
+// 2027", Hausa "Asabar 16 Janairu 2027"), puts the day before the month as the program's patterns do, and has Latin
+// digits: their dates go through QLocale like the others'. Hausa in its Latin script (Boko), the catalogue's, not
+// in Ajami.
 void use_locale_of(const QString& code)
 {
     QLocale::setDefault(code == QLatin1String("yo")    ? QLocale(QLocale::Yoruba, QLocale::Nigeria)
                         : code == QLatin1String("pcm") ? QLocale(QLocale::NigerianPidgin, QLocale::Nigeria)
+                        : code == QLatin1String("ig")  ? QLocale(QLocale::Igbo, QLocale::Nigeria)
+                        : code == QLatin1String("ha")  ? QLocale(QLocale::Hausa, QLocale::LatinScript, QLocale::Nigeria)
                                                        : QLocale(QLocale::English, QLocale::Nigeria));
 }
 
@@ -37,9 +43,9 @@ void replace_translator(QTranslator* translator)
     if (s.installed)
         QCoreApplication::removeTranslator(s.installed);
     s.installed = translator;
-    if (translator)
-        QCoreApplication::installTranslator(translator);
-    else // removing alone sends a language change too, but only when something was installed
+    // Installing sends a language change, but not for a catalogue with no entries yet, whose language still brings
+    // its dates; removing alone sends one too, but only when something was installed.
+    if (!translator || !QCoreApplication::installTranslator(translator))
         QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::LanguageChange));
 }
 
@@ -67,6 +73,8 @@ const QList<InterfaceLanguage>& interface_languages()
         {QStringLiteral("en"), QStringLiteral("English")},
         {QStringLiteral("yo"), QStringLiteral("Yorùbá")},
         {QStringLiteral("pcm"), QStringLiteral("Naijá (Nigerian Pidgin)")},
+        {QStringLiteral("ig"), QStringLiteral("Asụsụ Igbo")},
+        {QStringLiteral("ha"), QStringLiteral("Harshen Hausa")},
     };
     return languages;
 }
@@ -78,6 +86,10 @@ QString language_for(const QLocale& locale)
         return QStringLiteral("yo");
     case QLocale::NigerianPidgin:
         return QStringLiteral("pcm");
+    case QLocale::Igbo:
+        return QStringLiteral("ig");
+    case QLocale::Hausa:
+        return QStringLiteral("ha");
     default:
         return QStringLiteral("en");
     }
@@ -114,10 +126,10 @@ QString current_language()
     return state().code;
 }
 
-void use_translator(QTranslator* translator)
+void use_translator(QTranslator* translator, const QString& locale_of)
 {
     State& s = state();
-    use_locale_of(QStringLiteral("en"));
+    use_locale_of(locale_of);
     replace_translator(translator);
     s.own.reset();
     s.code = translator ? QStringLiteral("custom") : QStringLiteral("en");

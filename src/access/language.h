@@ -14,12 +14,13 @@ class QTranslator;
 // format stay as they are.
 struct InterfaceLanguage
 {
-    QString code; // "en", "yo", "pcm"
+    QString code; // "en", "yo", "pcm", "ig", "ha"
     QString name; // in the language itself, as a speaker looks for it
 };
 const QList<InterfaceLanguage>& interface_languages();
 
-// The interface language for a locale: Yoruba and Nigerian Pidgin have catalogues; everything else is English.
+// The interface language for a locale: Yoruba, Nigerian Pidgin, Igbo and Hausa (in any region) have catalogues;
+// everything else is English.
 QString language_for(const QLocale& locale);
 
 // Puts the language's catalogue in place of the one in use ("en" removes it); every window then follows through
@@ -28,8 +29,9 @@ bool use_language(const QString& code);
 // The code of the language in use.
 QString current_language();
 
-// Installs `translator` as the only catalogue (for tests: a pseudo-language); nullptr removes it.
-void use_translator(QTranslator* translator);
+// Installs `translator` as the only catalogue (for tests: a pseudo-language), with the dates and numbers of the
+// language `locale_of`; nullptr removes it.
+void use_translator(QTranslator* translator, const QString& locale_of = QStringLiteral("en"));
 
 // The text with each "&" doubled, so that a menu entry, button or tab shows it as a character, not a mnemonic.
 inline QString literal_ampersands(QString text)

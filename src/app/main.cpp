@@ -48,7 +48,8 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("vantrel"));
     QApplication::setStyle(new StartupStyle);
     QApplication::setWindowIcon(deferred_program_icon());
-    // The system's language from the first frame: LANG=yo_NG.UTF-8 gives Yoruba, pcm_NG.UTF-8 Nigerian Pidgin.
+    // The system's language from the first frame: LANG=yo_NG.UTF-8 gives Yoruba, pcm_NG.UTF-8 Nigerian Pidgin,
+    // ig_NG.UTF-8 Igbo, ha_NG.UTF-8 Hausa.
     use_language(language_for(QLocale::system()));
     QMainWindow window;
     VantrelApp vantrel(&window);
