@@ -54,6 +54,7 @@ public:
     QList<PrinterPrompt> printer_prompts;
     std::deque<std::optional<QString>> password_answers; // std::nullopt cancels
     std::deque<QString> file_answers;                    // empty cancels
+    std::deque<int> file_type_answers;                   // the type picked with the next file; the first when none
     std::deque<int> choices;                             // a button's index; -1 (also when empty) closes the box
     std::deque<QString> print_files;                     // the PDF file to print to; empty (also when none) cancels
     QList<QPointer<QWidget>> file_dialog_parents;
@@ -88,6 +89,20 @@ public:
         run_nested_loop();
         return next_file();
     }
+    SaveTarget save_file_of_type(QWidget* parent, const QString& suffix, const QStringList& types,
+                                 const QString& suggested_path = {}) override
+    {
+        last_types = types;
+        QString path = save_file_name(parent, suffix, types.join(u";;"), suggested_path);
+        int type = 0;
+        if (!file_type_answers.empty()) {
+            type = file_type_answers.front();
+            file_type_answers.pop_front();
+        }
+        if (path.isEmpty())
+            return {};
+        return {std::move(path), type};
+    }
     QString open_file_name(QWidget* parent, const QString& filters) override
     {
         file_dialog_parents.append(parent);
@@ -121,6 +136,7 @@ public:
 
     QString last_suffix;
     QString last_filters;
+    QStringList last_types; // the file types the last save_file_of_type offered
     QString last_suggested_path;
 
     // One pass of a nested event loop, as QDialog::exec() runs until it is answered.
