@@ -139,6 +139,10 @@
         <translation>%1: go vote for %2</translation>
     </message>
     <message>
+        <source>Tomorrow: %1. Vote at %2 (polling unit %3).</source>
+        <translation>Tomorrow: %1. Go vote for %2 (polling unit %3).</translation>
+    </message>
+    <message>
         <source>Election dates are missing or damaged: %1</source>
         <translation>Election dates no dey or e don spoil: %1</translation>
     </message>

@@ -139,6 +139,10 @@
         <translation>%1: dìbò ní %2</translation>
     </message>
     <message>
+        <source>Tomorrow: %1. Vote at %2 (polling unit %3).</source>
+        <translation>Lọ́la: %1. Dìbò ní %2 (ibùdó ìdìbò %3).</translation>
+    </message>
+    <message>
         <source>Election dates are missing or damaged: %1</source>
         <translation>Àwọn ọjọ́ ìdìbò kò sí tàbí wọ́n ti bàjẹ́: %1</translation>
     </message>
