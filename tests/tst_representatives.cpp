@@ -653,6 +653,26 @@ private slots:
         }
     }
 
+    // The card's type on paper: never below 10 points for its body and 8 for its notes, however narrow the paper,
+    // and never smaller on wider paper; A4 gets more than A6.
+    void the_card_type_reads_well_on_every_paper()
+    {
+        const QList<qreal> widths{50, 62, 74, 105, 139.9, 140, 148, 182, 199.9, 200, 210, 216, 297, 420};
+        UnitCardType before{0, 0, 0, 0};
+        for (const qreal width : widths) {
+            const UnitCardType type = unit_card_type(width);
+            const QByteArray at = QByteArray::number(width) + " mm";
+            QVERIFY2(type.body_pt >= 10 && type.note_pt >= 8 && type.name_pt > type.body_pt, at.constData());
+            QVERIFY2(type.margin_mm >= 5 && type.margin_mm * 4 < width, at.constData());
+            QVERIFY2(type.body_pt >= before.body_pt && type.note_pt >= before.note_pt &&
+                         type.name_pt >= before.name_pt && type.margin_mm >= before.margin_mm,
+                     at.constData());
+            before = type;
+        }
+        QVERIFY(unit_card_type(210).body_pt > unit_card_type(105).body_pt);
+        QVERIFY(unit_card_type(210).note_pt > unit_card_type(105).note_pt);
+    }
+
     // The short card text is cut to fit a text message, never between the two halves of a character outside the
     // Basic Multilingual Plane (an emoji a user's data might hold).
     void the_short_card_cuts_on_a_character_boundary()

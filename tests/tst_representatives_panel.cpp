@@ -15,6 +15,7 @@
 #include "registry/registry_tree_model.h"
 #include "support/fake_dialogs.h"
 #include "support/jump_rule.h"
+#include "support/pdf_pages.h"
 #include "widgets/dialogs.h"
 
 #include <QApplication>
@@ -860,6 +861,106 @@ private slots:
         if (!folder.isEmpty())
             QFile::copy(path,
                         QString::fromLocal8Bit(folder) + u"/card_"_s + QString(code).replace(u'/', u'_') + u".pdf"_s);
+    }
+
+    // Save as PDF writes A4 unless the user picks A5 or A6 among the dialog's file types; on each, in type that
+    // reads well on paper, with every seat and the ballot before the representatives, and no word cut by a margin.
+    void the_card_is_saved_on_the_paper_picked_data()
+    {
+        QTest::addColumn<int>("type"); // the file type picked; -1 picks none
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QSizeF>("points");
+        QTest::newRow("A4 unless another is picked") << -1 << u"A4"_s << QSizeF(595, 842);
+        QTest::newRow("A4") << 0 << u"A4"_s << QSizeF(595, 842);
+        QTest::newRow("A5") << 1 << u"A5"_s << QSizeF(420, 595);
+        QTest::newRow("A6") << 2 << u"A6"_s << QSizeF(297.6, 419.5);
+    }
+    void the_card_is_saved_on_the_paper_picked()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, paper);
+        QFETCH(QSizeF, points);
+        Window& w = shared();
+        w.app->nb->setCurrentWidget(w.app->tab_reg);
+        const QString code = u"24/09/11/009"_s; // the longest names of the database
+        w.select_unit(code);
+        QTemporaryDir out;
+        const QString path = out.filePath(u"card.pdf"_s);
+        w.dialogs->file_answers.push_back(path);
+        if (type >= 0)
+            w.dialogs->file_type_answers.push_back(type);
+        QTest::mouseClick(w.button(u"Save as PDF..."_s), Qt::LeftButton);
+        QVERIFY(w.dialogs->boxes.isEmpty());
+        QCOMPARE(w.dialogs->last_types,
+                 (QStringList{u"PDF, A4 (*.pdf)"_s, u"PDF, A5 (*.pdf)"_s, u"PDF, A6 (*.pdf)"_s}));
+        if (const QByteArray folder = qgetenv("VANTREL_SHOTS"); !folder.isEmpty())
+            QFile::copy(path, QString::fromLocal8Bit(folder) + u"/card_"_s + paper + u".pdf"_s);
+
+        const QList<PdfPage> pages = pdf_pages_of(path);
+        QVERIFY(!pages.isEmpty());
+        for (const PdfPage& page : pages)
+            QVERIFY2(qAbs(page.size.width() - points.width()) < 1 && qAbs(page.size.height() - points.height()) < 1,
+                     qPrintable(u"%1 x %2"_s.arg(page.size.width()).arg(page.size.height())));
+        const QString outside = word_outside_margins(pages);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
+
+        // Every seat and the whole ballot on paper, the ballot first, as on the screen.
+        const QString words = pdf_text_of(pages);
+        const UnitPlace place = *unit_of_code(w.app->unit_index, code);
+        QVERIFY2(words.contains(place.unit.simplified()), qPrintable(words));
+        const QList<Seat> seats = representatives_for(w.app->ward_seats, place.code.left(8));
+        for (const Seat& seat : seats)
+            QVERIFY2(words.contains(seat_line(seat).simplified()), qPrintable(seat.office + u"\n"_s + words));
+        for (const BallotSeat& seat : ballot_for(w.app->elections, w.app->ward_seats, place.code.left(8)))
+            QVERIFY2(words.contains(ballot_seat_text(seat).simplified()), qPrintable(seat.office + u"\n"_s + words));
+        const qsizetype ballot = words.indexOf(u"2027 ballot"_s), representatives = words.indexOf(u"Representatives"_s);
+        QVERIFY2(ballot >= 0 && ballot < representatives, qPrintable(words));
+
+        // No word is smaller than the notes' type, and the seats are in the body's: a word's box is its font's
+        // ascent and descent, a little more than its size.
+        const qreal width_mm = points.width() * 25.4 / 72;
+        const UnitCardType card_type = unit_card_type(width_mm);
+        qreal smallest = 1e9;
+        QStringList occupier_words;
+        for (const Seat& seat : seats)
+            occupier_words << seat.occupier.split(u' ', Qt::SkipEmptyParts);
+        for (const PdfPage& page : pages)
+            for (const PdfWord& word : page.words) {
+                smallest = std::min(smallest, word.box.height());
+                if (occupier_words.contains(word.text))
+                    QVERIFY2(word.box.height() >= card_type.body_pt, qPrintable(word.text));
+            }
+        QVERIFY2(smallest >= card_type.note_pt, qPrintable(QString::number(smallest)));
+    }
+
+    // Print... prints on the paper the print dialog chose.
+    void the_card_is_printed_on_the_paper_the_dialog_chose_data()
+    {
+        QTest::addColumn<int>("paper"); // a QPageSize::PageSizeId
+        QTest::addColumn<QSizeF>("points");
+        QTest::newRow("A4") << int(QPageSize::A4) << QSizeF(595, 842);
+        QTest::newRow("A5") << int(QPageSize::A5) << QSizeF(420, 595);
+        QTest::newRow("US Letter") << int(QPageSize::Letter) << QSizeF(612, 792);
+    }
+    void the_card_is_printed_on_the_paper_the_dialog_chose()
+    {
+        QFETCH(int, paper);
+        QFETCH(QSizeF, points);
+        Window& w = shared();
+        w.app->nb->setCurrentWidget(w.app->tab_reg);
+        w.select_unit(u"24/16/08/004"_s);
+        QTemporaryDir out;
+        const QString path = out.filePath(u"card.pdf"_s);
+        w.dialogs->print_files.push_back(path);
+        w.dialogs->print_papers.push_back(QPageSize::PageSizeId(paper));
+        QTest::mouseClick(w.button(u"Print..."_s), Qt::LeftButton);
+        QVERIFY(w.dialogs->boxes.isEmpty());
+        const QList<PdfPage> pages = pdf_pages_of(path);
+        QVERIFY(!pages.isEmpty());
+        for (const PdfPage& page : pages)
+            QCOMPARE(page.size, points);
+        const QString outside = word_outside_margins(pages);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
     }
 
     // Cancelling the print dialog prints nothing and says nothing.

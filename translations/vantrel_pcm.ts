@@ -767,6 +767,18 @@
         <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
+        <source>PDF, A4 (*.pdf)</source>
+        <translation>PDF, A4 paper (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF, A5 (*.pdf)</source>
+        <translation>PDF, A5 paper (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF, A6 (*.pdf)</source>
+        <translation>PDF, A6 paper (*.pdf)</translation>
+    </message>
+    <message>
         <source>Save as PDF</source>
         <translation>Save as PDF</translation>
     </message>
@@ -994,6 +1006,10 @@
     <message>
         <source>Made on %1.</source>
         <translation>Dem make am on %1.</translation>
+    </message>
+    <message>
+        <source>Polling unit %1, page %2 of %3</source>
+        <translation>Polling unit %1, page %2 out of %3</translation>
     </message>
     <message>
         <source>%1 cannot be written</source>

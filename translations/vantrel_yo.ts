@@ -767,6 +767,18 @@
         <translation>Fáìlì PDF (*.pdf)</translation>
     </message>
     <message>
+        <source>PDF, A4 (*.pdf)</source>
+        <translation>PDF, bébà A4 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF, A5 (*.pdf)</source>
+        <translation>PDF, bébà A5 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF, A6 (*.pdf)</source>
+        <translation>PDF, bébà A6 (*.pdf)</translation>
+    </message>
+    <message>
         <source>Save as PDF</source>
         <translation>Fi pamọ́ bí PDF</translation>
     </message>
@@ -994,6 +1006,10 @@
     <message>
         <source>Made on %1.</source>
         <translation>A ṣe é ní %1.</translation>
+    </message>
+    <message>
+        <source>Polling unit %1, page %2 of %3</source>
+        <translation>Ibùdó ìdìbò %1, ojú ìwé %2 nínú %3</translation>
     </message>
     <message>
         <source>%1 cannot be written</source>

@@ -47,6 +47,16 @@ void add_ballot(UnitCard& card, const ElectionCalendar& calendar, const Candidat
     card.ballot = ballot_of_seats(calendar, card.seats);
 }
 
+UnitCardType unit_card_type(qreal width_mm)
+{
+    // A6 is 105 mm wide, A5 148 mm, A4 210 mm and US Letter 216 mm, in portrait.
+    if (width_mm < 140)
+        return {6, 10, 8, 13};
+    if (width_mm < 200)
+        return {10, 11, 9, 15};
+    return {15, 12, 10, 18};
+}
+
 QString unit_card_as_of()
 {
     return occupiers_as_of_line();

@@ -5,6 +5,8 @@
 
 #include <QEventLoop>
 #include <QList>
+#include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -57,6 +59,7 @@ public:
     std::deque<int> file_type_answers;                   // the type picked with the next file; the first when none
     std::deque<int> choices;                             // a button's index; -1 (also when empty) closes the box
     std::deque<QString> print_files;                     // the PDF file to print to; empty (also when none) cancels
+    std::deque<QPageSize::PageSizeId> print_papers;      // the paper chosen with the next file; the job's when none
     QList<QPointer<QWidget>> file_dialog_parents;
 
     void info(QWidget* parent, const QString& title, const QString& message) override
@@ -128,9 +131,16 @@ public:
             return false;
         const QString file = print_files.front();
         print_files.pop_front();
+        std::optional<QPageSize::PageSizeId> paper;
+        if (!print_papers.empty()) {
+            paper = print_papers.front();
+            print_papers.pop_front();
+        }
         if (file.isEmpty())
             return false;
         job.print_to_file(file);
+        if (paper)
+            job.device().setPageSize(QPageSize(*paper));
         return true;
     }
 
