@@ -745,6 +745,10 @@ private slots:
              {place.code, place.unit, place.ward, place.lga,
               QLocale::c().toString(QDate::currentDate(), u"yyyy-MM-dd"_s), u"as known in July 2025"_s})
             QVERIFY2(full.contains(part), qPrintable(part));
+        // As on the screen: the ballot first, the representatives after.
+        const QStringList lines = full.split(u'\n');
+        const qsizetype ballot_line = lines.indexOf(u"2027 ballot:"_s);
+        QVERIFY2(ballot_line > 0 && ballot_line < lines.indexOf(u"Representatives:"_s), qPrintable(full));
         const QList<Seat> seats = representatives_for(app.ward_seats, place.code.left(8));
         QVERIFY(seats.size() >= 7);
         for (const Seat& seat : seats)

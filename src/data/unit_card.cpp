@@ -78,15 +78,8 @@ QString unit_card_text(const UnitCard& card)
     lines << QCoreApplication::translate("UnitCard", "Polling unit %1").arg(card.code)
           << QCoreApplication::translate("UnitCard", "Unit: %1").arg(card.unit)
           << QCoreApplication::translate("UnitCard", "Ward: %1 (%2)").arg(card.ward, card.code.left(8))
-          << QCoreApplication::translate("UnitCard", "LGA: %1").arg(card.lga) << QString();
-    if (card.seats.isEmpty()) {
-        lines << card.seats_note;
-    } else {
-        lines << QCoreApplication::translate("UnitCard", "Representatives:");
-        for (const Seat& seat : card.seats)
-            lines << seat_tier(seat.category) + u": "_s + seat_line(seat);
-        lines << seat_legend(card.seats);
-    }
+          << QCoreApplication::translate("UnitCard", "LGA: %1").arg(card.lga);
+    // As on the screen: what the unit's voters vote for first, who represents them after.
     if (!card.ballot.isEmpty()) {
         const ElectionCalendar& calendar = card.calendar;
         lines << QString() << ballot_title(calendar) + u':'
@@ -104,6 +97,15 @@ QString unit_card_text(const UnitCard& card)
             lines << source;
     } else if (!card.ballot_note.isEmpty()) {
         lines << QString() << card.ballot_note;
+    }
+    lines << QString();
+    if (card.seats.isEmpty()) {
+        lines << card.seats_note;
+    } else {
+        lines << QCoreApplication::translate("UnitCard", "Representatives:");
+        for (const Seat& seat : card.seats)
+            lines << seat_tier(seat.category) + u": "_s + seat_line(seat);
+        lines << seat_legend(card.seats);
     }
     lines
         << QString()
