@@ -1,10 +1,12 @@
 #include "data/database_loader.h"
+#include "data/elections.h"
 #include "data/reference_tables.h"
 #include "data/representatives.h"
 #include "data/text_rules.h"
 #include "data/unit_card.h"
 #include "support/jump_rule.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -671,6 +673,58 @@ private slots:
         }
         QVERIFY(unit_card_type(210).body_pt > unit_card_type(105).body_pt);
         QVERIFY(unit_card_type(210).note_pt > unit_card_type(105).note_pt);
+    }
+
+    // The short text carries the next election day from the card's date on: a date, which stays true when the
+    // message is read days later; after the last day, none.
+    void the_short_card_carries_the_next_election_day_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("day");
+        const QString first = u". Next election day: Sat 16 Jan 2027"_s,
+                      second = u". Next election day: Sat 6 Feb 2027"_s;
+        QTest::newRow("a month before") << QDate(2026, 12, 16) << first;
+        QTest::newRow("on the first day") << QDate(2027, 1, 16) << first;
+        QTest::newRow("between the days") << QDate(2027, 1, 17) << second;
+        QTest::newRow("on the last day") << QDate(2027, 2, 6) << second;
+        QTest::newRow("after the last day") << QDate(2027, 2, 7) << QString();
+    }
+    void the_short_card_carries_the_next_election_day()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QString, day);
+        UnitCard card;
+        card.code = u"24/16/08/004"_s;
+        card.unit = u"54, ODUDUWA ST."_s;
+        card.ward = u"MUSHIN/ATEWOLARA"_s;
+        card.lga = u"Mushin"_s;
+        card.date = date;
+        card.calendar = load_elections(shipped(u"elections.tsv"_s));
+        QVERIFY2(card.calendar.ok(), qPrintable(card.calendar.error()));
+        QCOMPARE(unit_card_short_text(card), u"24/16/08/004 54, ODUDUWA ST., MUSHIN/ATEWOLARA, Mushin"_s + day);
+        // Without a calendar, no day.
+        card.calendar = ElectionCalendar();
+        QCOMPARE(unit_card_short_text(card), u"24/16/08/004 54, ODUDUWA ST., MUSHIN/ATEWOLARA, Mushin"_s);
+    }
+
+    // The day is never cut: names that fill the message to its last character stay whole, one more is cut.
+    void the_short_card_cuts_names_before_the_day()
+    {
+        UnitCard card;
+        card.code = u"24/01/01/001"_s;
+        card.ward = u"WARD"_s;
+        card.lga = u"Agege"_s;
+        card.date = QDate(2026, 12, 16);
+        card.calendar = load_elections(shipped(u"elections.tsv"_s));
+        const QString day = u". Next election day: Sat 16 Jan 2027"_s;
+        const qsizetype room = UNIT_CARD_SHORT_LIMIT - (card.code + u" , WARD, Agege"_s + day).size();
+        card.unit = QString(room, u'U');
+        QCOMPARE(unit_card_short_text(card), card.code + u' ' + card.unit + u", WARD, Agege"_s + day);
+        QCOMPARE(unit_card_short_text(card).size(), UNIT_CARD_SHORT_LIMIT);
+        card.unit += u'U';
+        const QString cut = unit_card_short_text(card);
+        QVERIFY(cut.size() <= UNIT_CARD_SHORT_LIMIT);
+        QVERIFY2(cut.endsWith(QChar(0x2026) + u", WARD, Agege"_s + day), qPrintable(cut));
     }
 
     // The short card text is cut to fit a text message, never between the two halves of a character outside the

@@ -1,6 +1,7 @@
 #include "access/keyboard_paths.h"
 #include "access/language.h"
 #include "app/vantrel_app.h"
+#include "data/clock.h"
 #include "data/elections.h"
 #include "data/reference_tables.h"
 #include "data/representatives.h"
@@ -718,7 +719,7 @@ private slots:
         QTest::addColumn<bool>("elided");
         QTest::newRow("short names") << u"24/16/08/004"_s << false;
         QTest::newRow("longest names together") << u"24/09/11/009"_s << true;
-        QTest::newRow("longest unit name, short ward: just fits") << u"24/17/06/033"_s << false;
+        QTest::newRow("longest unit name, short ward") << u"24/17/06/033"_s << true;
         QTest::newRow("code in another writing") << u"24-9-11-9"_s << true;
     }
 
@@ -728,12 +729,15 @@ private slots:
         QFETCH(bool, elided);
         const VantrelApp& app = *shared().app;
         const UnitPlace place = *unit_of_code(app.unit_index, code);
+        set_today(QDate(2026, 12, 16));
+        const auto clock = qScopeGuard([] { set_today({}); });
 
         const QString short_text = app.unit_card_text(code, true);
         QVERIFY2(short_text.size() <= 160, qPrintable(short_text));
         QVERIFY(short_text.startsWith(place.code + u' '));
-        QVERIFY(short_text.endsWith(u", "_s + place.lga));
-        const QString whole = place.code + u' ' + place.unit + u", "_s + place.ward + u", "_s + place.lga;
+        const QString day = u". Next election day: Sat 16 Jan 2027"_s;
+        QVERIFY2(short_text.endsWith(u", "_s + place.lga + day), qPrintable(short_text));
+        const QString whole = place.code + u' ' + place.unit + u", "_s + place.ward + u", "_s + place.lga + day;
         QCOMPARE(short_text.contains(QChar(0x2026)), elided);
         if (!elided)
             QCOMPARE(short_text, whole);
@@ -742,8 +746,7 @@ private slots:
 
         const QString full = app.unit_card_text(code, false);
         for (const QString& part :
-             {place.code, place.unit, place.ward, place.lga,
-              QLocale::c().toString(QDate::currentDate(), u"yyyy-MM-dd"_s), u"as known in July 2025"_s})
+             {place.code, place.unit, place.ward, place.lga, u"Made on 2026-12-16."_s, u"as known in July 2025"_s})
             QVERIFY2(full.contains(part), qPrintable(part));
         // As on the screen: the ballot first, the representatives after.
         const QStringList lines = full.split(u'\n');
@@ -807,6 +810,30 @@ private slots:
         QTest::mouseClick(w.button(u"Copy as text"_s), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), w.app->unit_card_text(u"24/09/11/009"_s, false));
         QCOMPARE(w.app->unit_strip->text(), u"Card of 24/09/11/009 copied as text"_s);
+    }
+
+    // "Copy short" carries the next election day as the clock has it: a month before, between the two days, after
+    // them (none then).
+    void copy_short_carries_the_next_election_day_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("day");
+        QTest::newRow("before the days") << QDate(2026, 12, 16) << u". Next election day: Sat 16 Jan 2027"_s;
+        QTest::newRow("between the days") << QDate(2027, 1, 20) << u". Next election day: Sat 6 Feb 2027"_s;
+        QTest::newRow("after the days") << QDate(2027, 2, 20) << QString();
+    }
+    void copy_short_carries_the_next_election_day()
+    {
+        QFETCH(QDate, today);
+        QFETCH(QString, day);
+        Window& w = shared();
+        w.panel()->ballot()->set_today({}); // the clock's day
+        set_today(today);
+        const auto clock = qScopeGuard([] { set_today({}); });
+        w.app->nb->setCurrentWidget(w.app->tab_reg);
+        w.select_unit(u"24/16/08/004"_s);
+        QTest::mouseClick(w.button(u"Copy short"_s), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), u"24/16/08/004 54, ODUDUWA ST., MUSHIN/ATEWOLARA, Mushin"_s + day);
     }
 
     void the_card_on_paper_holds_the_code_and_every_occupier_data()

@@ -747,6 +747,10 @@
         <translation>Code, unit, ward and LGA inside 160 letters or less, for SMS</translation>
     </message>
     <message>
+        <source>Code, unit, ward, LGA and the next election day in at most 160 characters, for a text message</source>
+        <translation>Code, unit, ward, LGA and the next election day inside 160 letters or less, for SMS</translation>
+    </message>
+    <message>
         <source>Show this seat in the offices tab</source>
         <translation>Show this seat for the offices tab</translation>
     </message>
@@ -947,6 +951,10 @@
     <message>
         <source>Made on %1.</source>
         <translation>Dem make am on %1.</translation>
+    </message>
+    <message>
+        <source>Next election day: %1</source>
+        <translation>Next election day na %1</translation>
     </message>
     <message>
         <source> (from the offices table)</source>

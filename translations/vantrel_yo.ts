@@ -747,6 +747,10 @@
         <translation>Kóòdù, ibùdó, wọ́ọ̀dù àti Ìjọba Ìbílẹ̀ nínú lẹ́tà 160 tàbí kò tó bẹ́ẹ̀, fún àtẹ̀jíṣẹ́</translation>
     </message>
     <message>
+        <source>Code, unit, ward, LGA and the next election day in at most 160 characters, for a text message</source>
+        <translation>Kóòdù, ibùdó, wọ́ọ̀dù, Ìjọba Ìbílẹ̀ àti ọjọ́ ìdìbò tó kàn nínú lẹ́tà 160 tàbí kò tó bẹ́ẹ̀, fún àtẹ̀jíṣẹ́</translation>
+    </message>
+    <message>
         <source>Show this seat in the offices tab</source>
         <translation>Fi ipò yìí hàn lójú ìwé àwọn ipò</translation>
     </message>
@@ -947,6 +951,10 @@
     <message>
         <source>Made on %1.</source>
         <translation>A ṣe é ní %1.</translation>
+    </message>
+    <message>
+        <source>Next election day: %1</source>
+        <translation>Ọjọ́ ìdìbò tó kàn: %1</translation>
     </message>
     <message>
         <source> (from the offices table)</source>

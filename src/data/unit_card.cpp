@@ -117,11 +117,27 @@ QString unit_card_text(const UnitCard& card)
     return lines.join(u'\n');
 }
 
+QString unit_card_next_day(const UnitCard& card)
+{
+    if (!card.calendar.ok())
+        return {};
+    for (const Election& election : card.calendar.elections())
+        if (election.date >= card.date)
+            // A message is read days later: a date, never a countdown; the short form of the day's name and month.
+            return QCoreApplication::translate("UnitCard", "Next election day: %1")
+                .arg(QLocale().toString(election.date, u"ddd d MMM yyyy"_s));
+    return {};
+}
+
 QString unit_card_short_text(const UnitCard& card)
 {
     const QString separator = u", "_s;
+    QString day = text_for_file(unit_card_next_day(card));
+    if (!day.isEmpty())
+        day.prepend(u". "_s);
     QString lga = elided_text(text_for_file(card.lga), 40);
-    const qsizetype room = UNIT_CARD_SHORT_LIMIT - card.code.size() - 1 - separator.size() * 2 - lga.size();
+    const qsizetype room =
+        UNIT_CARD_SHORT_LIMIT - card.code.size() - 1 - separator.size() * 2 - lga.size() - day.size();
     QString unit = text_for_file(card.unit), ward = text_for_file(card.ward);
     if (unit.size() + ward.size() > room) {
         // The shorter name keeps what it has while it fits in half the room; the longer is cut to what is left.
@@ -135,5 +151,5 @@ QString unit_card_short_text(const UnitCard& card)
             unit = elided_text(unit, room - ward.size());
         }
     }
-    return card.code + u' ' + unit + separator + ward + separator + lga;
+    return card.code + u' ' + unit + separator + ward + separator + lga + day;
 }

@@ -64,6 +64,10 @@ QString seat_line(const Seat& seat);
 
 // The whole card as plain text, one item a line.
 QString unit_card_text(const UnitCard& card);
-// "CODE UNIT, WARD, LGA" in at most UNIT_CARD_SHORT_LIMIT characters: the unit's and then the ward's name are cut
-// with an ellipsis when they must be; the code never is.
+// "Next election day: Sat 16 Jan 2027", the first day of the card's calendar on or after the card's date; empty
+// when every day has passed or the calendar is not known.
+QString unit_card_next_day(const UnitCard& card);
+// "CODE UNIT, WARD, LGA. Next election day: ..." in at most UNIT_CARD_SHORT_LIMIT characters: the unit's and then
+// the ward's name are cut with an ellipsis when they must be; the code and the day never are. After the last day,
+// no day.
 QString unit_card_short_text(const UnitCard& card);

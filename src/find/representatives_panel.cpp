@@ -101,7 +101,8 @@ RepresentativesPanel::RepresentativesPanel(const UnitIndex& index, const WardSea
         m_card_buttons[1]->setText(tr("Save as PDF..."));
         m_card_buttons[2]->setText(tr("Copy as text"));
         m_card_buttons[3]->setText(tr("Copy short"));
-        m_card_buttons[3]->setToolTip(tr("Code, unit, ward and LGA in at most 160 characters, for a text message"));
+        m_card_buttons[3]->setToolTip(
+            tr("Code, unit, ward, LGA and the next election day in at most 160 characters, for a text message"));
         m_card_buttons[4]->setText(tr("Add to calendar..."));
         m_card_buttons[4]->setToolTip(tr("The election days of this unit as a calendar file (.ics)"));
     });
