@@ -150,8 +150,8 @@ int UnitCardPage::paint_on(QPagedPaintDevice& device) const
     const QMarginsF least = layout.minimumMargins();
     layout.setMargins(QMarginsF(std::max(least.left(), type.margin_mm), std::max(least.top(), type.margin_mm),
                                 std::max(least.right(), type.margin_mm), std::max(least.bottom(), type.margin_mm)));
-    if (!device.setPageLayout(layout))
-        return 0;
+    // A printer that refuses the margins prints in its own.
+    device.setPageLayout(layout);
     QPainter painter;
     if (!painter.begin(&device))
         return 0;
