@@ -54,8 +54,8 @@ QString heading_html(const QString& text)
     return paragraph(u"margin-top: 14px; margin-bottom: 3px; font-weight: bold;"_s, {text});
 }
 
-// One line of the card's lists, `level` steps in: a grey caption ("Senate:") before its text when it has one. A
-// line too long for the page goes on under its first word, so that each item's start shows.
+// One item of the card's lists, `level` steps in: a grey caption ("Senate:") before its text when it has one. An
+// item too long for one line goes on indented, so that each item's start shows.
 QString item_html(int level, const QString& caption, const QString& text)
 {
     const QString head =

@@ -8,8 +8,8 @@
 
 class QPagedPaintDevice;
 
-// The unit card on paper: its ballot first, then its seats in a table, in type that reads well on the paper it is
-// printed on (unit_card_type); what does not fit one page goes on the next, a line never cut by a page's edge.
+// The unit card on paper: its ballot first, then its seats, in type that reads well on the paper it is printed on
+// (unit_card_type); what does not fit one page goes on the next, a line never cut by a page's edge.
 class UnitCardPage
 {
 public:
