@@ -5,6 +5,10 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +52,18 @@ QString text_value(icalcomponent* event, icalproperty_kind kind)
     if (!property)
         return {};
     return QString::fromUtf8(icalvalue_get_text(icalproperty_get_value(property)));
+}
+
+// What python3-icalendar, a reader independent of the libical that writes the file, finds in a calendar file.
+QJsonObject read_with_icalendar(const QString& path)
+{
+    const QString reader = QString::fromUtf8(VANTREL_TEST_SUPPORT) + u"/read_calendar.py"_s;
+    QProcess run;
+    run.start(reader, {path});
+    if (!run.waitForFinished(30000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
+        qFatal("%s failed (python3-icalendar, installed by scripts/setup, is needed): %s", qPrintable(reader),
+               run.readAllStandardError().constData());
+    return QJsonDocument::fromJson(run.readAllStandardOutput()).object();
 }
 
 } // namespace
@@ -375,6 +391,52 @@ private slots:
         }
         QCOMPARE(uids, (QStringList{u"presidential_and_national_assembly-24-17-01-001@vantrel"_s,
                                     u"governorship_and_state_assembly-24-17-01-001@vantrel"_s}));
+    }
+
+    // Each day reminds the voter the evening before, at 18:00 on their own clock, what to bring and where: one
+    // display alarm a day, read back by another calendar reader than the one that wrote it.
+    void each_day_reminds_the_evening_before()
+    {
+        const QString unit = u"OPEN SPACE, OPP. NO 12; OJO TOWN ROAD"_s;
+        const QString code = u"24/17/01/001"_s;
+        const QByteArray text = ballot_calendar(m_calendar, m_seats, code, unit, u"OJO TOWN"_s, u"Ojo"_s);
+        const QString path = m_dir.filePath(u"ballot.ics"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(text), text.size());
+        file.close();
+
+        const QJsonObject read = read_with_icalendar(path);
+        QCOMPARE(read[u"version"_s].toString(), u"2.0"_s);
+        QVERIFY2(read[u"errors"_s].toArray().isEmpty(),
+                 QJsonDocument(read[u"errors"_s].toArray()).toJson().constData());
+        const QJsonArray events = read[u"events"_s].toArray();
+        QCOMPARE(events.size(), 2);
+        const QString bring = voter_checklist(code).value(1);
+        QCOMPARE(bring, u"Bring your Permanent Voter Card (PVC)."_s);
+        for (qsizetype i = 0; i < events.size(); ++i) {
+            const Election& election = m_calendar.elections()[i];
+            const QJsonObject event = events[i].toObject();
+            QVERIFY(event[u"all_day"_s].toBool());
+            const QDate day = QDate::fromString(event[u"start"_s].toString(), Qt::ISODate);
+            QCOMPARE(day, election.date);
+            const QJsonArray alarms = event[u"alarms"_s].toArray();
+            QCOMPARE(alarms.size(), 1);
+            const QJsonObject alarm = alarms[0].toObject();
+            // RFC 5545: a display alarm has one action, one trigger and one description.
+            QCOMPARE(alarm[u"action"_s].toArray(), QJsonArray{u"DISPLAY"_s});
+            const QJsonArray triggers = alarm[u"trigger"_s].toArray();
+            QCOMPARE(triggers.size(), 1);
+            const QJsonObject trigger = triggers[0].toObject();
+            // Counted back from the start of the day, midnight on the voter's clock, to 18:00 the day before.
+            QCOMPARE(trigger[u"related"_s].toString(), u"START"_s);
+            QCOMPARE(QDateTime(day, QTime(0, 0)).addSecs(trigger[u"seconds"_s].toInt()),
+                     QDateTime(day.addDays(-1), QTime(18, 0)));
+            const QJsonArray descriptions = alarm[u"description"_s].toArray();
+            QCOMPARE(descriptions.size(), 1);
+            QCOMPARE(descriptions[0].toString(), u"Tomorrow: %1. Vote at %2 (polling unit %3). %4"_s.arg(
+                                                     election_name(election.key), unit, code, bring));
+        }
     }
 };
 

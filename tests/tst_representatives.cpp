@@ -1,10 +1,12 @@
 #include "data/database_loader.h"
+#include "data/elections.h"
 #include "data/reference_tables.h"
 #include "data/representatives.h"
 #include "data/text_rules.h"
 #include "data/unit_card.h"
 #include "support/jump_rule.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -688,6 +690,78 @@ private slots:
                              (c.unicode() >= 0x20 && c.unicode() != 0x7f && (c.unicode() < 0x80 || c.unicode() > 0x9f)),
                          qPrintable(QString::number(c.unicode(), 16)));
         }
+    }
+
+    // The card's type on paper: never below 10 points for its body and 8 for its notes, however narrow the paper,
+    // and never smaller on wider paper; A4 gets more than A6.
+    void the_card_type_reads_well_on_every_paper()
+    {
+        const QList<qreal> widths{50, 62, 74, 105, 139.9, 140, 148, 182, 199.9, 200, 210, 216, 297, 420};
+        UnitCardType before{0, 0, 0, 0};
+        for (const qreal width : widths) {
+            const UnitCardType type = unit_card_type(width);
+            const QByteArray at = QByteArray::number(width) + " mm";
+            QVERIFY2(type.body_pt >= 10 && type.note_pt >= 8 && type.name_pt > type.body_pt, at.constData());
+            QVERIFY2(type.margin_mm >= 5 && type.margin_mm * 4 < width, at.constData());
+            QVERIFY2(type.body_pt >= before.body_pt && type.note_pt >= before.note_pt &&
+                         type.name_pt >= before.name_pt && type.margin_mm >= before.margin_mm,
+                     at.constData());
+            before = type;
+        }
+        QVERIFY(unit_card_type(210).body_pt > unit_card_type(105).body_pt);
+        QVERIFY(unit_card_type(210).note_pt > unit_card_type(105).note_pt);
+    }
+
+    // The short text carries the next election day from the card's date on: a date, which stays true when the
+    // message is read days later; after the last day, none.
+    void the_short_card_carries_the_next_election_day_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("day");
+        const QString first = u". Next election day: Sat 16 Jan 2027"_s,
+                      second = u". Next election day: Sat 6 Feb 2027"_s;
+        QTest::newRow("a month before") << QDate(2026, 12, 16) << first;
+        QTest::newRow("on the first day") << QDate(2027, 1, 16) << first;
+        QTest::newRow("between the days") << QDate(2027, 1, 17) << second;
+        QTest::newRow("on the last day") << QDate(2027, 2, 6) << second;
+        QTest::newRow("after the last day") << QDate(2027, 2, 7) << QString();
+    }
+    void the_short_card_carries_the_next_election_day()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QString, day);
+        UnitCard card;
+        card.code = u"24/16/08/004"_s;
+        card.unit = u"54, ODUDUWA ST."_s;
+        card.ward = u"MUSHIN/ATEWOLARA"_s;
+        card.lga = u"Mushin"_s;
+        card.date = date;
+        card.calendar = load_elections(shipped(u"elections.tsv"_s));
+        QVERIFY2(card.calendar.ok(), qPrintable(card.calendar.error()));
+        QCOMPARE(unit_card_short_text(card), u"24/16/08/004 54, ODUDUWA ST., MUSHIN/ATEWOLARA, Mushin"_s + day);
+        // Without a calendar, no day.
+        card.calendar = ElectionCalendar();
+        QCOMPARE(unit_card_short_text(card), u"24/16/08/004 54, ODUDUWA ST., MUSHIN/ATEWOLARA, Mushin"_s);
+    }
+
+    // The day is never cut: names that fill the message to its last character stay whole, one more is cut.
+    void the_short_card_cuts_names_before_the_day()
+    {
+        UnitCard card;
+        card.code = u"24/01/01/001"_s;
+        card.ward = u"WARD"_s;
+        card.lga = u"Agege"_s;
+        card.date = QDate(2026, 12, 16);
+        card.calendar = load_elections(shipped(u"elections.tsv"_s));
+        const QString day = u". Next election day: Sat 16 Jan 2027"_s;
+        const qsizetype room = UNIT_CARD_SHORT_LIMIT - (card.code + u" , WARD, Agege"_s + day).size();
+        card.unit = QString(room, u'U');
+        QCOMPARE(unit_card_short_text(card), card.code + u' ' + card.unit + u", WARD, Agege"_s + day);
+        QCOMPARE(unit_card_short_text(card).size(), UNIT_CARD_SHORT_LIMIT);
+        card.unit += u'U';
+        const QString cut = unit_card_short_text(card);
+        QVERIFY(cut.size() <= UNIT_CARD_SHORT_LIMIT);
+        QVERIFY2(cut.endsWith(QChar(0x2026) + u", WARD, Agege"_s + day), qPrintable(cut));
     }
 
     // The short card text is cut to fit a text message, never between the two halves of a character outside the

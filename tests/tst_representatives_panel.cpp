@@ -1,6 +1,7 @@
 #include "access/keyboard_paths.h"
 #include "access/language.h"
 #include "app/vantrel_app.h"
+#include "data/clock.h"
 #include "data/elections.h"
 #include "data/reference_tables.h"
 #include "data/representatives.h"
@@ -16,6 +17,7 @@
 #include "support/fake_dialogs.h"
 #include "support/jump_rule.h"
 #include "support/languages.h"
+#include "support/pdf_pages.h"
 #include "widgets/dialogs.h"
 #include "widgets/link_line.h"
 
@@ -746,7 +748,7 @@ private slots:
         QTest::addColumn<bool>("elided");
         QTest::newRow("short names") << u"24/16/08/004"_s << false;
         QTest::newRow("longest names together") << u"24/09/11/009"_s << true;
-        QTest::newRow("longest unit name, short ward: just fits") << u"24/17/06/033"_s << false;
+        QTest::newRow("longest unit name, short ward") << u"24/17/06/033"_s << true;
         QTest::newRow("code in another writing") << u"24-9-11-9"_s << true;
     }
 
@@ -756,12 +758,15 @@ private slots:
         QFETCH(bool, elided);
         const VantrelApp& app = *shared().app;
         const UnitPlace place = *unit_of_code(app.unit_index, code);
+        set_today(QDate(2026, 12, 16));
+        const auto clock = qScopeGuard([] { set_today({}); });
 
         const QString short_text = app.unit_card_text(code, true);
         QVERIFY2(short_text.size() <= 160, qPrintable(short_text));
         QVERIFY(short_text.startsWith(place.code + u' '));
-        QVERIFY(short_text.endsWith(u", "_s + place.lga));
-        const QString whole = place.code + u' ' + place.unit + u", "_s + place.ward + u", "_s + place.lga;
+        const QString day = u". Next election day: Sat 16 Jan 2027"_s;
+        QVERIFY2(short_text.endsWith(u", "_s + place.lga + day), qPrintable(short_text));
+        const QString whole = place.code + u' ' + place.unit + u", "_s + place.ward + u", "_s + place.lga + day;
         QCOMPARE(short_text.contains(QChar(0x2026)), elided);
         if (!elided)
             QCOMPARE(short_text, whole);
@@ -770,9 +775,12 @@ private slots:
 
         const QString full = app.unit_card_text(code, false);
         for (const QString& part :
-             {place.code, place.unit, place.ward, place.lga,
-              QLocale::c().toString(QDate::currentDate(), u"yyyy-MM-dd"_s), u"as known in July 2025"_s})
+             {place.code, place.unit, place.ward, place.lga, u"Made on 2026-12-16."_s, u"as known in July 2025"_s})
             QVERIFY2(full.contains(part), qPrintable(part));
+        // As on the screen: the ballot first, the representatives after.
+        const QStringList lines = full.split(u'\n');
+        const qsizetype ballot_line = lines.indexOf(u"2027 ballot:"_s);
+        QVERIFY2(ballot_line > 0 && ballot_line < lines.indexOf(u"Representatives:"_s), qPrintable(full));
         const QList<Seat> seats = representatives_for(app.ward_seats, place.code.left(8));
         QVERIFY(seats.size() >= 7);
         for (const Seat& seat : seats)
@@ -834,6 +842,30 @@ private slots:
         QCOMPARE(w.app->unit_strip->text(), u"Card of 24/09/11/009 copied as text"_s);
     }
 
+    // "Copy short" carries the next election day as the clock has it: a month before, between the two days, after
+    // them (none then).
+    void copy_short_carries_the_next_election_day_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("day");
+        QTest::newRow("before the days") << QDate(2026, 12, 16) << u". Next election day: Sat 16 Jan 2027"_s;
+        QTest::newRow("between the days") << QDate(2027, 1, 20) << u". Next election day: Sat 6 Feb 2027"_s;
+        QTest::newRow("after the days") << QDate(2027, 2, 20) << QString();
+    }
+    void copy_short_carries_the_next_election_day()
+    {
+        QFETCH(QDate, today);
+        QFETCH(QString, day);
+        Window& w = shared();
+        w.panel()->ballot()->set_today({}); // the clock's day
+        set_today(today);
+        const auto clock = qScopeGuard([] { set_today({}); });
+        w.app->nb->setCurrentWidget(w.app->tab_reg);
+        w.select_unit(u"24/16/08/004"_s);
+        QTest::mouseClick(w.button(u"Copy short"_s), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), u"24/16/08/004 54, ODUDUWA ST., MUSHIN/ATEWOLARA, Mushin"_s + day);
+    }
+
     void the_card_on_paper_holds_the_code_and_every_occupier_data()
     {
         QTest::addColumn<QString>("code");
@@ -890,6 +922,106 @@ private slots:
         if (!folder.isEmpty())
             QFile::copy(path,
                         QString::fromLocal8Bit(folder) + u"/card_"_s + QString(code).replace(u'/', u'_') + u".pdf"_s);
+    }
+
+    // Save as PDF writes A4 unless the user picks A5 or A6 among the dialog's file types; on each, in type that
+    // reads well on paper, with every seat and the ballot before the representatives, and no word cut by a margin.
+    void the_card_is_saved_on_the_paper_picked_data()
+    {
+        QTest::addColumn<int>("type"); // the file type picked; -1 picks none
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QSizeF>("points");
+        QTest::newRow("A4 unless another is picked") << -1 << u"A4"_s << QSizeF(595, 842);
+        QTest::newRow("A4") << 0 << u"A4"_s << QSizeF(595, 842);
+        QTest::newRow("A5") << 1 << u"A5"_s << QSizeF(420, 595);
+        QTest::newRow("A6") << 2 << u"A6"_s << QSizeF(297.6, 419.5);
+    }
+    void the_card_is_saved_on_the_paper_picked()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, paper);
+        QFETCH(QSizeF, points);
+        Window& w = shared();
+        w.app->nb->setCurrentWidget(w.app->tab_reg);
+        const QString code = u"24/09/11/009"_s; // the longest names of the database
+        w.select_unit(code);
+        QTemporaryDir out;
+        const QString path = out.filePath(u"card.pdf"_s);
+        w.dialogs->file_answers.push_back(path);
+        if (type >= 0)
+            w.dialogs->file_type_answers.push_back(type);
+        QTest::mouseClick(w.button(u"Save as PDF..."_s), Qt::LeftButton);
+        QVERIFY(w.dialogs->boxes.isEmpty());
+        QCOMPARE(w.dialogs->last_types,
+                 (QStringList{u"PDF, A4 (*.pdf)"_s, u"PDF, A5 (*.pdf)"_s, u"PDF, A6 (*.pdf)"_s}));
+        if (const QByteArray folder = qgetenv("VANTREL_SHOTS"); !folder.isEmpty())
+            QFile::copy(path, QString::fromLocal8Bit(folder) + u"/card_"_s + paper + u".pdf"_s);
+
+        const QList<PdfPage> pages = pdf_pages_of(path);
+        QVERIFY(!pages.isEmpty());
+        for (const PdfPage& page : pages)
+            QVERIFY2(qAbs(page.size.width() - points.width()) < 1 && qAbs(page.size.height() - points.height()) < 1,
+                     qPrintable(u"%1 x %2"_s.arg(page.size.width()).arg(page.size.height())));
+        const QString outside = word_outside_margins(pages);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
+
+        // Every seat and the whole ballot on paper, the ballot first, as on the screen.
+        const QString words = pdf_text_of(pages);
+        const UnitPlace place = *unit_of_code(w.app->unit_index, code);
+        QVERIFY2(words.contains(place.unit.simplified()), qPrintable(words));
+        const QList<Seat> seats = representatives_for(w.app->ward_seats, place.code.left(8));
+        for (const Seat& seat : seats)
+            QVERIFY2(words.contains(seat_line(seat).simplified()), qPrintable(seat.office + u"\n"_s + words));
+        for (const BallotSeat& seat : ballot_for(w.app->elections, w.app->ward_seats, place.code.left(8)))
+            QVERIFY2(words.contains(ballot_seat_text(seat).simplified()), qPrintable(seat.office + u"\n"_s + words));
+        const qsizetype ballot = words.indexOf(u"2027 ballot"_s), representatives = words.indexOf(u"Representatives"_s);
+        QVERIFY2(ballot >= 0 && ballot < representatives, qPrintable(words));
+
+        // No word is smaller than the notes' type, and the seats are in the body's: a word's box is its font's
+        // ascent and descent, a little more than its size.
+        const qreal width_mm = points.width() * 25.4 / 72;
+        const UnitCardType card_type = unit_card_type(width_mm);
+        qreal smallest = 1e9;
+        QStringList occupier_words;
+        for (const Seat& seat : seats)
+            occupier_words << seat.occupier.split(u' ', Qt::SkipEmptyParts);
+        for (const PdfPage& page : pages)
+            for (const PdfWord& word : page.words) {
+                smallest = std::min(smallest, word.box.height());
+                if (occupier_words.contains(word.text))
+                    QVERIFY2(word.box.height() >= card_type.body_pt, qPrintable(word.text));
+            }
+        QVERIFY2(smallest >= card_type.note_pt, qPrintable(QString::number(smallest)));
+    }
+
+    // Print... prints on the paper the print dialog chose.
+    void the_card_is_printed_on_the_paper_the_dialog_chose_data()
+    {
+        QTest::addColumn<int>("paper"); // a QPageSize::PageSizeId
+        QTest::addColumn<QSizeF>("points");
+        QTest::newRow("A4") << int(QPageSize::A4) << QSizeF(595, 842);
+        QTest::newRow("A5") << int(QPageSize::A5) << QSizeF(420, 595);
+        QTest::newRow("US Letter") << int(QPageSize::Letter) << QSizeF(612, 792);
+    }
+    void the_card_is_printed_on_the_paper_the_dialog_chose()
+    {
+        QFETCH(int, paper);
+        QFETCH(QSizeF, points);
+        Window& w = shared();
+        w.app->nb->setCurrentWidget(w.app->tab_reg);
+        w.select_unit(u"24/16/08/004"_s);
+        QTemporaryDir out;
+        const QString path = out.filePath(u"card.pdf"_s);
+        w.dialogs->print_files.push_back(path);
+        w.dialogs->print_papers.push_back(QPageSize::PageSizeId(paper));
+        QTest::mouseClick(w.button(u"Print..."_s), Qt::LeftButton);
+        QVERIFY(w.dialogs->boxes.isEmpty());
+        const QList<PdfPage> pages = pdf_pages_of(path);
+        QVERIFY(!pages.isEmpty());
+        for (const PdfPage& page : pages)
+            QCOMPARE(page.size, points);
+        const QString outside = word_outside_margins(pages);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
     }
 
     // Cancelling the print dialog prints nothing and says nothing.
@@ -1113,7 +1245,13 @@ private slots:
         w.select_unit(u"24/17/01/001"_s);
         w.panel()->data_changed();
         const QString shown = w.panel()->ballot()->shown_text();
+        const std::optional<UnitCard> card = w.panel()->card_for(u"24/17/01/001"_s);
         w.panel()->ballot()->set_today({});
+        QVERIFY(card);
+        const QString text = unit_card_text(*card);
+        QVERIFY2(text.contains(u"Held on Saturday 6 February 2027: "_s) &&
+                     text.contains(u"The 2027 elections were held on"_s) && !text.contains(u"Permanent Voter Card"_s),
+                 qPrintable(text));
         for (const QString& line :
              {u"Held on Saturday 16 January 2027\n"_s, u"Held on Saturday 6 February 2027\n"_s,
               u"The 2027 elections were held on Saturday 16 January 2027 and Saturday 6 February 2027."_s})

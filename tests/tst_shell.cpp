@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QInputDialog>
 #include <QLabel>
@@ -37,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeView>
 
 using namespace Qt::Literals::StringLiterals;
@@ -291,6 +293,48 @@ private slots:
         QCOMPARE(QDir(dialog->directory()).canonicalPath(),
                  QDir(documents_exist ? home.filePath(u"Documents"_s) : home.path()).canonicalPath());
         QCOMPARE(dialog->acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    }
+
+    // The real save dialog says which of several file types of one suffix was picked (the card's paper sizes).
+    void the_save_dialog_says_which_file_type_was_picked_data()
+    {
+        QTest::addColumn<int>("type"); // the one picked; -1 cancels
+        QTest::newRow("first") << 0;
+        QTest::newRow("second") << 1;
+        QTest::newRow("third") << 2;
+        QTest::newRow("cancelled") << -1;
+    }
+    void the_save_dialog_says_which_file_type_was_picked()
+    {
+        QFETCH(int, type);
+        QTemporaryDir folder;
+        const QStringList types{u"PDF, A4 (*.pdf)"_s, u"PDF, A5 (*.pdf)"_s, u"PDF, A6 (*.pdf)"_s};
+        const QString chosen = folder.filePath(u"card.pdf"_s);
+        // As a user does it: the type first, then the name, each in a tick of its own as the dialog takes them.
+        int step = 0;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (type < 0) {
+                dialog->reject();
+            } else if (step == 0) {
+                dialog->selectNameFilter(types[type]);
+            } else if (step == 1) {
+                auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+                QVERIFY(name);
+                name->setText(QFileInfo(chosen).fileName());
+                static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, which takes the name typed
+            }
+            ++step;
+        });
+        answer.start(10);
+        const Dialogs::SaveTarget target =
+            QtDialogs().save_file_of_type(nullptr, u"pdf"_s, types, folder.filePath(u"offered.pdf"_s));
+        QVERIFY(step > 0);
+        QCOMPARE(target.path, type < 0 ? QString() : chosen);
+        QCOMPARE(target.type, type);
     }
 
     // An "&" in a menu entry or a tab is a character: shown, read out and matched as one, and no keyboard shortcut.

@@ -7,6 +7,7 @@
 #include "find/representatives_panel.h"
 #include "offices/office_rows.h"
 #include "support/fake_dialogs.h"
+#include "support/pdf_pages.h"
 #include "support/windows.h"
 #include "updates/data_updates.h"
 #include "updates/update_windows.h"
@@ -125,15 +126,6 @@ QByteArray full_list()
            candidates_for_seat(PRESIDENTIAL, "house_of_representatives", "Ojo", 18, false) +
            candidates_for_seat(GOVERNORSHIP, "governor", {}, 18, true) +
            candidates_for_seat(GOVERNORSHIP, "state_assembly", "Ojo I", 18, false);
-}
-
-QString run_tool(const QString& tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        qFatal("%s failed", qPrintable(tool));
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // A VantrelApp on the shipped resources, started with whatever the user's update folder holds.
@@ -530,26 +522,40 @@ private slots:
             u"Candidates (candidates.tsv)\n  Refused: "_s));
     }
 
+    void the_card_on_paper_carries_every_candidate_on_more_pages_data()
+    {
+        QTest::addColumn<int>("paper"); // the save dialog's file type: A4, A5, A6
+        QTest::addColumn<int>("least_pages");
+        QTest::newRow("A4") << 0 << 2;
+        QTest::newRow("A5") << 1 << 3;
+        QTest::newRow("A6") << 2 << 5;
+    }
     void the_card_on_paper_carries_every_candidate_on_more_pages()
     {
+        QFETCH(int, paper);
+        QFETCH(int, least_pages);
         Fixture f(full_list());
         QVERIFY(f.app->open_unit(UNIT));
         QTemporaryDir out;
         const QString pdf = out.filePath(u"card.pdf"_s);
         f.dialogs->file_answers.push_back(pdf);
+        f.dialogs->file_type_answers.push_back(paper);
         f.app->representatives_panel->save_card_pdf();
         QVERIFY(f.dialogs->boxes.isEmpty());
-        const QString info = run_tool(u"pdfinfo"_s, {pdf});
-        const QRegularExpression pages(u"Pages:\\s+(\\d+)"_s);
-        const int count = pages.match(info).captured(1).toInt();
-        QVERIFY2(count > 1, qPrintable(info));
-        // Every candidate of every seat is on paper. (A row that a page break splits is drawn clipped on both pages,
-        // so the text of a page may hold a line of its neighbour's too.)
-        const QString words = run_tool(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}).simplified();
+        if (const QByteArray folder = qgetenv("VANTREL_SHOTS"); !folder.isEmpty())
+            QFile::copy(pdf, QString::fromLocal8Bit(folder) + u"/card_candidates_"_s +
+                                 QLatin1String(QTest::currentDataTag()) + u".pdf"_s);
+        const QList<PdfPage> pages = pdf_pages_of(pdf);
+        QVERIFY2(pages.size() >= least_pages, qPrintable(QString::number(pages.size())));
+        // Every candidate of every seat is on paper, once a seat: no line is cut at a page's foot and drawn again,
+        // clipped, at the next page's head.
+        const QString words = pdf_text_of(pages);
         for (int i = 0; i < 18; ++i) {
             const QString name = u"Candidate Number %1 With A Long Name"_s.arg(i, 2, 10, QChar(u'0'));
-            QVERIFY2(words.count(name) >= 5, qPrintable(name));
+            QCOMPARE(words.count(name), 5);
         }
+        const QString outside = word_outside_margins(pages);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
         QVERIFY(words.contains(u"INEC final list of 1 October 2026"_s));
     }
 

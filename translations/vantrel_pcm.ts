@@ -139,6 +139,10 @@
         <translation>%1: go vote for %2</translation>
     </message>
     <message>
+        <source>Tomorrow: %1. Vote at %2 (polling unit %3).</source>
+        <translation>Tomorrow: %1. Go vote for %2 (polling unit %3).</translation>
+    </message>
+    <message>
         <source>Election dates are missing or damaged: %1</source>
         <translation>Election dates no dey or e don spoil: %1</translation>
     </message>
@@ -759,6 +763,10 @@
         <translation>Code, unit, ward and LGA inside 160 letters or less, for SMS</translation>
     </message>
     <message>
+        <source>Code, unit, ward, LGA and the next election day in at most 160 characters, for a text message</source>
+        <translation>Code, unit, ward, LGA and the next election day inside 160 letters or less, for SMS</translation>
+    </message>
+    <message>
         <source>Show this seat in the offices tab</source>
         <translation>Show this seat for the offices tab</translation>
     </message>
@@ -777,6 +785,18 @@
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF, A4 (*.pdf)</source>
+        <translation>PDF, A4 paper (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF, A5 (*.pdf)</source>
+        <translation>PDF, A5 paper (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF, A6 (*.pdf)</source>
+        <translation>PDF, A6 paper (*.pdf)</translation>
     </message>
     <message>
         <source>Save as PDF</source>
@@ -977,6 +997,10 @@
         <translation>Dem make am on %1.</translation>
     </message>
     <message>
+        <source>Next election day: %1</source>
+        <translation>Next election day na %1</translation>
+    </message>
+    <message>
         <source> (from the offices table)</source>
         <translation> (from the offices table)</translation>
     </message>
@@ -1054,6 +1078,10 @@
     <message>
         <source>Made on %1.</source>
         <translation>Dem make am on %1.</translation>
+    </message>
+    <message>
+        <source>Polling unit %1, page %2 of %3</source>
+        <translation>Polling unit %1, page %2 out of %3</translation>
     </message>
     <message>
         <source>%1 cannot be written</source>

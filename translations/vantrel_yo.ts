@@ -139,6 +139,10 @@
         <translation>%1: dìbò ní %2</translation>
     </message>
     <message>
+        <source>Tomorrow: %1. Vote at %2 (polling unit %3).</source>
+        <translation>Lọ́la: %1. Dìbò ní %2 (ibùdó ìdìbò %3).</translation>
+    </message>
+    <message>
         <source>Election dates are missing or damaged: %1</source>
         <translation>Àwọn ọjọ́ ìdìbò kò sí tàbí wọ́n ti bàjẹ́: %1</translation>
     </message>
@@ -759,6 +763,10 @@
         <translation>Kóòdù, ibùdó, wọ́ọ̀dù àti Ìjọba Ìbílẹ̀ nínú lẹ́tà 160 tàbí kò tó bẹ́ẹ̀, fún àtẹ̀jíṣẹ́</translation>
     </message>
     <message>
+        <source>Code, unit, ward, LGA and the next election day in at most 160 characters, for a text message</source>
+        <translation>Kóòdù, ibùdó, wọ́ọ̀dù, Ìjọba Ìbílẹ̀ àti ọjọ́ ìdìbò tó kàn nínú lẹ́tà 160 tàbí kò tó bẹ́ẹ̀, fún àtẹ̀jíṣẹ́</translation>
+    </message>
+    <message>
         <source>Show this seat in the offices tab</source>
         <translation>Fi ipò yìí hàn lójú ìwé àwọn ipò</translation>
     </message>
@@ -777,6 +785,18 @@
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Fáìlì PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF, A4 (*.pdf)</source>
+        <translation>PDF, bébà A4 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF, A5 (*.pdf)</source>
+        <translation>PDF, bébà A5 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF, A6 (*.pdf)</source>
+        <translation>PDF, bébà A6 (*.pdf)</translation>
     </message>
     <message>
         <source>Save as PDF</source>
@@ -977,6 +997,10 @@
         <translation>A ṣe é ní %1.</translation>
     </message>
     <message>
+        <source>Next election day: %1</source>
+        <translation>Ọjọ́ ìdìbò tó kàn: %1</translation>
+    </message>
+    <message>
         <source> (from the offices table)</source>
         <translation> (láti inú tábìlì àwọn ipò)</translation>
     </message>
@@ -1054,6 +1078,10 @@
     <message>
         <source>Made on %1.</source>
         <translation>A ṣe é ní %1.</translation>
+    </message>
+    <message>
+        <source>Polling unit %1, page %2 of %3</source>
+        <translation>Ibùdó ìdìbò %1, ojú ìwé %2 nínú %3</translation>
     </message>
     <message>
         <source>%1 cannot be written</source>

@@ -129,6 +129,17 @@ struct IcalFree
     void operator()(icalcomponent* component) const { icalcomponent_free(component); }
 };
 
+// The reminder the evening before, at 18:00 by the clock of the voter's phone or desktop: a trigger counted back
+// from the start of the all-day event, which is midnight in local time. Calendar programs write their own all-day
+// reminders so, and some keep a reminder only as a time before the start; an absolute trigger would have to be in
+// UTC and so fix the hour for one time zone.
+constexpr int REMINDER_BEFORE_START = 6 * 3600;
+
+QString bring_your_voter_card()
+{
+    return Ballot::tr("Bring your Permanent Voter Card (PVC).");
+}
+
 icaltimetype ical_date(const QDate& date)
 {
     icaltimetype day = icaltime_null_date();
@@ -343,8 +354,7 @@ QStringList voter_checklist(const QString& unit_code)
             : Ballot::tr(
                   "You can vote only at the polling unit where you registered; for voters registered here, that is %1.")
                   .arg(unit_code),
-        Ballot::tr("Bring your Permanent Voter Card (PVC)."),
-        Ballot::tr("Phones and cameras stay out of the voting cubicle."),
+        bring_your_voter_card(), Ballot::tr("Phones and cameras stay out of the voting cubicle."),
         Ballot::tr("Voters in the queue when the poll closes may still vote."),
         Ballot::tr("INEC sets the opening hours in its guidelines for each election.")};
 }
@@ -416,6 +426,16 @@ QByteArray ballot_calendar(const ElectionCalendar& calendar, const WardSeats& se
             line = text_for_file(line);
         const QByteArray text = description.join(u'\n').toUtf8();
         icalcomponent_add_property(event, icalproperty_new_description(text.constData()));
+        // What to bring and where, shown the evening before.
+        icalcomponent* alarm = icalcomponent_new_valarm();
+        icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+        icalcomponent_add_property(alarm, icalproperty_new_trigger(icaltriggertype_from_int(-REMINDER_BEFORE_START)));
+        const QByteArray reminder = text_for_file(Ballot::tr("Tomorrow: %1. Vote at %2 (polling unit %3).")
+                                                      .arg(election_name(election.key), unit.simplified(), code) +
+                                                  u' ' + bring_your_voter_card())
+                                        .toUtf8();
+        icalcomponent_add_property(alarm, icalproperty_new_description(reminder.constData()));
+        icalcomponent_add_component(event, alarm);
         icalcomponent_add_component(file.get(), event);
     }
     // libical escapes the text values and folds long lines; the _r form hands over a buffer of our own.

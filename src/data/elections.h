@@ -140,7 +140,8 @@ QStringList ballot_lines(const ElectionCalendar& calendar, const QList<BallotSea
 
 // An iCalendar file (RFC 5545) with one all-day event per election day for a polling unit: the election and the
 // unit in the summary, the unit, ward, LGA and code as the location, the seats and the checklist as the
-// description, a UID that stays the same for the unit and day. Empty when the unit's ward is unknown.
+// description, a UID that stays the same for the unit and day, and a reminder at 18:00 the evening before (a display
+// alarm: what to bring and where). Empty when the unit's ward is unknown.
 // With a candidates list that is known, each seat says how many stand for it.
 QByteArray ballot_calendar(const ElectionCalendar& calendar, const WardSeats& seats, const QString& unit_code,
                            const QString& unit, const QString& ward, const QString& lga,

@@ -46,6 +46,16 @@ void add_ballot(UnitCard& card, const ElectionCalendar& calendar, const Candidat
     card.ballot = ballot_of_seats(calendar, card.seats);
 }
 
+UnitCardType unit_card_type(qreal width_mm)
+{
+    // A6 is 105 mm wide, A5 148 mm, A4 210 mm and US Letter 216 mm, in portrait.
+    if (width_mm < 140)
+        return {6, 10, 8, 13};
+    if (width_mm < 200)
+        return {10, 11, 9, 15};
+    return {15, 12, 10, 18};
+}
+
 QString unit_card_as_of()
 {
     return occupiers_as_of_line();
@@ -66,15 +76,8 @@ QString unit_card_text(const UnitCard& card)
     lines << QCoreApplication::translate("UnitCard", "Polling unit %1").arg(card.code)
           << QCoreApplication::translate("UnitCard", "Unit: %1").arg(card.unit)
           << QCoreApplication::translate("UnitCard", "Ward: %1 (%2)").arg(card.ward, card.code.left(8))
-          << QCoreApplication::translate("UnitCard", "LGA: %1").arg(card.lga) << QString();
-    if (card.seats.isEmpty()) {
-        lines << card.seats_note;
-    } else {
-        lines << QCoreApplication::translate("UnitCard", "Representatives:");
-        for (const Seat& seat : card.seats)
-            lines << seat_tier(seat.category) + u": "_s + seat_line(seat);
-        lines << seat_legend(card.seats);
-    }
+          << QCoreApplication::translate("UnitCard", "LGA: %1").arg(card.lga);
+    // As on the screen: what the unit's voters vote for first, who represents them after.
     if (!card.ballot.isEmpty()) {
         const ElectionCalendar& calendar = card.calendar;
         lines << QString() << ballot_title(calendar) + u':'
@@ -83,15 +86,26 @@ QString unit_card_text(const UnitCard& card)
         if (!card.candidates.known)
             lines << no_candidates_text(card.candidates);
         lines << council_seats_note();
+        // Once the last day has passed, what to bring on the day gives way to the news that they were held.
         if (const QString held = ballot_held_note(calendar, card.date); !held.isEmpty())
             lines << held;
-        for (const QString& item : voter_checklist(card.code))
-            lines << u"- "_s + item;
+        else
+            for (const QString& item : voter_checklist(card.code))
+                lines << u"- "_s + item;
         lines << ballot_source_line(calendar);
         if (const QString source = candidates_source_line(card.candidates); !source.isEmpty())
             lines << source;
     } else if (!card.ballot_note.isEmpty()) {
         lines << QString() << card.ballot_note;
+    }
+    lines << QString();
+    if (card.seats.isEmpty()) {
+        lines << card.seats_note;
+    } else {
+        lines << QCoreApplication::translate("UnitCard", "Representatives:");
+        for (const Seat& seat : card.seats)
+            lines << seat_tier(seat.category) + u": "_s + seat_line(seat);
+        lines << seat_legend(card.seats);
     }
     lines
         << QString()
@@ -103,11 +117,27 @@ QString unit_card_text(const UnitCard& card)
     return lines.join(u'\n');
 }
 
+QString unit_card_next_day(const UnitCard& card)
+{
+    if (!card.calendar.ok())
+        return {};
+    for (const Election& election : card.calendar.elections())
+        if (election.date >= card.date)
+            // A message is read days later: a date, never a countdown; the short form of the day's name and month.
+            return QCoreApplication::translate("UnitCard", "Next election day: %1")
+                .arg(QLocale().toString(election.date, u"ddd d MMM yyyy"_s));
+    return {};
+}
+
 QString unit_card_short_text(const UnitCard& card)
 {
     const QString separator = u", "_s;
+    QString day = text_for_file(unit_card_next_day(card));
+    if (!day.isEmpty())
+        day.prepend(u". "_s);
     QString lga = elided_text(text_for_file(card.lga), 40);
-    const qsizetype room = UNIT_CARD_SHORT_LIMIT - card.code.size() - 1 - separator.size() * 2 - lga.size();
+    const qsizetype room =
+        UNIT_CARD_SHORT_LIMIT - card.code.size() - 1 - separator.size() * 2 - lga.size() - day.size();
     QString unit = text_for_file(card.unit), ward = text_for_file(card.ward);
     if (unit.size() + ward.size() > room) {
         // The shorter name keeps what it has while it fits in half the room; the longer is cut to what is left.
@@ -121,5 +151,5 @@ QString unit_card_short_text(const UnitCard& card)
             unit = elided_text(unit, room - ward.size());
         }
     }
-    return card.code + u' ' + unit + separator + ward + separator + lga;
+    return card.code + u' ' + unit + separator + ward + separator + lga + day;
 }

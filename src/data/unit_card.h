@@ -31,6 +31,19 @@ struct UnitCard
     QString ballot_note;
 };
 
+// The type of the card on paper of a given width, in points, and the white around it.
+struct UnitCardType
+{
+    qreal margin_mm; // printers cannot ink the very edge
+    qreal body_pt;   // the unit, its ballot, its seats and what to bring
+    qreal note_pt;   // where the texts come from, what a mark means, when the card was made
+    qreal name_pt;   // the unit's name at the top
+};
+
+// The type on a page `width_mm` wide: on A6 and anything narrower the smallest that reads well on paper (10 points,
+// notes 8), larger on A5 and larger again from A4 on. A card too long for its page goes on more pages.
+UnitCardType unit_card_type(qreal width_mm);
+
 // The longest short text, so that it fits one text message.
 inline constexpr qsizetype UNIT_CARD_SHORT_LIMIT = 160;
 
@@ -51,6 +64,10 @@ QString seat_line(const Seat& seat);
 
 // The whole card as plain text, one item a line.
 QString unit_card_text(const UnitCard& card);
-// "CODE UNIT, WARD, LGA" in at most UNIT_CARD_SHORT_LIMIT characters: the unit's and then the ward's name are cut
-// with an ellipsis when they must be; the code never is.
+// "Next election day: Sat 16 Jan 2027", the first day of the card's calendar on or after the card's date; empty
+// when every day has passed or the calendar is not known.
+QString unit_card_next_day(const UnitCard& card);
+// "CODE UNIT, WARD, LGA. Next election day: ..." in at most UNIT_CARD_SHORT_LIMIT characters: the unit's and then
+// the ward's name are cut with an ellipsis when they must be; the code and the day never are. After the last day,
+// no day.
 QString unit_card_short_text(const UnitCard& card);

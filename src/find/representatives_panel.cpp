@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -119,7 +120,8 @@ RepresentativesPanel::RepresentativesPanel(const UnitIndex& index, const WardSea
         m_card_buttons[1]->setText(tr("Save as PDF..."));
         m_card_buttons[2]->setText(tr("Copy as text"));
         m_card_buttons[3]->setText(tr("Copy short"));
-        m_card_buttons[3]->setToolTip(tr("Code, unit, ward and LGA in at most 160 characters, for a text message"));
+        m_card_buttons[3]->setToolTip(
+            tr("Code, unit, ward, LGA and the next election day in at most 160 characters, for a text message"));
         m_card_buttons[4]->setText(tr("Add to calendar..."));
         m_card_buttons[4]->setToolTip(tr("The election days of this unit as a calendar file (.ics)"));
     });
@@ -419,10 +421,17 @@ void RepresentativesPanel::save_card_pdf()
     if (!card)
         return;
     const QString suggested = suggested_file_path(tr("Polling unit %1").arg(card->code), u"pdf"_s);
-    const QString path = m_dialogs->save_file_name(this, u"pdf"_s, tr("PDF files (*.pdf)"), suggested);
+    // A4 unless the user picks the smaller paper: every print shop has A4.
+    const QPageSize::PageSizeId papers[] = {QPageSize::A4, QPageSize::A5, QPageSize::A6};
+    const Dialogs::SaveTarget target = m_dialogs->save_file_of_type(
+        this, u"pdf"_s, {tr("PDF, A4 (*.pdf)"), tr("PDF, A5 (*.pdf)"), tr("PDF, A6 (*.pdf)")}, suggested);
+    const QString& path = target.path;
     if (path.isEmpty())
         return;
-    if (const QString error = UnitCardPage(*card).write_pdf(path); !error.isEmpty()) {
+    const QPageSize paper(papers[std::clamp(target.type, 0, int(std::size(papers)) - 1)]);
+    if (const QString error =
+            UnitCardPage(*card).write_pdf(path, QPageLayout(paper, QPageLayout::Portrait, QMarginsF()));
+        !error.isEmpty()) {
         m_dialogs->error(this, tr("Save as PDF"), error);
         return;
     }
@@ -452,7 +461,8 @@ void RepresentativesPanel::print_card()
     if (!file.isEmpty()) {
         // Qt's PDF printer writes its file in place and says nothing when a write fails, so a full disk would leave
         // a broken file where an older good one was. The card is drawn in memory and written whole instead.
-        if (const QString error = UnitCardPage(*card).write_pdf(file); !error.isEmpty()) {
+        // On the paper the dialog chose.
+        if (const QString error = UnitCardPage(*card).write_pdf(file, job->device().pageLayout()); !error.isEmpty()) {
             m_dialogs->error(this, tr("Print"), error);
             return;
         }

@@ -2,12 +2,14 @@
 
 #include "data/unit_card.h"
 
+#include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 
 class QPagedPaintDevice;
 
-// The unit card on paper: one A6 page, portrait, the card's text laid out with the unit's name large enough to
-// read and the seats in a table, shrunk as far as needed so that even the longest names fit the one page.
+// The unit card on paper: its ballot first, then its seats, in type that reads well on the paper it is printed on
+// (unit_card_type); what does not fit one page goes on the next, a line never cut by a page's edge.
 class UnitCardPage
 {
 public:
@@ -15,17 +17,21 @@ public:
     ~UnitCardPage();
     Q_DISABLE_COPY_MOVE(UnitCardPage)
 
-    // Sets the device to one A6 page and draws the card on it (a QPdfWriter or a QPrinter), at the largest font
-    // size from 9 points down to 5 at which the card fits the page. Returns that size; 0 when nothing was drawn.
-    qreal paint_on(QPagedPaintDevice& device) const;
-    // Writes the card as a one-page PDF; an empty text, or why it could not.
-    QString write_pdf(const QString& path) const;
+    // Draws the card on the device's paper (a QPdfWriter, or a QPrinter as its print dialog set it up), in the
+    // margins the card's type asks for or the printer's own where those are wider. Returns the number of pages
+    // drawn; 0 when nothing was drawn.
+    int paint_on(QPagedPaintDevice& device) const;
+    // Writes the card as a PDF on the paper of `paper` (its size and orientation; the margins are the card's); an
+    // empty text, or why it could not.
+    QString write_pdf(const QString& path, const QPageLayout& paper = QPageLayout(QPageSize(QPageSize::A4),
+                                                                                  QPageLayout::Portrait, {})) const;
 
-    // The document that is drawn.
-    QString html() const;
+    // The document that is drawn, in `type`.
+    QString html(const UnitCardType& type) const;
 
 private:
-    QString ballot_html() const;
+    QString ballot_html(const UnitCardType& type) const;
+    QString seats_html(const UnitCardType& type) const;
 
     UnitCard m_card;
 };

@@ -220,8 +220,20 @@ QString suggested_file_path(const QString& title, const QString& suffix)
     return QDir(documents_folder()).filePath(name + u'.' + suffix);
 }
 
-QString QtDialogs::save_file_name(QWidget* parent, const QString& default_suffix, const QString& filters,
-                                  const QString& suggested_path)
+Dialogs::SaveTarget Dialogs::save_file_of_type(QWidget* parent, const QString& default_suffix, const QStringList& types,
+                                               const QString& suggested_path)
+{
+    QString path = save_file_name(parent, default_suffix, types.join(u";;"), suggested_path);
+    const int type = path.isEmpty() ? -1 : 0;
+    return {std::move(path), type};
+}
+
+namespace {
+
+// The save dialog over `filters` ("A (*.x);;B (*.y)"); the path chosen, empty when cancelled, and the filter it was
+// chosen under.
+QString ask_save_path(QWidget* parent, const QString& default_suffix, const QString& filters,
+                      const QString& suggested_path, QString* chosen_filter)
 {
     const auto dialog = make_file_dialog(parent, true, default_suffix, filters);
     if (!suggested_path.isEmpty()) {
@@ -231,7 +243,27 @@ QString QtDialogs::save_file_name(QWidget* parent, const QString& default_suffix
     }
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
+    if (chosen_filter)
+        *chosen_filter = dialog->selectedNameFilter();
     return dialog->selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString QtDialogs::save_file_name(QWidget* parent, const QString& default_suffix, const QString& filters,
+                                  const QString& suggested_path)
+{
+    return ask_save_path(parent, default_suffix, filters, suggested_path, nullptr);
+}
+
+Dialogs::SaveTarget QtDialogs::save_file_of_type(QWidget* parent, const QString& default_suffix,
+                                                 const QStringList& types, const QString& suggested_path)
+{
+    QString filter;
+    QString path = ask_save_path(parent, default_suffix, types.join(u";;"), suggested_path, &filter);
+    if (path.isEmpty())
+        return {};
+    return {std::move(path), int(std::max<qsizetype>(0, types.indexOf(filter)))};
 }
 
 QString QtDialogs::open_file_name(QWidget* parent, const QString& filters)

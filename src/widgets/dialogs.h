@@ -24,6 +24,16 @@ public:
     // Empty when cancelled. `suggested_path`, when given, is the folder the dialog opens in and the name it offers.
     virtual QString save_file_name(QWidget* parent, const QString& default_suffix, const QString& filters,
                                    const QString& suggested_path = {}) = 0;
+    // Where to save, and which of several file types of one suffix the user picked (the card's paper sizes).
+    struct SaveTarget
+    {
+        QString path;  // empty when cancelled
+        int type = -1; // the index in `types` of the one picked; -1 when cancelled
+    };
+    // Like save_file_name with `types` as its filters, each a filter of its own. A Dialogs that cannot tell which
+    // was picked answers with the first.
+    virtual SaveTarget save_file_of_type(QWidget* parent, const QString& default_suffix, const QStringList& types,
+                                         const QString& suggested_path = {});
     virtual QString open_file_name(QWidget* parent, const QString& filters) = 0;
     // A question with buttons: the index of the pressed one, -1 when the box was closed without one.
     virtual int choose(QWidget* parent, const QString& title, const QString& message, const QStringList& buttons) = 0;
@@ -40,6 +50,8 @@ public:
     std::optional<QString> ask_password(QWidget* parent, const QString& title, const QString& message) override;
     QString save_file_name(QWidget* parent, const QString& default_suffix, const QString& filters,
                            const QString& suggested_path = {}) override;
+    SaveTarget save_file_of_type(QWidget* parent, const QString& default_suffix, const QStringList& types,
+                                 const QString& suggested_path = {}) override;
     QString open_file_name(QWidget* parent, const QString& filters) override;
     int choose(QWidget* parent, const QString& title, const QString& message, const QStringList& buttons) override;
     bool ask_printer(QWidget* parent, PrintJob& job) override;

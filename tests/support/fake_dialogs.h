@@ -5,6 +5,8 @@
 
 #include <QEventLoop>
 #include <QList>
+#include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -54,8 +56,10 @@ public:
     QList<PrinterPrompt> printer_prompts;
     std::deque<std::optional<QString>> password_answers; // std::nullopt cancels
     std::deque<QString> file_answers;                    // empty cancels
+    std::deque<int> file_type_answers;                   // the type picked with the next file; the first when none
     std::deque<int> choices;                             // a button's index; -1 (also when empty) closes the box
     std::deque<QString> print_files;                     // the PDF file to print to; empty (also when none) cancels
+    std::deque<QPageSize::PageSizeId> print_papers;      // the paper chosen with the next file; the job's when none
     QList<QPointer<QWidget>> file_dialog_parents;
 
     void info(QWidget* parent, const QString& title, const QString& message) override
@@ -88,6 +92,20 @@ public:
         run_nested_loop();
         return next_file();
     }
+    SaveTarget save_file_of_type(QWidget* parent, const QString& suffix, const QStringList& types,
+                                 const QString& suggested_path = {}) override
+    {
+        last_types = types;
+        QString path = save_file_name(parent, suffix, types.join(u";;"), suggested_path);
+        int type = 0;
+        if (!file_type_answers.empty()) {
+            type = file_type_answers.front();
+            file_type_answers.pop_front();
+        }
+        if (path.isEmpty())
+            return {};
+        return {std::move(path), type};
+    }
     QString open_file_name(QWidget* parent, const QString& filters) override
     {
         file_dialog_parents.append(parent);
@@ -113,14 +131,22 @@ public:
             return false;
         const QString file = print_files.front();
         print_files.pop_front();
+        std::optional<QPageSize::PageSizeId> paper;
+        if (!print_papers.empty()) {
+            paper = print_papers.front();
+            print_papers.pop_front();
+        }
         if (file.isEmpty())
             return false;
         job.print_to_file(file);
+        if (paper)
+            job.device().setPageSize(QPageSize(*paper));
         return true;
     }
 
     QString last_suffix;
     QString last_filters;
+    QStringList last_types; // the file types the last save_file_of_type offered
     QString last_suggested_path;
 
     // One pass of a nested event loop, as QDialog::exec() runs until it is answered.
