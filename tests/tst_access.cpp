@@ -12,14 +12,17 @@
 #include "support/languages.h"
 #include "support/windows.h"
 #include "widgets/appearance.h"
+#include "widgets/dialogs.h"
 #include "widgets/tool_tip.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
@@ -32,6 +35,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRawFont>
@@ -872,6 +876,83 @@ private slots:
                 missing << role + u" ("_s + face.familyName() + u"): "_s + lacks.join(u", "_s);
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+    }
+
+    // Qt's own texts (the standard buttons, the file and print dialogs) come in the chosen language and go with it.
+    // Pidgin's "Cancel" is the English word, so its row asks for "Save".
+    void qt_texts_follow_the_language_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("button"); // a standard button's source text
+        QTest::addColumn<QString>("button_text");
+        QTest::addColumn<QString>("look_in"); // the file dialog's "Look in:"
+        QTest::addColumn<QString>("print");   // the print dialog's "&Print"
+        QTest::newRow("Yoruba") << u"yo"_s << u"Cancel"_s << u"Fagilé"_s << u"Wo inú:"_s << u"&Tẹ̀ ẹ́ jáde"_s;
+        QTest::newRow("Nigerian Pidgin") << u"pcm"_s << u"Save"_s << u"Save am"_s << u"Look inside:"_s
+                                         << u"&Print am"_s;
+        QTest::newRow("Igbo") << u"ig"_s << u"Cancel"_s << u"Kagbuo"_s << u"Lee n'ime:"_s << u"&Bipụta"_s;
+        QTest::newRow("Hausa") << u"ha"_s << u"Cancel"_s << u"Soke"_s << u"Duba cikin:"_s << u"&Buga"_s;
+    }
+    void qt_texts_follow_the_language()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, button);
+        QFETCH(QString, button_text);
+        QFETCH(QString, look_in);
+        QFETCH(QString, print);
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        const auto text = [](const char* context, const QString& source) {
+            return QCoreApplication::translate(context, source.toUtf8().constData());
+        };
+        QVERIFY(use_language(language));
+        QCOMPARE(text("QPlatformTheme", button), button_text);
+        QCOMPARE(text("QFileDialog", u"Look in:"_s), look_in);
+        QCOMPARE(text("QPrintDialog", u"&Print"_s), print);
+        QCOMPARE_NE(text("EditMenu", u"Copy"_s), u"Copy"_s); // the program's own catalogue is still there
+
+        QVERIFY(use_language(u"en"_s));
+        QCOMPARE(text("QPlatformTheme", button), button);
+        QCOMPARE(text("QFileDialog", u"Look in:"_s), u"Look in:"_s);
+        QCOMPARE(text("QPrintDialog", u"&Print"_s), u"&Print"_s);
+    }
+
+    // Qt's own file dialog (the one a desktop without a dialog of its own shows) and a message box, built in
+    // Yoruba, show Yoruba; the dialog, still open, turns English with the interface.
+    void qt_dialogs_show_the_language()
+    {
+        QVERIFY(use_language(u"yo"_s));
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        const auto box = make_message_box(nullptr, BoxKind::Info, u"Vantrel"_s, u"Vantrel"_s);
+        QVERIFY(box->button(QMessageBox::Ok));
+        QCOMPARE(box->button(QMessageBox::Ok)->text(), u"Ó dáa"_s);
+
+        const auto dialog = make_file_dialog(nullptr, true, u"pdf"_s, u"PDF files (*.pdf)"_s);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(u"buttonBox"_s);
+        auto* files = dialog->findChild<QTreeView*>(u"treeView"_s);
+        QVERIFY(buttons && buttons->button(QDialogButtonBox::Save) && buttons->button(QDialogButtonBox::Cancel));
+        QVERIFY(files);
+        const auto texts = [&] {
+            QStringList shown{dialog->windowTitle()};
+            for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+                auto* label = dialog->findChild<QLabel*>(QLatin1String(name));
+                shown << (label ? label->text() : QString());
+            }
+            return shown << buttons->button(QDialogButtonBox::Cancel)->text()
+                         << files->model()->headerData(0, Qt::Horizontal).toString();
+        };
+        QCOMPARE(texts(), (QStringList{u"Fi pamọ́ bí"_s, u"Wo inú:"_s, u"&Orúkọ fáìlì:"_s, u"Irú fáìlì:"_s, u"Fagilé"_s,
+                                       u"Orúkọ"_s}));
+        QCOMPARE(buttons->button(QDialogButtonBox::Save)->text(), u"&Fi pamọ́"_s);
+
+        // The save button is left out here: after a switch it shows the button box's own "Save", which the box
+        // puts back after the dialog has set its "&Save".
+        QVERIFY(use_language(u"en"_s));
+        QTRY_COMPARE(texts(), (QStringList{u"Save As"_s, u"Look in:"_s, u"File &name:"_s, u"Files of type:"_s,
+                                           u"Cancel"_s, u"Name"_s}));
+        dialog->close();
     }
 
     // Under a language that wraps every text it translates, any chrome text left unwrapped never went through

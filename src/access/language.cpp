@@ -49,6 +49,34 @@ void replace_translator(QTranslator* translator)
         QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::LanguageChange));
 }
 
+// A language's catalogue and, beside it, Qt's own texts in that language (the file and print dialogs, the standard
+// buttons), installed as one translator so that a language switch re-translates every window once.
+class Catalogues : public QTranslator
+{
+public:
+    bool load_language(const QString& code)
+    {
+        // The catalogues are built into the program, so no installation path can be wrong.
+        if (!m_own.load(QStringLiteral(":/i18n/vantrel_%1.qm").arg(code)))
+            return false;
+        // Qt's texts are not there for every language: without them its dialogs stay in Qt's English.
+        [[maybe_unused]] const bool has_qt_texts = m_qt.load(QStringLiteral(":/i18n/qtbase_%1.qm").arg(code));
+        return true;
+    }
+
+    bool isEmpty() const override { return m_own.isEmpty() && m_qt.isEmpty(); }
+
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        const QString text = m_own.translate(context, source, disambiguation, n);
+        return text.isNull() ? m_qt.translate(context, source, disambiguation, n) : text;
+    }
+
+private:
+    QTranslator m_own;
+    QTranslator m_qt;
+};
+
 class LanguageHook : public QObject
 {
 public:
@@ -110,9 +138,8 @@ bool use_language(const QString& code)
         known = known || language.code == code;
     if (!known)
         return false;
-    auto translator = std::make_unique<QTranslator>();
-    // The catalogues are built into the program, so no installation path can be wrong.
-    if (!translator->load(QStringLiteral(":/i18n/vantrel_%1.qm").arg(code)))
+    auto translator = std::make_unique<Catalogues>();
+    if (!translator->load_language(code))
         return false;
     use_locale_of(code);
     replace_translator(translator.get());

@@ -23,8 +23,9 @@ const QList<InterfaceLanguage>& interface_languages();
 // everything else is English.
 QString language_for(const QLocale& locale);
 
-// Puts the language's catalogue in place of the one in use ("en" removes it); every window then follows through
-// QEvent::LanguageChange. False when the code is unknown or its catalogue cannot be read.
+// Puts the language's catalogue, with Qt's own dialog texts in that language where the program has them, in place of
+// the one in use ("en" removes it); every window then follows through QEvent::LanguageChange. False when the code
+// is unknown or its catalogue cannot be read.
 bool use_language(const QString& code);
 // The code of the language in use.
 QString current_language();
