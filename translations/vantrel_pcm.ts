@@ -587,6 +587,14 @@
         <source>Getting the list of polling units ready…</source>
         <translation>We dey arrange di list of polling units…</translation>
     </message>
+    <message>
+        <source>Clear the find field</source>
+        <translation>Clear wetin you type for the find box</translation>
+    </message>
+    <message>
+        <source>Places found</source>
+        <translation>Places wey we find</translation>
+    </message>
 </context>
 <context>
     <name>FindSuggestion</name>

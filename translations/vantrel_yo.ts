@@ -587,6 +587,14 @@
         <source>Getting the list of polling units ready…</source>
         <translation>À ń ṣètò àkójọ ibùdó ìdìbò…</translation>
     </message>
+    <message>
+        <source>Clear the find field</source>
+        <translation>Pa ohun tí o kọ sínú àpótí ìwádìí rẹ́</translation>
+    </message>
+    <message>
+        <source>Places found</source>
+        <translation>Àwọn ibi tí a rí</translation>
+    </message>
 </context>
 <context>
     <name>FindSuggestion</name>
