@@ -382,6 +382,11 @@ private slots:
         QCOMPARE(fx.dialogs->boxes.size(), 2);
         QCOMPARE(fx.dialogs->boxes[0].title, u"About"_s);
         QCOMPARE(fx.dialogs->boxes[1].title, u"Camera Module"_s);
+        // The tree tells a screen reader the key that does it.
+        const QString description = fx.app->tree->accessibleDescription();
+        QVERIFY2(description.contains(u"Ctrl+Enter on a polling unit captures its result sheet"_s) &&
+                     !description.contains(u"; Enter"_s),
+                 qPrintable(description));
     }
 
     // A bare Enter on a unit shows no capture box: the find bar's user presses it to land on the unit, and again.
@@ -651,17 +656,69 @@ private slots:
         // The row texts and kinds stay what notes and tests rely on.
         QCOMPARE(lga.data(Qt::DisplayRole).toString(), LGA);
         QCOMPARE(ward.data(Qt::UserRole).toString(), u"WARD"_s);
-        // And a screen reader reaches it through the tree's accessible cells.
+        // And a screen reader reaches it through the tree's accessible cells, by its name without the icon.
         QVERIFY(fx.show());
         fx.app->tree->expandAll();
         QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(fx.app->tree);
         QVERIFY(tree && tree->tableInterface());
         QAccessibleInterface* cell = nullptr;
         for (int r = 0; r < tree->tableInterface()->rowCount() && !cell; ++r)
-            if (QAccessibleInterface* c = tree->tableInterface()->cellAt(r, 0); c && c->text(QAccessible::Name) == LGA)
+            if (QAccessibleInterface* c = tree->tableInterface()->cellAt(r, 0);
+                c && c->text(QAccessible::Name) == u"Ikeja"_s)
                 cell = c;
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Description), lga_text);
+    }
+
+    // The strip under the tree is read by what it says, kept up as it changes; what it is for is its description.
+    void strip_is_read_by_its_text()
+    {
+        AppFixture fx(DATABASE);
+        QVERIFY(fx.show());
+        QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(fx.app->unit_strip);
+        QVERIFY(strip);
+        QCOMPARE(strip->text(QAccessible::Description), u"Selected row"_s);
+        for (const QStringList& row : {QStringList{LGA, WARD, UNIT_A}, QStringList{LGA}}) {
+            select_row(fx, row_of(fx, row));
+            QVERIFY(!fx.app->unit_strip->text().isEmpty());
+            QCOMPARE(strip->text(QAccessible::Name), fx.app->unit_strip->text());
+        }
+        fx.app->unit_strip->show_message(u"Card of 24/10/02/005 copied as text"_s);
+        QCOMPARE(strip->text(QAccessible::Name), u"Card of 24/10/02/005 copied as text"_s);
+    }
+
+    // A unit's row is read as its name and code, without the icon the eye sees; the code is the one on the card.
+    void tree_rows_are_read_by_name_and_code_data()
+    {
+        QTest::addColumn<QByteArray>("database");
+        QTest::addColumn<QStringList>("names"); // LGA, ward, unit
+        QTest::newRow("coded unit")
+            << QByteArray("[{\"lga_name\": \"Ikeja\", \"ward_name\": \"Alausa/Oregun\", \"pu_name\": \"Unit A\", "
+                          "\"pu_code\": \"24/10/02/005\"}]")
+            << QStringList{u"Ikeja"_s, u"Alausa/Oregun"_s, u"Unit A, polling unit 24/10/02/005"_s};
+        QTest::newRow("unit without a code")
+            << DATABASE
+            << QStringList{u"Ikeja"_s, u"Alausa/Oregun"_s, u"Unit A, polling unit with no code in the database"_s};
+    }
+    void tree_rows_are_read_by_name_and_code()
+    {
+        QFETCH(QByteArray, database);
+        QFETCH(QStringList, names);
+        AppFixture fx(database);
+        QVERIFY(fx.show());
+        fx.app->tree->expandAll();
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(fx.app->tree);
+        QVERIFY(tree && tree->tableInterface());
+        QStringList read;
+        for (int r = 0; r < tree->tableInterface()->rowCount(); ++r)
+            if (QAccessibleInterface* cell = tree->tableInterface()->cellAt(r, 0))
+                read << cell->text(QAccessible::Name);
+        // Every LGA has a row, with units or without: the unit's lie under Ikeja's.
+        const qsizetype lga_row = read.indexOf(names.first());
+        QVERIFY2(lga_row >= 0, qPrintable(read.join(u", "_s)));
+        QCOMPARE(read.mid(lga_row, 3), names);
+        // What the eye sees stays as it was.
+        QCOMPARE(row_of(fx, {LGA, WARD, UNIT_A}).data(Qt::DisplayRole).toString(), UNIT_A);
     }
 
     // --- languages ------------------------------------------------------------------------------------------

@@ -720,6 +720,14 @@
         <translation>Polling unit</translation>
     </message>
     <message>
+        <source>%1, polling unit %2</source>
+        <translation>%1, polling unit %2</translation>
+    </message>
+    <message>
+        <source>%1, polling unit with no code in the database</source>
+        <translation>%1, polling unit wey no get code for the database</translation>
+    </message>
+    <message>
         <source>Lagos Hierarchy (LGA &gt; Ward &gt; PU)</source>
         <translation>How Lagos take arrange (LGA &gt; Ward &gt; PU)</translation>
     </message>
@@ -1538,8 +1546,8 @@ RULES:
         <translation>Lagos polling unit register</translation>
     </message>
     <message>
-        <source>LGAs, their wards and polling units. Right or Left opens or closes a row; Menu key, Shift+F10 or Ctrl+E adds a note to the selected row; Enter on a polling unit captures its result sheet.</source>
-        <translation>LGAs, their wards and polling units. Right or Left dey open or close line; Menu key, Shift+F10 or Ctrl+E dey add note to the line wey you choose; Enter for polling unit dey snap the result sheet.</translation>
+        <source>LGAs, their wards and polling units. Right or Left opens or closes a row; Menu key, Shift+F10 or Ctrl+E adds a note to the selected row; Ctrl+Enter on a polling unit captures its result sheet.</source>
+        <translation>LGAs, their wards and polling units. Right or Left dey open or close line; Menu key, Shift+F10 or Ctrl+E dey add note to the line wey you choose; Ctrl+Enter for polling unit dey snap the result sheet.</translation>
     </message>
     <message>
         <source>Official INEC Count: %1 PUs

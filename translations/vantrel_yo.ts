@@ -720,6 +720,14 @@
         <translation>Ibùdó ìdìbò</translation>
     </message>
     <message>
+        <source>%1, polling unit %2</source>
+        <translation>%1, ibùdó ìdìbò %2</translation>
+    </message>
+    <message>
+        <source>%1, polling unit with no code in the database</source>
+        <translation>%1, ibùdó ìdìbò tí kò ní kóòdù nínú àkójọ dátà</translation>
+    </message>
+    <message>
         <source>Lagos Hierarchy (LGA &gt; Ward &gt; PU)</source>
         <translation>Ìtòlẹ́sẹẹsẹ Èkó (Ìjọba Ìbílẹ̀ &gt; Wọ́ọ̀dù &gt; Ibùdó)</translation>
     </message>
@@ -1538,8 +1546,8 @@ RULES:
         <translation>Àkọsílẹ̀ ibùdó ìdìbò Èkó</translation>
     </message>
     <message>
-        <source>LGAs, their wards and polling units. Right or Left opens or closes a row; Menu key, Shift+F10 or Ctrl+E adds a note to the selected row; Enter on a polling unit captures its result sheet.</source>
-        <translation>Àwọn Ìjọba Ìbílẹ̀, wọ́ọ̀dù wọn àti ibùdó ìdìbò. Ọ̀tún tàbí Òsì ń ṣí ìlà tàbí ti í; bọ́tìnnì Menu, Shift+F10 tàbí Ctrl+E ń kọ àkíyèsí sí ìlà tí a yàn; Enter lórí ibùdó ìdìbò ń ya ìwé èsì rẹ̀.</translation>
+        <source>LGAs, their wards and polling units. Right or Left opens or closes a row; Menu key, Shift+F10 or Ctrl+E adds a note to the selected row; Ctrl+Enter on a polling unit captures its result sheet.</source>
+        <translation>Àwọn Ìjọba Ìbílẹ̀, wọ́ọ̀dù wọn àti ibùdó ìdìbò. Ọ̀tún tàbí Òsì ń ṣí ìlà tàbí ti í; bọ́tìnnì Menu, Shift+F10 tàbí Ctrl+E ń kọ àkíyèsí sí ìlà tí a yàn; Ctrl+Enter lórí ibùdó ìdìbò ń ya ìwé èsì rẹ̀.</translation>
     </message>
     <message>
         <source>Official INEC Count: %1 PUs
