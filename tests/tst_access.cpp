@@ -2,6 +2,7 @@
 #include "access/language.h"
 #include "app/vantrel_app.h"
 #include "data/reference_tables.h"
+#include "find/find_bar.h"
 #include "find/unit_strip.h"
 #include "offices/office_words.h"
 #include "offices/smart_text.h"
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -193,7 +195,8 @@ public:
     }
 };
 
-// The visible texts of a window's chrome: labels, buttons, tabs, menus, headers, placeholders, titles.
+// The visible texts of a window's chrome: labels, buttons, tabs, menus, headers, placeholders, titles, tooltips and
+// the names and descriptions given for screen readers.
 QStringList visible_texts(QWidget* window)
 {
     QStringList texts{window->windowTitle()};
@@ -218,12 +221,17 @@ QStringList visible_texts(QWidget* window)
             }
         else if (auto* line = qobject_cast<QLineEdit*>(w))
             texts << line->placeholderText();
+        else if (auto* list = qobject_cast<QListWidget*>(w))
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->item(i)->text();
         else if (auto* tree = qobject_cast<QTreeView*>(w))
             texts << tree->model()->headerData(0, Qt::Horizontal).toString();
         else if (auto* linked = qobject_cast<SmartText*>(w))
             texts << linked->toPlainText();
-        if (!w->toolTip().isEmpty())
-            texts << w->toolTip();
+        // And what a screen reader reads instead of, or besides, the text.
+        for (const QString& text : {w->toolTip(), w->accessibleName(), w->accessibleDescription()})
+            if (!text.isEmpty())
+                texts << text;
     }
     return texts;
 }
@@ -782,14 +790,32 @@ private slots:
 
     // Under a language that wraps every text it translates, any chrome text left unwrapped never went through
     // the catalogue. Data (places, offices, occupiers, the note's path) is not translated and is left out.
+    // The same with the language switched while every window is open, a row chosen and a query typed: each text
+    // shown follows at once, not on the next change.
+    void every_chrome_text_is_translated_data()
+    {
+        QTest::addColumn<bool>("switch_while_open");
+        QTest::newRow("language chosen before start") << false;
+        QTest::newRow("language switched while open") << true;
+    }
     void every_chrome_text_is_translated()
     {
+        QFETCH(bool, switch_while_open);
         PseudoTranslator pseudo;
-        use_translator(&pseudo);
+        if (!switch_while_open)
+            use_translator(&pseudo);
         const auto restore = qScopeGuard([] { use_language(u"en"_s); });
         AppFixture fx(DATABASE);
         QVERIFY(show_active(fx));
         const QList<QWidget*> windows = open_every_window(fx);
+        select_row(fx, row_of(fx, {LGA, WARD, UNIT_A}));
+        fx.app->find_bar->focus_field();
+        QTest::keyClicks(fx.app->find_edit, u"unit"_s);
+        QVERIFY(fx.app->find_bar->count_line()->isVisible());
+        if (switch_while_open) {
+            use_translator(&pseudo);
+            QCoreApplication::sendPostedEvents(); // the language change reaches every window
+        }
 
         // Data: the offices and the occupiers' names, and a constituency that is nothing but a place's name. The
         // categories' buttons and titles, "To be confirmed" and the prefixes before the places are chrome.
