@@ -126,6 +126,8 @@ QList<QWidget*> open_every_window(AppFixture& fx)
     fx.app->user_notes[KEY_A] = u"n"_s;
     fx.app->locker_encrypted_sequence = u"c2VxdWVuY2U="_s;
     fx.app->load_office_view(2);
+    // A question naming a ward: the search tab offers to open it.
+    fx.app->ent->setEditText(u"Alausa Oregun"_s);
     fx.app->run_query(false);
     QList<QWidget*> windows{&fx.window};
     fx.app->open_settings();
