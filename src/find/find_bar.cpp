@@ -95,9 +95,7 @@ FindBar::FindBar(const UnitIndex& index, QWidget* parent)
             button->setAccessibleName(tr("Clear the find field"));
         m_results->setAccessibleName(tr("Places found"));
         // The count and the list's own lines are in the interface's words too.
-        const bool open = !m_popup->isHidden();
-        const bool any = fill();
-        show_popup(open && any);
+        refill();
     });
 
     connect(m_field, &QLineEdit::textChanged, this, &FindBar::update_results);
@@ -130,7 +128,7 @@ void FindBar::focus_field()
 void FindBar::index_ready()
 {
     if (m_waiting)
-        update_results();
+        refill();
 }
 
 void FindBar::clear()
@@ -157,6 +155,13 @@ void FindBar::update_results()
         QAccessible::updateAccessibility(&focus);
     }
     show_popup(fill());
+}
+
+void FindBar::refill()
+{
+    const bool open = !m_popup->isHidden();
+    const bool any = fill();
+    show_popup(open && any);
 }
 
 bool FindBar::fill()

@@ -54,6 +54,8 @@ protected:
 private:
     // Fills the list and the count line for the field's text; false when there is nothing to show.
     bool fill();
+    // The same, for a list already open (or closed): a new language, the index's tables handed over.
+    void refill();
     void update_results();
     void show_popup(bool shown);
     void place_popup();
