@@ -4,6 +4,7 @@
 #include "data/elections.h"
 #include "data/occupiers_in_use.h"
 #include "data/reference_tables.h"
+#include "find/find_bar.h"
 #include "find/unit_strip.h"
 #include "offices/office_words.h"
 #include "offices/smart_text.h"
@@ -31,6 +32,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
@@ -141,6 +143,8 @@ QList<QWidget*> open_every_window(AppFixture& fx)
     fx.app->user_notes[KEY_A] = u"n"_s;
     fx.app->locker_encrypted_sequence = u"c2VxdWVuY2U="_s;
     fx.app->load_office_view(2);
+    // A question naming a ward: the search tab offers to open it.
+    fx.app->ent->setEditText(u"Alausa Oregun"_s);
     fx.app->run_query(false);
     QList<QWidget*> windows{&fx.window};
     fx.app->open_settings();
@@ -196,7 +200,8 @@ void unnamed_elements(QAccessibleInterface* iface, const QString& path, QStringL
         unnamed_elements(iface->child(i), here, out, depth + 1);
 }
 
-// The visible texts of a window's chrome: labels, buttons, tabs, menus, headers, placeholders, titles.
+// The visible texts of a window's chrome: labels, buttons, tabs, menus, headers, placeholders, titles, tooltips and
+// the names and descriptions given for screen readers.
 QStringList visible_texts(QWidget* window)
 {
     QStringList texts{window->windowTitle()};
@@ -221,12 +226,17 @@ QStringList visible_texts(QWidget* window)
             }
         else if (auto* line = qobject_cast<QLineEdit*>(w))
             texts << line->placeholderText();
+        else if (auto* list = qobject_cast<QListWidget*>(w))
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->item(i)->text();
         else if (auto* tree = qobject_cast<QTreeView*>(w))
             texts << tree->model()->headerData(0, Qt::Horizontal).toString();
         else if (auto* linked = qobject_cast<SmartText*>(w))
             texts << linked->toPlainText();
-        if (!w->toolTip().isEmpty())
-            texts << w->toolTip();
+        // And what a screen reader reads instead of, or besides, the text.
+        for (const QString& text : {w->toolTip(), w->accessibleName(), w->accessibleDescription()})
+            if (!text.isEmpty())
+                texts << text;
     }
     return texts;
 }
@@ -407,6 +417,11 @@ private slots:
         QCOMPARE(fx.dialogs->boxes.size(), 2);
         QCOMPARE(fx.dialogs->boxes[0].title, u"About"_s);
         QCOMPARE(fx.dialogs->boxes[1].title, u"Camera Module"_s);
+        // The tree tells a screen reader the key that does it.
+        const QString description = fx.app->tree->accessibleDescription();
+        QVERIFY2(description.contains(u"Ctrl+Enter on a polling unit captures its result sheet"_s) &&
+                     !description.contains(u"; Enter"_s),
+                 qPrintable(description));
     }
 
     // A bare Enter on a unit shows no capture box: the find bar's user presses it to land on the unit, and again.
@@ -676,17 +691,69 @@ private slots:
         // The row texts and kinds stay what notes and tests rely on.
         QCOMPARE(lga.data(Qt::DisplayRole).toString(), LGA);
         QCOMPARE(ward.data(Qt::UserRole).toString(), u"WARD"_s);
-        // And a screen reader reaches it through the tree's accessible cells.
+        // And a screen reader reaches it through the tree's accessible cells, by its name without the icon.
         QVERIFY(fx.show());
         fx.app->tree->expandAll();
         QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(fx.app->tree);
         QVERIFY(tree && tree->tableInterface());
         QAccessibleInterface* cell = nullptr;
         for (int r = 0; r < tree->tableInterface()->rowCount() && !cell; ++r)
-            if (QAccessibleInterface* c = tree->tableInterface()->cellAt(r, 0); c && c->text(QAccessible::Name) == LGA)
+            if (QAccessibleInterface* c = tree->tableInterface()->cellAt(r, 0);
+                c && c->text(QAccessible::Name) == u"Ikeja"_s)
                 cell = c;
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Description), lga_text);
+    }
+
+    // The strip under the tree is read by what it says, kept up as it changes; what it is for is its description.
+    void strip_is_read_by_its_text()
+    {
+        AppFixture fx(DATABASE);
+        QVERIFY(fx.show());
+        QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(fx.app->unit_strip);
+        QVERIFY(strip);
+        QCOMPARE(strip->text(QAccessible::Description), u"Selected row"_s);
+        for (const QStringList& row : {QStringList{LGA, WARD, UNIT_A}, QStringList{LGA}}) {
+            select_row(fx, row_of(fx, row));
+            QVERIFY(!fx.app->unit_strip->text().isEmpty());
+            QCOMPARE(strip->text(QAccessible::Name), fx.app->unit_strip->text());
+        }
+        fx.app->unit_strip->show_message(u"Card of 24/10/02/005 copied as text"_s);
+        QCOMPARE(strip->text(QAccessible::Name), u"Card of 24/10/02/005 copied as text"_s);
+    }
+
+    // A unit's row is read as its name and code, without the icon the eye sees; the code is the one on the card.
+    void tree_rows_are_read_by_name_and_code_data()
+    {
+        QTest::addColumn<QByteArray>("database");
+        QTest::addColumn<QStringList>("names"); // LGA, ward, unit
+        QTest::newRow("coded unit")
+            << QByteArray("[{\"lga_name\": \"Ikeja\", \"ward_name\": \"Alausa/Oregun\", \"pu_name\": \"Unit A\", "
+                          "\"pu_code\": \"24/10/02/005\"}]")
+            << QStringList{u"Ikeja"_s, u"Alausa/Oregun"_s, u"Unit A, polling unit 24/10/02/005"_s};
+        QTest::newRow("unit without a code")
+            << DATABASE
+            << QStringList{u"Ikeja"_s, u"Alausa/Oregun"_s, u"Unit A, polling unit with no code in the database"_s};
+    }
+    void tree_rows_are_read_by_name_and_code()
+    {
+        QFETCH(QByteArray, database);
+        QFETCH(QStringList, names);
+        AppFixture fx(database);
+        QVERIFY(fx.show());
+        fx.app->tree->expandAll();
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(fx.app->tree);
+        QVERIFY(tree && tree->tableInterface());
+        QStringList read;
+        for (int r = 0; r < tree->tableInterface()->rowCount(); ++r)
+            if (QAccessibleInterface* cell = tree->tableInterface()->cellAt(r, 0))
+                read << cell->text(QAccessible::Name);
+        // Every LGA has a row, with units or without: the unit's lie under Ikeja's.
+        const qsizetype lga_row = read.indexOf(names.first());
+        QVERIFY2(lga_row >= 0, qPrintable(read.join(u", "_s)));
+        QCOMPARE(read.mid(lga_row, 3), names);
+        // What the eye sees stays as it was.
+        QCOMPARE(row_of(fx, {LGA, WARD, UNIT_A}).data(Qt::DisplayRole).toString(), UNIT_A);
     }
 
     // --- languages ------------------------------------------------------------------------------------------
@@ -957,17 +1024,36 @@ private slots:
 
     // Under a language that wraps every text it translates, any chrome text left unwrapped never went through
     // the catalogue. Data (places, offices, occupiers, the note's path) is not translated and is left out. The walk
-    // runs over each language's own words and dates too.
-    void every_chrome_text_is_translated_data() { add_language_rows(); }
+    // runs over each language's own words and dates too; and with the language switched while every window is open,
+    // a row chosen and a query typed, each text shown follows at once, not on the next change.
+    void every_chrome_text_is_translated_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("switch_while_open");
+        for (const InterfaceLanguage& language : interface_languages())
+            QTest::newRow(language_row_name(language.code).constData()) << language.code << false;
+        for (const QString& language : {u"en"_s, u"yo"_s})
+            QTest::newRow((language_row_name(language) + " switched while open").constData()) << language << true;
+    }
     void every_chrome_text_is_translated()
     {
         QFETCH(QString, language);
+        QFETCH(bool, switch_while_open);
         PseudoTranslator pseudo(language);
-        use_translator(&pseudo, language);
+        if (!switch_while_open)
+            use_translator(&pseudo, language);
         const auto restore = qScopeGuard([] { use_language(u"en"_s); });
         AppFixture fx(DATABASE);
         QVERIFY(show_active(fx));
         const QList<QWidget*> windows = open_every_window(fx);
+        select_row(fx, row_of(fx, {LGA, WARD, UNIT_A}));
+        fx.app->find_bar->focus_field();
+        QTest::keyClicks(fx.app->find_edit, u"unit"_s);
+        QVERIFY(fx.app->find_bar->count_line()->isVisible());
+        if (switch_while_open) {
+            use_translator(&pseudo, language);
+            QCoreApplication::sendPostedEvents(); // the language change reaches every window
+        }
 
         // Data: the offices and the occupiers' names, and a constituency that is nothing but a place's name. The
         // categories' buttons and titles, "To be confirmed" and the prefixes before the places are chrome.

@@ -1,21 +1,27 @@
+#include "access/language.h"
 #include "app/vantrel_app.h"
 #include "data/unit_index.h"
 #include "find/find_bar.h"
 #include "find/find_suggestion.h"
+#include "find/representatives_panel.h"
 #include "find/unit_strip.h"
 #include "support/app_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFrame>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 
 using namespace Qt::Literals::StringLiterals;
@@ -41,6 +47,15 @@ QString selected_path(const VantrelApp& app)
     return parts.join(u" > "_s);
 }
 
+// Shows the main window and gives it the keyboard (an X server without a window manager activates nothing).
+bool show_active(AppFixture& fx)
+{
+    if (!fx.show())
+        return false;
+    fx.window.activateWindow();
+    return QTest::qWaitForWindowActive(&fx.window);
+}
+
 // Saves a picture of the window when VANTREL_SHOTS names a folder (for looking at, not for checking).
 void shot(QWidget* window, const char* name)
 {
@@ -49,6 +64,12 @@ void shot(QWidget* window, const char* name)
         return;
     QTest::qWait(100); // let posted layout requests settle first
     window->grab().save(QString::fromLocal8Bit(folder) + u'/' + QLatin1String(name) + u".png"_s);
+}
+
+// A widget's place in the window, to see that it did not move.
+QRect place_in_window(const QWidget* widget)
+{
+    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
 }
 
 } // namespace
@@ -108,6 +129,145 @@ private slots:
         QTest::keyClick(fx.app->find_edit, Qt::Key_Escape);
         QCOMPARE(fx.app->find_edit->text(), QString());
         QVERIFY(!fx.app->find_bar->results()->isVisible());
+    }
+
+    // The list opens over the tree under the field, as a type-ahead list does: the tree, the panel and the strip
+    // stay where they were, and what is under the list's middle is the list.
+    void results_open_over_the_tree_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a code") << u"24/17/01/001"_s;
+        QTest::newRow("a name") << u"st joseph"_s;
+        QTest::newRow("no match") << u"zzzq"_s;
+    }
+    void results_open_over_the_tree()
+    {
+        QFETCH(QString, typed);
+        AppFixture fx(m_database);
+        fx.window.resize(1366, 700);
+        QVERIFY(show_active(fx));
+        const QList<QWidget*> still{fx.app->tree, fx.app->representatives_panel, fx.app->unit_strip};
+        QList<QRect> before;
+        for (const QWidget* w : still)
+            before << place_in_window(w);
+        fx.app->find_bar->focus_field();
+        QTest::keyClicks(fx.app->find_edit, typed);
+        QFrame* popup = fx.app->find_bar->popup();
+        QVERIFY(popup->isVisible());
+        QVERIFY(fx.app->find_bar->results()->isVisible());
+        QCoreApplication::sendPostedEvents(); // any layout the list asked for
+        for (qsizetype i = 0; i < still.size(); ++i)
+            QCOMPARE(place_in_window(still[i]), before[i]);
+        const QRect list = place_in_window(popup);
+        const QRect field = place_in_window(fx.app->find_edit);
+        QCOMPARE(list.top(), field.bottom() + 1);
+        QCOMPARE(list.left(), field.left());
+        QCOMPARE(list.width(), field.width());
+        QVERIFY(list.intersects(before[0]));
+        QVERIFY(list.bottom() < before[0].bottom());
+        const QPoint middle = popup->parentWidget()->mapFrom(&fx.window, list.center());
+        QWidget* on_top = popup->parentWidget()->childAt(middle);
+        QVERIFY2(on_top == popup || popup->isAncestorOf(on_top), on_top ? on_top->metaObject()->className() : "none");
+        QVERIFY(fx.app->find_edit->hasFocus());
+        shot(&fx.window, "find_over_tree");
+    }
+
+    // Opening a place closes the list; the field getting the keyboard back opens it again with the field's text,
+    // and the keyboard going elsewhere closes it.
+    void results_close_on_opening_and_reopen_on_focus()
+    {
+        AppFixture fx(m_database);
+        QVERIFY(show_active(fx));
+        fx.app->find_bar->focus_field();
+        QTest::keyClicks(fx.app->find_edit, u"st joseph"_s);
+        QListWidget* list = fx.app->find_bar->results();
+        QStringList lines;
+        for (int i = 0; i < list->count(); ++i)
+            lines << list->item(i)->text();
+        QVERIFY(lines.size() > 1);
+        QTest::keyClick(fx.app->find_edit, Qt::Key_Down);
+        QTest::keyClick(fx.app->find_edit, Qt::Key_Return);
+        QVERIFY(fx.app->tree->hasFocus());
+        QVERIFY(!fx.app->find_bar->popup()->isVisible());
+
+        QTest::keyClick(fx.app->tree, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(fx.app->find_edit->hasFocus());
+        QCOMPARE(fx.app->find_edit->text(), u"st joseph"_s);
+        QVERIFY(fx.app->find_bar->popup()->isVisible());
+        QStringList again;
+        for (int i = 0; i < list->count(); ++i)
+            again << list->item(i)->text();
+        QCOMPARE(again, lines);
+
+        QTest::keyClick(fx.app->find_edit, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), fx.app->tree);
+        QVERIFY(!fx.app->find_bar->popup()->isVisible());
+        // A click in the list chooses without taking the keyboard from the field first.
+        fx.app->find_bar->focus_field();
+        QVERIFY(fx.app->find_bar->popup()->isVisible());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+        QCOMPARE(selected_path(*fx.app).section(u" > "_s, 2).remove(u"\U0001F5F3\uFE0F "_s),
+                 lines[2].section(u" \u2014 "_s, 0, 0));
+        QVERIFY(!fx.app->find_bar->popup()->isVisible());
+    }
+
+    // A screen reader in the field hears how many places match: the field's description says it, as the count line
+    // does, and the keyboard stays in the field while the list changes and is moved through. (That typing sends no
+    // focus to the list is checked through the desktop's accessibility bus, in tests/access.)
+    void typing_tells_the_count_in_the_field()
+    {
+        AppFixture fx(m_database);
+        QVERIFY(show_active(fx));
+        fx.app->find_bar->focus_field();
+        QCOMPARE(fx.app->find_edit->accessibleDescription(),
+                 u"Type the code on your voter card or words of the unit's name; matches are listed below"_s);
+        QTest::keyClicks(fx.app->find_edit, u"24/17/01/001"_s);
+        QCOMPARE(fx.app->find_bar->results()->count(), 1);
+        QCOMPARE(QApplication::focusWidget(), fx.app->find_edit);
+        QCOMPARE(fx.app->find_edit->accessibleDescription(), u"1 match"_s);
+        fx.app->find_edit->clear();
+        QTest::keyClicks(fx.app->find_edit, u"school"_s);
+        QTest::keyClick(fx.app->find_edit, Qt::Key_Down);
+        QCOMPARE(fx.app->find_bar->results()->currentRow(), 1);
+        QCOMPARE(QApplication::focusWidget(), fx.app->find_edit);
+        QCOMPARE(fx.app->find_edit->accessibleDescription(), fx.app->find_bar->count_line()->text());
+        QTest::keyClicks(fx.app->find_edit, u" zzzq"_s);
+        QCOMPARE(fx.app->find_edit->accessibleDescription(),
+                 u"No polling unit, ward or LGA matches \u201cschool zzzq\u201d."_s);
+    }
+
+    // The field's clear button and the list have names a screen reader says.
+    void clear_button_and_list_are_named()
+    {
+        AppFixture fx(m_database);
+        const QList<QToolButton*> buttons = fx.app->find_edit->findChildren<QToolButton*>();
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(buttons.first()->accessibleName(), u"Clear the find field"_s);
+        QCOMPARE(fx.app->find_bar->results()->accessibleName(), u"Places found"_s);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(fx.app->find_bar->results());
+        QVERIFY(list);
+        QCOMPARE(list->text(QAccessible::Name), u"Places found"_s);
+    }
+
+    // The count and the list's lines follow a switch of language at once, as the rest of the window does.
+    void count_and_lines_follow_the_language()
+    {
+        AppFixture fx(m_database);
+        QVERIFY(show_active(fx));
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        fx.app->find_bar->focus_field();
+        QTest::keyClicks(fx.app->find_edit, u"24/01"_s);
+        QLabel* count = fx.app->find_bar->count_line();
+        QListWidget* list = fx.app->find_bar->results();
+        QCOMPARE(list->item(0)->text(), u"LGA Agege \u2014 24/01"_s);
+        const QString english = count->text();
+        QVERIFY(use_language(u"yo"_s));
+        QTRY_COMPARE(list->item(0)->text(), u"Ìjọba Ìbílẹ̀ Agege \u2014 24/01"_s);
+        QVERIFY(count->text().startsWith(u"Ibi "_s));
+        QCOMPARE(fx.app->find_edit->accessibleDescription(), count->text());
+        QVERIFY(fx.app->find_bar->popup()->isVisible());
+        QVERIFY(use_language(u"en"_s));
+        QTRY_COMPARE(count->text(), english);
     }
 
     void results_list_shows_hits_and_misses_data()

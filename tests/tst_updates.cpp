@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -573,6 +574,39 @@ private slots:
         button_in(preview, u"Use this update"_s)->click();
         QVERIFY(f.app->candidates.known);
         QVERIFY(f.panel_text().contains(u"P00 - Candidate Number 00"_s));
+    }
+
+    // The Data menu's windows, open while the language is switched in Settings, follow at once, their lines too.
+    void open_data_windows_follow_a_language_switch()
+    {
+        make_update(m_updates, u"days.vantrel"_s, {{u"elections.tsv"_s, moved_elections()}}, 3);
+        QTemporaryDir received;
+        const QString path =
+            make_update(received.path(), u"received.vantrel"_s, {{u"occupiers.tsv"_s, new_governor()}}, 7);
+        Fixture f;
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        f.app->data_updates->open(path);
+        auto* preview = qobject_cast<UpdatePreview*>(only_window(u"Data update"_s));
+        f.app->data_updates->show_data_in_use();
+        auto* in_use = qobject_cast<DataWindow*>(only_window(u"Data in use"_s));
+        QVERIFY(preview && in_use);
+        const QString preview_lines = preview->text()->toPlainText();
+        const QString in_use_lines = in_use->text()->toPlainText();
+
+        QVERIFY(use_language(u"yo"_s));
+        QTRY_COMPARE(preview->windowTitle(), u"Ìmúdójúìwọ̀n dátà"_s);
+        QVERIFY(button_in(preview, u"Lo ìmúdójúìwọ̀n yìí"_s));
+        QVERIFY(preview->text()->toPlainText() != preview_lines);
+        QVERIFY2(preview->text()->toPlainText().contains(GOVERNOR), qPrintable(preview->text()->toPlainText()));
+        QCOMPARE(in_use->windowTitle(), u"Dátà tí a ń lò"_s);
+        QVERIFY(button_in(in_use, u"Dáwọ́ lílo ìmúdójúìwọ̀n yìí dúró"_s));
+        QVERIFY(in_use->text()->toPlainText() != in_use_lines);
+
+        QVERIFY(use_language(u"en"_s));
+        QTRY_COMPARE(preview->text()->toPlainText(), preview_lines);
+        QCOMPARE(in_use->text()->toPlainText(), in_use_lines);
+        preview->close();
+        in_use->close();
     }
 
     void stopping_an_update_sets_it_aside_for_the_next_start()

@@ -607,6 +607,14 @@
         <source>Getting the list of polling units ready…</source>
         <translation>We dey arrange di list of polling units…</translation>
     </message>
+    <message>
+        <source>Clear the find field</source>
+        <translation>Clear wetin you type for the find box</translation>
+    </message>
+    <message>
+        <source>Places found</source>
+        <translation>Places wey we find</translation>
+    </message>
 </context>
 <context>
     <name>FindSuggestion</name>
@@ -730,6 +738,14 @@
     <message>
         <source>Polling unit</source>
         <translation>Polling unit</translation>
+    </message>
+    <message>
+        <source>%1, polling unit %2</source>
+        <translation>%1, polling unit %2</translation>
+    </message>
+    <message>
+        <source>%1, polling unit with no code in the database</source>
+        <translation>%1, polling unit wey no get code for the database</translation>
     </message>
     <message>
         <source>Lagos Hierarchy (LGA &gt; Ward &gt; PU)</source>
@@ -1622,8 +1638,8 @@ RULES:
         <translation>Lagos polling unit register</translation>
     </message>
     <message>
-        <source>LGAs, their wards and polling units. Right or Left opens or closes a row; Menu key, Shift+F10 or Ctrl+E adds a note to the selected row; Enter on a polling unit captures its result sheet.</source>
-        <translation>LGAs, their wards and polling units. Right or Left dey open or close line; Menu key, Shift+F10 or Ctrl+E dey add note to the line wey you choose; Enter for polling unit dey snap the result sheet.</translation>
+        <source>LGAs, their wards and polling units. Right or Left opens or closes a row; Menu key, Shift+F10 or Ctrl+E adds a note to the selected row; Ctrl+Enter on a polling unit captures its result sheet.</source>
+        <translation>LGAs, their wards and polling units. Right or Left dey open or close line; Menu key, Shift+F10 or Ctrl+E dey add note to the line wey you choose; Ctrl+Enter for polling unit dey snap the result sheet.</translation>
     </message>
     <message>
         <source>Official INEC Count: %1 PUs

@@ -607,6 +607,14 @@
         <source>Getting the list of polling units ready…</source>
         <translation>À ń ṣètò àkójọ ibùdó ìdìbò…</translation>
     </message>
+    <message>
+        <source>Clear the find field</source>
+        <translation>Pa ohun tí o kọ sínú àpótí ìwádìí rẹ́</translation>
+    </message>
+    <message>
+        <source>Places found</source>
+        <translation>Àwọn ibi tí a rí</translation>
+    </message>
 </context>
 <context>
     <name>FindSuggestion</name>
@@ -730,6 +738,14 @@
     <message>
         <source>Polling unit</source>
         <translation>Ibùdó ìdìbò</translation>
+    </message>
+    <message>
+        <source>%1, polling unit %2</source>
+        <translation>%1, ibùdó ìdìbò %2</translation>
+    </message>
+    <message>
+        <source>%1, polling unit with no code in the database</source>
+        <translation>%1, ibùdó ìdìbò tí kò ní kóòdù nínú àkójọ dátà</translation>
     </message>
     <message>
         <source>Lagos Hierarchy (LGA &gt; Ward &gt; PU)</source>
@@ -1622,8 +1638,8 @@ RULES:
         <translation>Àkọsílẹ̀ ibùdó ìdìbò Èkó</translation>
     </message>
     <message>
-        <source>LGAs, their wards and polling units. Right or Left opens or closes a row; Menu key, Shift+F10 or Ctrl+E adds a note to the selected row; Enter on a polling unit captures its result sheet.</source>
-        <translation>Àwọn Ìjọba Ìbílẹ̀, wọ́ọ̀dù wọn àti ibùdó ìdìbò. Ọ̀tún tàbí Òsì ń ṣí ìlà tàbí ti í; bọ́tìnnì Menu, Shift+F10 tàbí Ctrl+E ń kọ àkíyèsí sí ìlà tí a yàn; Enter lórí ibùdó ìdìbò ń ya ìwé èsì rẹ̀.</translation>
+        <source>LGAs, their wards and polling units. Right or Left opens or closes a row; Menu key, Shift+F10 or Ctrl+E adds a note to the selected row; Ctrl+Enter on a polling unit captures its result sheet.</source>
+        <translation>Àwọn Ìjọba Ìbílẹ̀, wọ́ọ̀dù wọn àti ibùdó ìdìbò. Ọ̀tún tàbí Òsì ń ṣí ìlà tàbí ti í; bọ́tìnnì Menu, Shift+F10 tàbí Ctrl+E ń kọ àkíyèsí sí ìlà tí a yàn; Ctrl+Enter lórí ibùdó ìdìbò ń ya ìwé èsì rẹ̀.</translation>
     </message>
     <message>
         <source>Official INEC Count: %1 PUs

@@ -2,10 +2,13 @@
 
 #include "access/language.h"
 
+#include <QAccessible>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -15,46 +18,101 @@ constexpr int VISIBLE_ROWS = 8;
 
 } // namespace
 
+// The list of hits. The keyboard stays in the field, so a new current row is a focus for a screen reader only when
+// the user moves to it; the rows a query brings are not, or the reader would read the first row on every keystroke
+// instead of echoing the typing.
+class FindResultsList : public QListWidget
+{
+public:
+    explicit FindResultsList(QWidget* parent) : QListWidget(parent) {}
+
+    void set_rows_spoken(bool spoken) { m_rows_spoken = spoken; }
+    bool rows_spoken() const { return m_rows_spoken; }
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        if (m_rows_spoken)
+            QListWidget::currentChanged(current, previous);
+        else
+            QAbstractItemView::currentChanged(current, previous); // the same, less the list view's focus event
+    }
+
+private:
+    bool m_rows_spoken = false;
+};
+
 FindBar::FindBar(const UnitIndex& index, QWidget* parent)
-    : QWidget(parent), m_index(index), m_field(new QLineEdit(this)), m_count(new QLabel(this)),
-      m_results(new QListWidget(this))
+    : QWidget(parent), m_index(index), m_field(new QLineEdit(this)), m_popup(new QFrame(parent ? parent : this)),
+      m_count(new QLabel(m_popup)), m_results(new FindResultsList(m_popup))
 {
     setObjectName(QStringLiteral("find_bar"));
     m_field->setObjectName(QStringLiteral("find_edit"));
     m_field->setClearButtonEnabled(true);
     // No more than is read: a huge paste would otherwise cost the field's own layout on every keystroke.
     m_field->setMaxLength(int(QUERY_READ_LIMIT));
-    follow_language(m_field, [this] {
-        m_field->setPlaceholderText(tr("Polling-unit code or name, e.g. 24/01/01/001 or st joseph (Ctrl+F)"));
-        m_field->setAccessibleName(tr("Find a polling unit"));
-        m_field->setAccessibleDescription(
-            tr("Type the code on your voter card or words of the unit's name; matches are listed below"));
-    });
     m_field->installEventFilter(this);
+
+    // Over the tree, in the list's own colours: the tree's rows must not show through.
+    m_popup->setObjectName(QStringLiteral("find_popup"));
+    m_popup->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_popup->setBackgroundRole(QPalette::Base);
+    m_popup->setAutoFillBackground(true);
+    m_popup->setFocusPolicy(Qt::NoFocus);
+    m_popup->hide();
+    if (parent)
+        parent->installEventFilter(this); // its size bounds the list's
 
     m_count->setObjectName(QStringLiteral("find_count"));
     m_count->setWordWrap(true);
+    m_count->setContentsMargins(4, 2, 4, 2);
     m_count->hide();
 
     m_results->setObjectName(QStringLiteral("find_results"));
+    m_results->setFocusPolicy(Qt::NoFocus);
+    m_results->setFrameShape(QFrame::NoFrame);
     m_results->setUniformItemSizes(true);
     m_results->setTextElideMode(Qt::ElideMiddle);
     m_results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_results->hide();
 
+    auto* popup_column = new QVBoxLayout(m_popup);
+    popup_column->setContentsMargins(0, 0, 0, 0); // inside the frame's line
+    popup_column->setSpacing(0);
+    popup_column->addWidget(m_count);
+    popup_column->addWidget(m_results);
+
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 4);
-    column->setSpacing(2);
     column->addWidget(m_field);
-    column->addWidget(m_count);
-    column->addWidget(m_results);
+
+    follow_language(m_field, [this] {
+        m_field->setPlaceholderText(tr("Polling-unit code or name, e.g. 24/01/01/001 or st joseph (Ctrl+F)"));
+        m_field->setAccessibleName(tr("Find a polling unit"));
+        // The field's only tool button is the one that clears it.
+        for (QToolButton* button : m_field->findChildren<QToolButton*>())
+            button->setAccessibleName(tr("Clear the find field"));
+        m_results->setAccessibleName(tr("Places found"));
+        // The count and the list's own lines are in the interface's words too.
+        refill();
+    });
 
     connect(m_field, &QLineEdit::textChanged, this, &FindBar::update_results);
     connect(m_results, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { choose_row(m_results->row(item)); });
     connect(m_results, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { choose_row(m_results->row(item)); });
+}
+
+FindBar::~FindBar()
+{
+    delete m_popup; // null when the parent it lies in went first
+}
+
+QListWidget* FindBar::results() const
+{
+    return m_results;
 }
 
 void FindBar::focus_field()
@@ -70,7 +128,7 @@ void FindBar::focus_field()
 void FindBar::index_ready()
 {
     if (m_waiting)
-        update_results();
+        refill();
 }
 
 void FindBar::clear()
@@ -90,16 +148,42 @@ QString FindBar::hit_line(const UnitHit& hit)
 
 void FindBar::update_results()
 {
+    // Typing after moving through the rows: the reader follows the field again, to echo what is typed.
+    if (m_results->rows_spoken() && m_field->hasFocus()) {
+        m_results->set_rows_spoken(false);
+        QAccessibleEvent focus(m_field, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+    show_popup(fill());
+}
+
+void FindBar::refill()
+{
+    const bool open = !m_popup->isHidden();
+    const bool any = fill();
+    show_popup(open && any);
+}
+
+bool FindBar::fill()
+{
     const QString query = m_field->text();
     m_results->clear();
     m_hits.clear();
     // Read once: the words decide whether there is anything to show, and are what is searched for.
     const QStringList words = query_words(query);
     m_waiting = false;
+    m_results->set_rows_spoken(false); // a new list starts unread
+    // What the list says, told a screen reader in the field it is typing in: Qt has no announcement to send.
+    const auto tell = [this](const QString& text) {
+        if (m_field->accessibleDescription() != text)
+            m_field->setAccessibleDescription(text);
+        m_results->setAccessibleDescription(text);
+    };
     if (words.isEmpty() && canonical_code_prefix(query).isEmpty()) {
-        m_results->hide();
+        m_count->clear();
         m_count->hide();
-        return;
+        tell(tr("Type the code on your voter card or words of the unit's name; matches are listed below"));
+        return false;
     }
     if (m_index.preparing()) {
         // Typing goes on meanwhile; the query is answered when the tables are handed over.
@@ -107,8 +191,8 @@ void FindBar::update_results()
         m_results->hide();
         m_count->setText(tr("Getting the list of polling units ready\u2026"));
         m_count->show();
-        m_results->setAccessibleDescription(m_count->text());
-        return;
+        tell(m_count->text());
+        return true;
     }
     const FindResult found = find_places(m_index, query, words, SHOWN_HITS);
     const qsizetype total = found.total;
@@ -119,8 +203,9 @@ void FindBar::update_results()
         auto* item = new QListWidgetItem(text, m_results);
         item->setFlags(Qt::ItemIsEnabled);
     };
+    const QString no_match = m_hits.isEmpty() ? no_match_text(query) : QString();
     if (m_hits.isEmpty()) {
-        for (const QString& line : no_match_text(query).split(QLatin1Char('\n')))
+        for (const QString& line : no_match.split(QLatin1Char('\n')))
             add_note(line);
     } else if (total > m_hits.size()) {
         add_note(tr("and %1 more").arg(total - m_hits.size()));
@@ -129,11 +214,41 @@ void FindBar::update_results()
         m_results->setCurrentRow(0);
     m_count->setText(count_text(found));
     m_count->setVisible(!m_hits.isEmpty());
-    m_results->setAccessibleDescription(m_count->text());
-    const int row_height = qMax(m_results->sizeHintForRow(0), fontMetrics().height());
-    const int rows = qMin(m_results->count(), VISIBLE_ROWS);
-    m_results->setFixedHeight(rows * row_height + 2 * m_results->frameWidth() + 2);
+    tell(m_hits.isEmpty() ? no_match : m_count->text());
     m_results->show();
+    return true;
+}
+
+void FindBar::show_popup(bool shown)
+{
+    if (!shown) {
+        m_popup->hide();
+        return;
+    }
+    place_popup();
+    m_popup->show();
+    m_popup->raise(); // over the widgets made after the bar
+}
+
+void FindBar::place_popup()
+{
+    QWidget* host = m_popup->parentWidget();
+    const QPoint top_left = m_field->mapTo(host, QPoint(0, m_field->height()));
+    const int width = m_field->width();
+    const int frame = m_popup->frameWidth();
+    const int count_height = m_count->isHidden() ? 0 : m_count->heightForWidth(width - 2 * frame);
+    // As many rows as there are, up to a handful, and never past the bottom of what the list lies in.
+    const int row_height = qMax(m_results->sizeHintForRow(0), fontMetrics().height());
+    int rows = m_results->isHidden() ? 0 : qMin(m_results->count(), VISIBLE_ROWS);
+    if (host != this) {
+        const int room = host->height() - top_left.y() - 2 * frame - count_height - 2;
+        rows = qBound(qMin(rows, 1), room / row_height, rows);
+    }
+    m_results->setFixedHeight(rows * row_height + 2);
+    const int list_height = m_results->isHidden() ? 0 : m_results->height();
+    m_popup->setGeometry(QRect(top_left, QSize(width, 2 * frame + count_height + list_height)));
+    // A page is what the list shows, less the row kept in view.
+    m_page_rows = qMax(1, rows - 1);
 }
 
 QString FindBar::no_match_text(const QString& query) const
@@ -178,20 +293,75 @@ void FindBar::move_to_row(int row)
     if (m_hits.isEmpty())
         return;
     row = qBound(0, row, int(m_hits.size()) - 1);
+    // Moved to on purpose: the row is what a screen reader reads now.
+    m_results->set_rows_spoken(true);
     m_results->setCurrentRow(row);
     m_results->scrollToItem(m_results->item(row));
 }
 
 void FindBar::choose_row(int row)
 {
-    if (row >= 0 && row < m_hits.size())
-        emit hit_chosen(m_hits[row]);
+    if (row < 0 || row >= m_hits.size())
+        return;
+    show_popup(false);
+    emit hit_chosen(m_hits[row]);
+}
+
+bool FindBar::event(QEvent* event)
+{
+    // The list lies in the bar's parent, over its other children; it follows the bar when that changes.
+    if (event->type() == QEvent::ParentChange) {
+        QWidget* host = parentWidget() ? parentWidget() : this;
+        if (m_popup->parentWidget() != host) {
+            if (m_popup->parentWidget() != this)
+                m_popup->parentWidget()->removeEventFilter(this);
+            m_popup->setParent(host);
+            if (host != this)
+                host->installEventFilter(this);
+        }
+    }
+    return QWidget::event(event);
+}
+
+void FindBar::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (!m_popup->isHidden())
+        place_popup();
+}
+
+void FindBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_popup->isHidden())
+        place_popup();
 }
 
 bool FindBar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_field || event->type() != QEvent::KeyPress)
+    if (watched == m_popup->parentWidget() && watched != this) {
+        if (event->type() == QEvent::Resize && !m_popup->isHidden())
+            place_popup();
         return QWidget::eventFilter(watched, event);
+    }
+    if (watched != m_field)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        // Back in the field: its text's list again.
+        if (!m_field->text().isEmpty())
+            show_popup(fill());
+        return false;
+    case QEvent::FocusOut:
+        // A context menu of the field leaves the list open; the keyboard going elsewhere closes it.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            show_popup(false);
+        return false;
+    case QEvent::KeyPress:
+        break;
+    default:
+        return false;
+    }
     auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {
     case Qt::Key_Down:
@@ -200,8 +370,7 @@ bool FindBar::eventFilter(QObject* watched, QEvent* event)
         return true;
     case Qt::Key_PageDown:
     case Qt::Key_PageUp:
-        // A page is what the list shows, less the row kept in view.
-        move_to_row(m_results->currentRow() + (key->key() == Qt::Key_PageDown ? 1 : -1) * (VISIBLE_ROWS - 1));
+        move_to_row(m_results->currentRow() + (key->key() == Qt::Key_PageDown ? 1 : -1) * m_page_rows);
         return true;
     case Qt::Key_Home:
     case Qt::Key_End:

@@ -1,5 +1,7 @@
 #include "find/find_suggestion.h"
 
+#include "access/language.h"
+
 FindSuggestion::FindSuggestion(const UnitIndex& index, QWidget* parent) : QLabel(parent), m_index(index)
 {
     setObjectName(QStringLiteral("find_suggestion"));
@@ -9,10 +11,13 @@ FindSuggestion::FindSuggestion(const UnitIndex& index, QWidget* parent) : QLabel
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     hide();
     connect(this, &QLabel::linkActivated, this, [this] { emit hit_chosen(m_hit); });
+    // An offer on screen is said again in a new language.
+    follow_language(this, [this] { offer_for(m_query); });
 }
 
 void FindSuggestion::offer_for(const QString& query)
 {
+    m_query = query;
     m_hit = {};
     const QStringList words = query_words(query);
     const QList<UnitHit> hits = words.isEmpty() ? QList<UnitHit>() : find_units(m_index, query, words, 1, nullptr);

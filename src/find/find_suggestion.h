@@ -23,5 +23,6 @@ signals:
 
 private:
     const UnitIndex& m_index;
+    QString m_query; // the query the offer is for
     UnitHit m_hit;
 };

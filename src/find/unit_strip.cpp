@@ -1,5 +1,6 @@
 #include "find/unit_strip.h"
 
+#include "access/language.h"
 #include "data/reference_tables.h"
 #include "data/text_rules.h"
 
@@ -12,7 +13,9 @@ UnitStrip::UnitStrip(QWidget* parent) : QLabel(parent)
     // A long unit name wraps rather than widening the window.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     setContentsMargins(4, 4, 4, 2);
-    setAccessibleName(tr("Selected row"));
+    // No name of its own: a label without one is read by its text, and says so to a screen reader each time the
+    // text changes. What the line is for is its description.
+    follow_language(this, [this] { setAccessibleDescription(tr("Selected row")); });
 }
 
 void UnitStrip::show_place(const UnitPlace& whole, PlaceKind kind, const PlaceCounts& counts)

@@ -1,5 +1,6 @@
 #include "app/vantrel_app.h"
 
+#include "access/language.h"
 #include "data/text_rules.h"
 #include "notes/coloured_button.h"
 #include "notes/notes_actions.h"
@@ -217,7 +218,7 @@ void VantrelApp::open_note_editor(const QModelIndex& item_id)
     const QString key = get_full_hierarchy_path(item_id);
     const QString* note = user_notes.find(key);
 
-    QWidget* window = make_secondary_window(root, VantrelApp::tr("Note Editor"), 500, 400);
+    QWidget* window = make_secondary_window(root, QString(), 500, 400);
     auto* column = new QVBoxLayout(window);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -237,16 +238,20 @@ void VantrelApp::open_note_editor(const QModelIndex& item_id)
     text_area->setMinimumHeight(text_area->fontMetrics().lineSpacing() * 4);
     // Tab leaves the text for the button, so the keyboard is never caught in it.
     text_area->setTabChangesFocus(true);
-    text_area->setAccessibleName(tr("Note for %1").arg(key));
     add_padded(column, text_area, 10, 5, 5, 1);
     const auto* text = new EditorText(text_area, note ? *note : QString());
 
-    auto* save = make_coloured_button(VantrelApp::tr("💾 Save Note"), QStringLiteral("#004d00"), QStringLiteral("white"),
-                                      1, window);
+    auto* save = make_coloured_button(QString(), QStringLiteral("#004d00"), QStringLiteral("white"), 1, window);
     save->setFont(arial(10, true));
-    save->setShortcut(QKeySequence::Save);
-    save->setToolTip(VantrelApp::tr("Ctrl+S"));
     add_padded(column, save, 0, 10, 10, 0, Qt::AlignHCenter);
+    // An open editor speaks the interface's language too, as a new one would.
+    follow_language(window, [window, text_area, save, key] {
+        window->setWindowTitle(tr("Note Editor"));
+        text_area->setAccessibleName(tr("Note for %1").arg(key));
+        save->setText(tr("💾 Save Note"));
+        save->setShortcut(QKeySequence::Save); // after the text, whose mnemonic would replace it
+        save->setToolTip(tr("Ctrl+S"));
+    });
 
     // What Save stores: the text without white space at either end; an empty text removes the note.
     const auto saved_text = [text] { return trim_white_space(text->text()); };
@@ -307,7 +312,7 @@ void export_notes_from(VantrelApp& app, QWidget* owner)
     if (!verify_password_from(app, owner))
         return;
 
-    QWidget* window = make_secondary_window(app.root, VantrelApp::tr("Exported Notes Collection"), 700, 600);
+    QWidget* window = make_secondary_window(app.root, QString(), 700, 600);
     auto* column = new QVBoxLayout(window);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -315,18 +320,15 @@ void export_notes_from(VantrelApp& app, QWidget* owner)
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(0, 10, 0, 10);
     bar->setSpacing(0);
-    auto* hint = new QLabel(VantrelApp::tr("Highlight and copy text below, or save to file."), window);
+    auto* hint = new QLabel(window);
     hint->setFont(arial(10, false, true));
     // Padding through the layout: a label's own contents margins do not survive its polishing.
     bar->addSpacing(10);
     bar->addWidget(hint);
     bar->addSpacing(10);
     bar->addStretch(1);
-    auto* save = make_coloured_button(VantrelApp::tr("💾 Save to .txt File"), QStringLiteral("#004d00"),
-                                      QStringLiteral("white"), 1, window);
+    auto* save = make_coloured_button(QString(), QStringLiteral("#004d00"), QStringLiteral("white"), 1, window);
     save->setFont(arial(10, true));
-    save->setShortcut(QKeySequence::Save);
-    save->setToolTip(VantrelApp::tr("Ctrl+S"));
     bar->addWidget(save);
     bar->addSpacing(10);
     column->addLayout(bar);
@@ -336,8 +338,15 @@ void export_notes_from(VantrelApp& app, QWidget* owner)
     view->setWordWrapMode(QTextOption::WordWrap);
     view->setAcceptRichText(false);
     view->setTabChangesFocus(true);
-    view->setAccessibleName(VantrelApp::tr("Exported notes"));
     add_padded(column, view, 10, 5, 5, 1);
+    follow_language(window, [window, hint, save, view] {
+        window->setWindowTitle(VantrelApp::tr("Exported Notes Collection"));
+        hint->setText(VantrelApp::tr("Highlight and copy text below, or save to file."));
+        save->setText(VantrelApp::tr("💾 Save to .txt File"));
+        save->setShortcut(QKeySequence::Save); // after the text, whose mnemonic would replace it
+        save->setToolTip(VantrelApp::tr("Ctrl+S"));
+        view->setAccessibleName(VantrelApp::tr("Exported notes"));
+    });
 
     QTextCharFormat normal;
     normal.setFont(arial(11));

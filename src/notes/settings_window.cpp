@@ -159,12 +159,12 @@ void recover_password_from(VantrelApp& app, QWidget* owner)
                           VantrelApp::tr("There is no password currently active on this device."));
         return;
     }
-    QWidget* window = make_secondary_window(app.root, VantrelApp::tr("Password Recovery Center"), 500, 350);
+    QWidget* window = make_secondary_window(app.root, QString(), 500, 350);
     auto* column = new QVBoxLayout(window);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* step_one = new QLabel(VantrelApp::tr("1. Copy and send this Encrypted Sequence to the Publishers:"), window);
+    auto* step_one = new QLabel(window);
     step_one->setFont(arial(10, true));
     add_padded(column, step_one, 0, 15, 5, 0, Qt::AlignHCenter);
 
@@ -176,29 +176,33 @@ void recover_password_from(VantrelApp& app, QWidget* owner)
     sequence_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sequence_view->setPlainText(app.locker_encrypted_sequence);
     sequence_view->setReadOnly(true);
-    sequence_view->setAccessibleName(VantrelApp::tr("Encrypted sequence"));
     sequence_view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     const int frame = 2 * (sequence_view->frameWidth() + int(sequence_view->document()->documentMargin()));
     sequence_view->setFixedSize(char_width(sequence_view, 50) + frame,
                                 sequence_view->fontMetrics().lineSpacing() * 4 + frame);
     add_padded(column, sequence_view, 0, 5, 5, 0, Qt::AlignHCenter);
 
-    auto* step_two =
-        new QLabel(VantrelApp::tr("2. Enter the Decrypted Global Unlock Code received from Publishers:"), window);
+    auto* step_two = new QLabel(window);
     step_two->setFont(arial(10, true));
     add_padded(column, step_two, 0, 20, 5, 0, Qt::AlignHCenter);
 
     auto* unlock_entry = new QLineEdit(window);
     unlock_entry->setFont(arial(12));
     unlock_entry->setAlignment(Qt::AlignCenter);
-    unlock_entry->setAccessibleName(VantrelApp::tr("Unlock code"));
     unlock_entry->setFixedWidth(char_width(unlock_entry, 30));
     add_padded(column, unlock_entry, 0, 5, 5, 0, Qt::AlignHCenter);
 
-    auto* remover = make_coloured_button(VantrelApp::tr("Execute Universal Password Remover"),
-                                         QStringLiteral("#8b0000"), QStringLiteral("white"), 1, window);
+    auto* remover = make_coloured_button(QString(), QStringLiteral("#8b0000"), QStringLiteral("white"), 1, window);
     remover->setFont(arial(10, true));
     add_padded(column, remover, 0, 20, 20, 0, Qt::AlignHCenter);
+    follow_language(window, [window, step_one, sequence_view, step_two, unlock_entry, remover] {
+        window->setWindowTitle(VantrelApp::tr("Password Recovery Center"));
+        step_one->setText(VantrelApp::tr("1. Copy and send this Encrypted Sequence to the Publishers:"));
+        sequence_view->setAccessibleName(VantrelApp::tr("Encrypted sequence"));
+        step_two->setText(VantrelApp::tr("2. Enter the Decrypted Global Unlock Code received from Publishers:"));
+        unlock_entry->setAccessibleName(VantrelApp::tr("Unlock code"));
+        remover->setText(VantrelApp::tr("Execute Universal Password Remover"));
+    });
     column->addStretch(1);
     unlock_entry->setFocus(); // the one thing to type here
 

@@ -137,9 +137,9 @@ void VantrelApp::build_find()
     follow_language(unit_strip, show_selection);
 
     tree->installEventFilter(new CopyRows(this));
-    // Tab follows the eye: the find bar above the tree comes before it, though it was made after.
-    QWidget::setTabOrder(find_edit, find_bar->results());
-    QWidget::setTabOrder(find_bar->results(), tree);
+    // Tab follows the eye: the find bar above the tree comes before it, though it was made after. Its list is no Tab
+    // stop: the keyboard stays in the field while moving through it.
+    QWidget::setTabOrder(find_edit, tree);
 }
 
 bool VantrelApp::open_hit(const UnitHit& hit)

@@ -27,7 +27,7 @@
 void VantrelApp::build_registry()
 {
     tree = new RegistryTreeView(tab_reg);
-    tree_model = new RegistryTreeModel(raw_data, tree);
+    tree_model = new RegistryTreeModel(raw_data, &unit_index, tree);
     tree->setModel(tree_model);
     tree->setItemDelegate(new RegistryRowDelegate(tree));
     tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -43,7 +43,7 @@ void VantrelApp::build_registry()
         tree->setAccessibleName(tr("Lagos polling-unit registry"));
         tree->setAccessibleDescription(
             tr("LGAs, their wards and polling units. Right or Left opens or closes a row; Menu key, Shift+F10 or "
-               "Ctrl+E adds a note to the selected row; Enter on a polling unit captures its result sheet."));
+               "Ctrl+E adds a note to the selected row; Ctrl+Enter on a polling unit captures its result sheet."));
         emit tree_model->headerDataChanged(Qt::Horizontal, 0, 0);
     });
 

@@ -2,6 +2,7 @@
 
 #include "data/reference_tables.h"
 #include "data/text_rules.h"
+#include "data/unit_index.h"
 
 #include <QCoreApplication>
 
@@ -30,8 +31,8 @@ using TreePath = std::array<qsizetype, 3>;
 
 } // namespace
 
-RegistryTreeModel::RegistryTreeModel(const RegistryModel& data, QObject* parent)
-    : QAbstractItemModel(parent), m_data(data)
+RegistryTreeModel::RegistryTreeModel(const RegistryModel& data, const UnitIndex* codes, QObject* parent)
+    : QAbstractItemModel(parent), m_data(data), m_codes(codes)
 {
     for (const qsizetype lga_pos : sorted_positions(m_data)) {
         const auto& wards = m_data.at(lga_pos).second;
@@ -139,6 +140,8 @@ QVariant RegistryTreeModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::DisplayRole)
         return display_text(index);
+    if (role == Qt::AccessibleTextRole)
+        return accessible_text(index);
     if (role == Qt::AccessibleDescriptionRole)
         return accessible_description(index);
     if (role == Qt::UserRole) {
@@ -150,6 +153,26 @@ QVariant RegistryTreeModel::data(const QModelIndex& index, int role) const
         case Kind::Pu:
             return QString(KIND_PU);
         }
+    }
+    return {};
+}
+
+QString RegistryTreeModel::accessible_text(const QModelIndex& index) const
+{
+    // The icons are for the eye: a screen reader would read them out by name before every row.
+    const UnitPlace place = place_of(index);
+    switch (kind(index)) {
+    case Kind::Lga:
+        return place.lga;
+    case Kind::Ward:
+        return place.ward;
+    case Kind::Pu: {
+        const QString code = m_codes ? code_of_place(*m_codes, place.lga, place.ward, place.unit_position) : QString();
+        if (code.isEmpty())
+            return QCoreApplication::translate("RegistryTreeModel", "%1, polling unit with no code in the database")
+                .arg(place.unit);
+        return QCoreApplication::translate("RegistryTreeModel", "%1, polling unit %2").arg(place.unit, code);
+    }
     }
     return {};
 }

@@ -9,12 +9,16 @@
 
 #include <vector>
 
+class UnitIndex;
+
 // The registry as an LGA > ward > polling-unit tree, read straight from the registry model: nothing is stored per
 // row, so a database of a million units costs only the two sorted index tables built here. LGAs and wards are shown
 // in code-point order of their names, polling units in file order.
 //
 // Display text (Qt::DisplayRole) is the name behind its level's icon; Qt::UserRole is the kind: KIND_LGA, KIND_WARD or
-// KIND_PU. The registry model must outlive this model and must not change while it is shown.
+// KIND_PU; Qt::AccessibleTextRole is what a screen reader reads for the row: the name without the icon, and for a
+// unit also its code. The registry model (and the unit index, when given) must outlive this model and must not
+// change while it is shown.
 class RegistryTreeModel : public QAbstractItemModel
 {
 public:
@@ -24,7 +28,8 @@ public:
     static const QString WARD_PREFIX; // U+1F4CD and a space
     static const QString PU_PREFIX;   // U+1F5F3 U+FE0F and a space
 
-    explicit RegistryTreeModel(const RegistryModel& data, QObject* parent = nullptr);
+    // `codes` gives the units' codes; without it a unit is read without one.
+    explicit RegistryTreeModel(const RegistryModel& data, const UnitIndex* codes = nullptr, QObject* parent = nullptr);
     Q_DISABLE_COPY_MOVE(RegistryTreeModel)
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
@@ -39,6 +44,8 @@ public:
     // For a valid index of this model.
     Kind kind(const QModelIndex& index) const;
     QString display_text(const QModelIndex& index) const;
+    // Qt::AccessibleTextRole: "Agege", "ISALE/IDIMANGORO", "ST. JOSEPH SECONDARY SCHOOL, polling unit 24/01/01/001".
+    QString accessible_text(const QModelIndex& index) const;
     // Qt::AccessibleDescriptionRole: the row's kind and counts, as the hover tooltip gives them.
     QString accessible_description(const QModelIndex& index) const;
 
@@ -82,6 +89,7 @@ private:
     const WardRow* ward_of_pu_id(quintptr id) const;
 
     const RegistryModel& m_data;
+    const UnitIndex* m_codes;
     std::vector<LgaRow> m_lgas;   // tree order
     std::vector<WardRow> m_wards; // tree order: all wards of the first LGA, then of the second, ...
 };

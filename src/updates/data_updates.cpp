@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTemporaryDir>
 
 using namespace Qt::Literals::StringLiterals;
@@ -85,8 +86,14 @@ void DataUpdates::open(const QString& chosen)
         m_dialogs->error(m_window, tr("Data update"), reason);
         return;
     }
-    auto* preview =
-        new UpdatePreview(describe_update(check, folder->path(), m_elections, m_wards, m_raw_data), m_window);
+    // Described again in a new language; what it describes, the unpacked files, lives as long as the window.
+    auto* preview = new UpdatePreview(
+        [self = QPointer<DataUpdates>(this), check, folder, lines = QStringList()]() mutable {
+            if (self)
+                lines = describe_update(check, folder->path(), self->m_elections, self->m_wards, self->m_raw_data);
+            return lines;
+        },
+        m_window);
     connect(preview, &UpdatePreview::use_requested, this, [this, check, folder] { use(check, folder); });
     show_secondary_window(preview);
 }
@@ -137,7 +144,13 @@ void DataUpdates::use(const UpdateCheck& check, const std::shared_ptr<QTemporary
 void DataUpdates::show_data_in_use()
 {
     const bool can_stop = m_in_use.update && is_inside(m_in_use.update->update.path, user_update_folder());
-    auto* window = new DataWindow(data_in_use_lines(), can_stop, m_window);
+    auto* window = new DataWindow(
+        [self = QPointer<DataUpdates>(this), lines = QStringList()]() mutable {
+            if (self)
+                lines = self->data_in_use_lines();
+            return lines;
+        },
+        can_stop, m_window);
     connect(window, &DataWindow::stop_requested, this, &DataUpdates::stop_using);
     show_secondary_window(window);
 }

@@ -1,5 +1,6 @@
 #include "updates/update_windows.h"
 
+#include "access/language.h"
 #include "widgets/secondary_window.h"
 
 #include <QHBoxLayout>
@@ -11,42 +12,50 @@
 namespace {
 
 // A secondary window's column: a heading, the lines in a read-only text the keyboard and a screen reader can walk,
-// and a row for the buttons under it, right-aligned.
-QHBoxLayout* text_window(QWidget* window, const QString& heading, const QStringList& lines, QPlainTextEdit** text)
+// and a row for the buttons under it, right-aligned. The title, heading and lines are written now and again after
+// each change of language. Esc closes the window, which is destroyed when closed.
+QHBoxLayout* text_window(QWidget* window, std::function<QString()> title, std::function<QString()> heading,
+                         std::function<QStringList()> lines, QPlainTextEdit** text)
 {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->resize(640, 480);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+
     auto* column = new QVBoxLayout(window);
-    auto* title = new QLabel(heading, window);
-    title->setWordWrap(true);
-    column->addWidget(title);
-    *text = new QPlainTextEdit(window);
-    (*text)->setReadOnly(true);
-    (*text)->setPlainText(lines.join(QLatin1Char('\n')));
-    (*text)->setAccessibleName(heading);
-    title->setBuddy(*text);
-    column->addWidget(*text, 1);
+    auto* label = new QLabel(window);
+    label->setWordWrap(true);
+    column->addWidget(label);
+    auto* shown = new QPlainTextEdit(window);
+    shown->setReadOnly(true);
+    label->setBuddy(shown);
+    column->addWidget(shown, 1);
+    *text = shown;
+    follow_language(window, [window, label, shown, title, heading, lines] {
+        window->setWindowTitle(title());
+        label->setText(heading());
+        shown->setPlainText(lines().join(QLatin1Char('\n')));
+        shown->setAccessibleName(label->text());
+    });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     column->addLayout(buttons);
     return buttons;
 }
 
-void make_window(QWidget* window, const QString& title)
-{
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(title);
-    window->resize(640, 480);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
-}
-
 } // namespace
 
-UpdatePreview::UpdatePreview(const QStringList& lines, QWidget* owner) : QWidget(owner, Qt::Window)
+UpdatePreview::UpdatePreview(std::function<QStringList()> lines, QWidget* owner) : QWidget(owner, Qt::Window)
 {
-    make_window(this, tr("Data update"));
-    QHBoxLayout* buttons = text_window(this, tr("This data update would change:"), lines, &m_text);
-    auto* use = new QPushButton(tr("Use this update"), this);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
+    QHBoxLayout* buttons = text_window(
+        this, [] { return tr("Data update"); }, [] { return tr("This data update would change:"); }, std::move(lines),
+        &m_text);
+    auto* use = new QPushButton(this);
+    auto* cancel = new QPushButton(this);
+    follow_language(this, [use, cancel] {
+        use->setText(tr("Use this update"));
+        cancel->setText(tr("Cancel"));
+    });
     buttons->addWidget(use);
     buttons->addWidget(cancel);
     connect(use, &QPushButton::clicked, this, [this] {
@@ -58,19 +67,22 @@ UpdatePreview::UpdatePreview(const QStringList& lines, QWidget* owner) : QWidget
     cancel->setFocus();
 }
 
-DataWindow::DataWindow(const QStringList& lines, bool can_stop, QWidget* owner) : QWidget(owner, Qt::Window)
+DataWindow::DataWindow(std::function<QStringList()> lines, bool can_stop, QWidget* owner) : QWidget(owner, Qt::Window)
 {
-    make_window(this, tr("Data in use"));
-    QHBoxLayout* buttons = text_window(this, tr("The data Vantrel uses, and where it comes from:"), lines, &m_text);
+    QHBoxLayout* buttons = text_window(
+        this, [] { return tr("Data in use"); }, [] { return tr("The data Vantrel uses, and where it comes from:"); },
+        std::move(lines), &m_text);
     if (can_stop) {
-        auto* stop = new QPushButton(tr("Stop using this update"), this);
+        auto* stop = new QPushButton(this);
+        follow_language(stop, [stop] { stop->setText(tr("Stop using this update")); });
         buttons->addWidget(stop);
         connect(stop, &QPushButton::clicked, this, [this] {
             emit stop_requested();
             close();
         });
     }
-    auto* close_button = new QPushButton(tr("Close"), this);
+    auto* close_button = new QPushButton(this);
+    follow_language(close_button, [close_button] { close_button->setText(tr("Close")); });
     buttons->addWidget(close_button);
     connect(close_button, &QPushButton::clicked, this, &QWidget::close);
     close_button->setFocus();

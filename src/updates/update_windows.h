@@ -4,11 +4,14 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QPlainTextEdit;
 class QPushButton;
 
-// The two windows of the Data menu. Each takes the lines it shows and says what the user asked for by a signal;
-// what the lines say is worked out in the data folder (update_summary.h, data_set.h).
+// The two windows of the Data menu. Each takes how to write the lines it shows, asked again when the interface's
+// language changes, and says what the user asked for by a signal; what the lines say is worked out in the data
+// folder (update_summary.h, data_set.h).
 
 // Offers a checked data update: what it would change, then "Use this update" or Cancel.
 class UpdatePreview : public QWidget
@@ -16,7 +19,7 @@ class UpdatePreview : public QWidget
     Q_OBJECT
 
 public:
-    UpdatePreview(const QStringList& lines, QWidget* owner);
+    UpdatePreview(std::function<QStringList()> lines, QWidget* owner);
     Q_DISABLE_COPY_MOVE(UpdatePreview)
 
     QPlainTextEdit* text() const { return m_text; }
@@ -37,7 +40,7 @@ class DataWindow : public QWidget
 
 public:
     // `can_stop`: an update kept in the user's folder is in use, so "Stop using this update" can set it aside.
-    DataWindow(const QStringList& lines, bool can_stop, QWidget* owner);
+    DataWindow(std::function<QStringList()> lines, bool can_stop, QWidget* owner);
     Q_DISABLE_COPY_MOVE(DataWindow)
 
     QPlainTextEdit* text() const { return m_text; }
