@@ -349,6 +349,23 @@ void RepresentativesPanel::show_place_or_hint(const UnitPlace* place, PlaceKind 
     for (QPushButton* button : std::as_const(m_card_buttons))
         button->setEnabled(!m_card_code.isEmpty());
     m_card_buttons[4]->setEnabled(!m_card_code.isEmpty() && m_calendar.ok() && !m_ballot->shown_seats().isEmpty());
+    arrange_tab_order();
+}
+
+void RepresentativesPanel::arrange_tab_order()
+{
+    // Lines made after start-up would come last in the window's Tab order: the keyboard meets the panel as the eye
+    // does instead, the ballot's seats, then the representatives, then the card's buttons.
+    QList<QWidget*> chain{m_scroll};
+    for (LinkLine* line : m_ballot->seat_lines())
+        if (!line->target().isEmpty())
+            chain << line;
+    for (QLabel* link : std::as_const(m_links))
+        chain << link;
+    for (QPushButton* button : std::as_const(m_card_buttons))
+        chain << button;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 QString RepresentativesPanel::shown_text() const

@@ -79,6 +79,8 @@ private:
     void show_note(const QString& text, const QColor& colour, int indent = 0);
     // The first screen's block: the days ahead with their seats, and how to find one's unit.
     void show_welcome();
+    // The Tab order through the panel: its seats' links in the order shown, then the card's buttons.
+    void arrange_tab_order();
     // The card's buttons two by two, or all in one row where the panel is wide enough (under the tree).
     void arrange_buttons(bool one_row);
     void show_place_or_hint(const UnitPlace* place, PlaceKind kind);

@@ -5,7 +5,8 @@ Starts the accessibility bus, then the program in each language with Qt's bridge
 with keys as a voter would (xdotool) and reads names, roles, states and events with pyatspi: the find field keeps the
 focus while a code is typed and tells the match count, the list of places and the field's clear button have names,
 a row is the focus once moved to, an opened unit's row reads "<name>, polling unit <code>", the strip under the tree
-is read by its text, and the card's buttons have their names. Expected words come from the catalogues in
+is read by its text, the card's buttons have their names, and the ballot's seats are named links that Tab reaches and whose
+change is told. Expected words come from the catalogues in
 translations/, so each language is held to its own.
 
 Usage (inside dbus-run-session, on an X display with a window manager: see tests/CMakeLists.txt):
@@ -317,8 +318,29 @@ def run_once(vantrel, resources, translations, language, locale_name):
                   f"{lang} the card's button '{name}' is there and usable")
 
         # --- The ballot's seat links ---------------------------------------------------------------------------
-        # To be checked here once they are focusable widgets of their own: each a link named like
-        # "Senate: Lagos West Senatorial District, link", reached by Tab with a focus event.
+        # Each a link of its own, named by its seat; Tab from the unit's row reaches the first with a focus event.
+        senate = tr("UnitCard", "Senate") + ": Lagos West Senatorial District"
+        wanted = [senate, tr("UnitCard", "House of Representatives") + ": Ojo",
+                  tr("Ballot", "Governor") + ": " + tr("Ballot", "%1, with the Deputy Governor (one joint ticket)")
+                  .replace("%1", "Governor of Lagos State")]
+        links = [o.name for o in find_all(frame, lambda o: o.getRoleName() == "link")]
+        for name in wanted:
+            check(name in links, f"{lang} the ballot has a link named '{name}'", repr(links))
+        # A new ballot is told in short, through its description: the days and their seats.
+        ballot_name = tr("Ballot", "%1 ballot").replace("%1", "2027")
+        check(any(e["type"].endswith("accessible-description") and e["name"] == ballot_name
+                  and tr("UnitCard", "Senate") in e["description"] for e in bus.events),
+              f"{lang} the new ballot is sent as a description change of '{ballot_name}' naming its seats")
+        bus.events.clear()
+        reached = None
+        for _ in range(4):
+            keys("Tab")
+            reached = bus.wait_for(lambda: [e for e in bus.focus_events() if e["role"] == "link"], 5)
+            if reached:
+                break
+        check(bool(reached) and reached[0]["name"] == senate,
+              f"{lang} Tab from the unit's row reaches the ballot's first seat link, '{senate}', as a focused link",
+              seen(bus.focus_events()))
     finally:
         program.terminate()
         try:
