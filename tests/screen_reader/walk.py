@@ -5,9 +5,9 @@ Starts the accessibility bus, then the program in each language with Qt's bridge
 with keys as a voter would (xdotool) and reads names, roles, states and events with pyatspi: the find field keeps the
 focus while a code is typed and tells the match count, the list of places and the field's clear button have names,
 a row is the focus once moved to, an opened unit's row reads "<name>, polling unit <code>", the strip under the tree
-is read by its text, the card's buttons have their names, and the ballot's seats are named links that Tab reaches and whose
-change is told. Expected words come from the catalogues in
-translations/, so each language is held to its own.
+is read by its text, the card's buttons have their names, and the ballot's seats are named links that Tab reaches,
+the new ballot told in short. Expected words come from the catalogues in translations/, so each language is held to
+its own.
 
 Usage (inside dbus-run-session, on an X display with a window manager: see tests/CMakeLists.txt):
     walk.py <vantrel executable> <resource folder> <translations folder>
