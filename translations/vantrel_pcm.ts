@@ -31,6 +31,30 @@
         <source>To see who stands for each seat on your ballot, find your polling unit in the registry (Ctrl+F)</source>
         <translation>To see who dey run for each seat for your ballot, find your polling unit for the register (Ctrl+F)</translation>
     </message>
+    <message>
+        <source>The dates of the elections are not known here: the election calendar could not be read.</source>
+        <translation>We no know the election dates here: we no fit read the election calendar.</translation>
+    </message>
+    <message>
+        <source>Election days:</source>
+        <translation>Election days:</translation>
+    </message>
+    <message>
+        <source>%1 (held): %2 — %3</source>
+        <translation>%1 (e don happen): %2 — %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 — %4</source>
+        <translation>%1 (%2): %3 — %4</translation>
+    </message>
+    <message>
+        <source>To see your own ballot and where you vote, &lt;a href="find"&gt;find your polling unit in the registry (Ctrl+F)&lt;/a&gt;</source>
+        <translation>To see your own ballot and where you go vote, &lt;a href="find"&gt;find your polling unit for the register (Ctrl+F)&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>To see your own ballot and where you vote, find your polling unit in the registry (Ctrl+F)</source>
+        <translation>To see your own ballot and where you go vote, find your polling unit for the register (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>Ballot</name>

@@ -31,6 +31,30 @@
         <source>To see who stands for each seat on your ballot, find your polling unit in the registry (Ctrl+F)</source>
         <translation>Láti rí àwọn tó ń díje fún ipò kọ̀ọ̀kan lórí ìwé ìdìbò rẹ, wá ibùdó ìdìbò rẹ nínú àkọsílẹ̀ (Ctrl+F)</translation>
     </message>
+    <message>
+        <source>The dates of the elections are not known here: the election calendar could not be read.</source>
+        <translation>A kò mọ ọjọ́ àwọn ìdìbò níbí: a kò lè ka kàlẹ́ńdà ìdìbò.</translation>
+    </message>
+    <message>
+        <source>Election days:</source>
+        <translation>Àwọn ọjọ́ ìdìbò:</translation>
+    </message>
+    <message>
+        <source>%1 (held): %2 — %3</source>
+        <translation>%1 (ó ti wáyé): %2 — %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 — %4</source>
+        <translation>%1 (%2): %3 — %4</translation>
+    </message>
+    <message>
+        <source>To see your own ballot and where you vote, &lt;a href="find"&gt;find your polling unit in the registry (Ctrl+F)&lt;/a&gt;</source>
+        <translation>Láti rí ìwé ìdìbò tìrẹ àti ibi tí o ti máa dìbò, &lt;a href="find"&gt;wá ibùdó ìdìbò rẹ nínú àkọsílẹ̀ (Ctrl+F)&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>To see your own ballot and where you vote, find your polling unit in the registry (Ctrl+F)</source>
+        <translation>Láti rí ìwé ìdìbò tìrẹ àti ibi tí o ti máa dìbò, wá ibùdó ìdìbò rẹ nínú àkọsílẹ̀ (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>Ballot</name>

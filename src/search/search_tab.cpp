@@ -190,7 +190,7 @@ void VantrelApp::build_search()
     find_suggestion = new FindSuggestion(unit_index, frame);
     connect(find_suggestion, &FindSuggestion::hit_chosen, this, &VantrelApp::open_hit);
     results_margin->addWidget(find_suggestion);
-    answer_pointer = new AnswerPointer(unit_index, frame);
+    answer_pointer = new AnswerPointer(unit_index, elections, frame);
     connect(answer_pointer, &AnswerPointer::find_requested, this, [this](const QString& place) {
         nb->setCurrentWidget(tab_reg);
         find_edit->setText(place);
