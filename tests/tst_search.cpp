@@ -10,6 +10,7 @@
 #include "support/app_fixture.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
@@ -632,6 +633,62 @@ private slots:
         QVERIFY2(yoruba.contains(long_date(QDate(2027, 1, 16))), qPrintable(yoruba));
         QVERIFY(!yoruba.contains(u"Election days"_s));
         QVERIFY(!yoruba.contains(u"Presidential"_s));
+    }
+
+    // A screen reader names the question box by what it is for, in the interface's language, and reads what was
+    // typed as its value; the entry inside it has the keyboard.
+    void the_search_box_keeps_its_name()
+    {
+        AppFixture fx("[]");
+        VantrelApp* app = fx.app;
+        QVERIFY(fx.show());
+        app->nb->setCurrentWidget(app->tab_search);
+        type_query(app->ent, u"ikeja"_s);
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(app->ent);
+        QVERIFY(box);
+        QCOMPARE(box->role(), QAccessible::ComboBox);
+        QCOMPARE(box->text(QAccessible::Name), u"Search question"_s);
+        QCOMPARE(box->text(QAccessible::Value), u"ikeja"_s);
+        QVERIFY(box->state().editable);
+        QCOMPARE(box->childCount(), 2);
+        QCOMPARE(box->child(1)->object(), app->ent->lineEdit());
+        QCOMPARE(box->indexOfChild(box->child(0)), 0);
+        QCOMPARE(box->child(1)->text(QAccessible::Name), u"Search question"_s);
+
+        QVERIFY(use_language(u"yo"_s));
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        QApplication::processEvents();
+        QCOMPARE(box->text(QAccessible::Name), VantrelApp::tr("Search question"));
+        QVERIFY(box->text(QAccessible::Name) != u"Search question"_s);
+        QCOMPARE(box->text(QAccessible::Value), u"ikeja"_s);
+    }
+
+    // The two clear buttons show the same mark, but a screen reader tells them apart; both clear everything.
+    void the_clear_buttons_have_names_of_their_own_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("beside the question") << 0;
+        QTest::newRow("beside Run Analytical Query") << 1;
+    }
+    void the_clear_buttons_have_names_of_their_own()
+    {
+        QFETCH(int, which);
+        AppFixture fx("[]");
+        VantrelApp* app = fx.app;
+        QVERIFY(fx.show());
+        app->nb->setCurrentWidget(app->tab_search);
+        QPushButton* first = button(app, u"✖"_s, 0);
+        QPushButton* second = button(app, u"✖"_s, 1);
+        QVERIFY(first && second);
+        const QStringList names{QAccessible::queryAccessibleInterface(first)->text(QAccessible::Name),
+                                QAccessible::queryAccessibleInterface(second)->text(QAccessible::Name)};
+        QCOMPARE(names, (QStringList{u"Clear the question"_s, u"Clear the results"_s}));
+        QCOMPARE(QAccessible::queryAccessibleInterface(which == 0 ? first : second)->text(QAccessible::Description),
+                 u"Clear the question and the results"_s);
+        press_return(app->ent, u"ikeja"_s);
+        QTest::mouseClick(which == 0 ? first : second, Qt::LeftButton);
+        QCOMPARE(app->ent->currentText(), QString());
+        QCOMPARE(app->txt->toPlainText(), QString());
     }
 
     // The reports are English in every language; in another one a line above them says so.

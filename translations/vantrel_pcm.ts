@@ -1723,5 +1723,13 @@ E get %3 Wards
         <source>%1 notes cannot be written in this format, because the names of their rows hold line breaks or end in white space; they are left out of the file:</source>
         <translation>%1 notes no fit enter this format, because the names of their lines get line break or dem end with space; we leave dem out of the file:</translation>
     </message>
+    <message>
+        <source>Clear the question</source>
+        <translation>Clear the question</translation>
+    </message>
+    <message>
+        <source>Clear the results</source>
+        <translation>Clear the results</translation>
+    </message>
 </context>
 </TS>

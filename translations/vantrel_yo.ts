@@ -1723,5 +1723,13 @@ Wọ́ọ̀dù %3 ló wà nínú rẹ̀
         <source>%1 notes cannot be written in this format, because the names of their rows hold line breaks or end in white space; they are left out of the file:</source>
         <translation>A kò lè kọ àkíyèsí %1 ní ọ̀nà ìkọ̀wé yìí, nítorí pé orúkọ ìlà wọn ní àmì ìlà tuntun nínú tàbí wọ́n parí pẹ̀lú àlàfo; a kò fi wọ́n sínú fáìlì náà:</translation>
     </message>
+    <message>
+        <source>Clear the question</source>
+        <translation>Pa ìbéèrè rẹ́</translation>
+    </message>
+    <message>
+        <source>Clear the results</source>
+        <translation>Pa èsì rẹ́</translation>
+    </message>
 </context>
 </TS>
