@@ -681,27 +681,49 @@ private slots:
         QCOMPARE(bar->maximum(), inner->height() - fx.app->container_canvas->viewport()->height());
     }
 
-    // At the window's minimum size the hint and every table can still be seen whole: the canvas scrolls sideways.
+    // At the window's minimum size the hint and every table can still be seen whole: the canvas scrolls sideways
+    // where a table is wider than it. At 1366 x 768 with text at 200% (683 x 384 of the window's own pixels) no table
+    // needs to: they wrap to the canvas's width.
+    void nothing_is_cut_off_at_the_minimum_size_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("canvas"); // a width, or 0 for the canvas's own
+        QTest::addColumn<bool>("wraps"); // every table fits the canvas's width
+        QTest::newRow("1366 x 768 at 200%") << QSize(683, 384) << 0 << true;
+        QTest::newRow("the window at its smallest") << QSize(1, 1) << 0 << false;
+        QTest::newRow("a canvas narrower than the longest words") << QSize(1, 1) << 100 << false;
+    }
     void nothing_is_cut_off_at_the_minimum_size()
     {
+        QFETCH(QSize, window);
+        QFETCH(int, canvas);
+        QFETCH(bool, wraps);
         AppFixture fx;
         QVERIFY(fx.show());
         fx.app->nb->setCurrentWidget(fx.app->tab_offices);
-        fx.window.resize(1, 1); // the smallest the window can be
-        QScrollArea* canvas = fx.app->container_canvas;
+        fx.window.resize(window);
+        if (canvas > 0)
+            fx.app->scroll_container->setFixedWidth(canvas);
+        QScrollArea* view = fx.app->container_canvas;
         QWidget* inner = fx.app->scroll_container->scrollable_frame;
-        QScrollBar* across = canvas->horizontalScrollBar();
+        QScrollBar* across = view->horizontalScrollBar();
         const auto reachable = [&](QWidget* content) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             across->setValue(across->maximum());
-            const int right = content->mapTo(canvas->viewport(), QPoint(content->width(), 0)).x();
-            return right <= canvas->viewport()->width() && (across->maximum() == 0 || across->isVisible());
+            const int right = content->mapTo(view->viewport(), QPoint(content->width(), 0)).x();
+            return right <= view->viewport()->width() && (across->maximum() == 0 || across->isVisible());
         };
         QVERIFY(reachable(fx.app->placeholder));
         for (QPushButton* button : fx.app->office_btns) {
             QTest::mouseClick(button, Qt::LeftButton);
             QWidget* table = fx.app->office_frames.at(int(fx.app->office_btns.indexOf(button)));
-            QVERIFY(table->width() > canvas->viewport()->width()); // a narrow window indeed
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            if (wraps) {
+                QVERIFY2(table->width() <= view->viewport()->width(), qPrintable(button->text()));
+                QCOMPARE(across->maximum(), 0);
+            }
+            if (canvas > 0)
+                QVERIFY(table->width() > view->viewport()->width()); // a narrow canvas indeed
             QVERIFY2(reachable(table), qPrintable(button->text()));
             QCOMPARE(inner->width(), table->width());
         }
