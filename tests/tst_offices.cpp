@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QTextLayout>
 #include <QTreeView>
 
+#include <cmath>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -92,9 +94,23 @@ QStringList selected_rows(const VantrelApp* app)
 SmartText* view_with_text(QWidget* parent, const QString& text)
 {
     for (SmartText* view : parent->findChildren<SmartText*>())
-        if (view->toPlainText() == text)
+        if (view->text() == text)
             return view;
     return nullptr;
+}
+
+// The view's lines as it lays them out, each without the space its break took.
+QStringList shown_lines(const SmartText* view)
+{
+    QStringList lines;
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines << view->text().mid(block.position() + line.textStart(), line.textLength()).trimmed();
+        }
+    }
+    return lines;
 }
 
 QPushButton* category_button(const VantrelApp* app, const QString& label)
@@ -201,7 +217,7 @@ private slots:
         QFETCH(QStringList, spans);
         AppFixture fx;
         SmartText view(nullptr, text, fx.app);
-        QCOMPARE(view.toPlainText(), text);
+        QCOMPARE(view.text(), text);
 
         // Where the expected spans lie, in order.
         QList<SmartText::LinkSpan> expected;
@@ -240,35 +256,122 @@ private slots:
         QCOMPARE(agege.link_spans(), (QList<SmartText::LinkSpan>{{0, 5}}));
     }
 
-    void view_is_read_only_and_wraps_anywhere()
+    void view_is_read_only_and_keeps_its_look()
     {
         AppFixture fx;
         QWidget host;
-        const QString zeros50(50, u'0');
-        auto* view = new SmartText(&host, zeros50 + u" "_s + QString(10, u'0'), fx.app);
+        auto* view = new SmartText(&host, u"Wards: Apapa I, Apapa II"_s, fx.app);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-
-        // 55 characters to a line, broken inside the word.
-        const QTextLayout* layout = view->document()->begin().layout();
-        QCOMPARE(layout->lineCount(), 2);
-        QCOMPARE(layout->lineAt(0).textLength(), 55);
         QVERIFY(!view->horizontalScrollBar()->isVisible() && !view->verticalScrollBar()->isVisible());
         QCOMPARE(view->frameWidth(), 0);
         QCOMPARE(view->viewport()->palette().color(QPalette::Base), QColor(Qt::white));
-
-        // Three lines fit exactly: a fourth scrolls out of sight.
-        auto* three = new SmartText(&host, QString(3 * 55, u'0'), fx.app);
-        auto* four = new SmartText(&host, QString(3 * 55 + 1, u'0'), fx.app);
-        three->show();
-        four->show();
-        QCOMPARE(three->verticalScrollBar()->maximum(), 0);
-        QVERIFY(four->verticalScrollBar()->maximum() > 0);
-
         QTest::keyClicks(view, u"typed"_s);
         QTest::keyClick(view, Qt::Key_Backspace);
-        QCOMPARE(view->toPlainText(), zeros50 + u" "_s + QString(10, u'0'));
+        QCOMPARE(view->text(), u"Wards: Apapa I, Apapa II"_s);
         QCOMPARE(view->viewport()->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // Lines break at spaces only; a name that does not fit on the rest of a line goes whole to the next, and one
+    // too long for a whole line breaks at its own spaces. `fits` is the text a line has room for, no more.
+    void lines_break_at_spaces_only_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fits");
+        QTest::addColumn<QStringList>("lines");
+        const QString zeros50(50, u'0');
+        QTest::newRow("a word that does not fit goes whole to the next line")
+            << zeros50 + u" "_s + QString(10, u'0') << QString(55, u'0') << QStringList{zeros50, QString(10, u'0')};
+        QTest::newRow("no break after a slash or a hyphen")
+            << u"Wards: Isale/Idimangoro, Iloro/Onipetesi, Oniwaya/Papa-Uku"_s
+            << u"Wards: Isale/Idimangoro, Iloro/Onipetesi, Oniwaya/Papa-"_s
+            << QStringList{u"Wards: Isale/Idimangoro, Iloro/Onipetesi,"_s, u"Oniwaya/Papa-Uku"_s};
+        QTest::newRow("no break inside a word") << u"LGAs: Apapa, Eti-Osa, Surulere"_s << u"LGAs: Apapa, Eti-Osa, Sur"_s
+                                                << QStringList{u"LGAs: Apapa, Eti-Osa,"_s, u"Surulere"_s};
+        QTest::newRow("a name goes whole to the next line")
+            << u"Wards: Apapa I, Lagos Island"_s << u"Wards: Apapa I, Lagos"_s
+            << QStringList{u"Wards: Apapa I,"_s, u"Lagos Island"_s};
+        QTest::newRow("a name longer than a line breaks at its spaces")
+            << u"Wards: Tabon Tabon/Oko Oba"_s << u"Tabon Tabon/Oko"_s
+            << QStringList{u"Wards:"_s, u"Tabon Tabon/Oko"_s, u"Oba"_s};
+    }
+    void lines_break_at_spaces_only()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, fits);
+        QFETCH(QStringList, lines);
+        QWidget host;
+        auto* view = new SmartText(&host, text, nullptr);
+        view->set_view_width(int(std::ceil(QFontMetricsF(view->font()).horizontalAdvance(fits))) + 2);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QCOMPARE(shown_lines(view), lines);
+        QCOMPARE(view->line_count(), lines.size());
+        // The text, its spans and a copy of it keep their spaces.
+        QCOMPARE(view->text(), text);
+        view->selectAll();
+        view->copy();
+        QCOMPARE(QApplication::clipboard()->text(), text);
+        QVERIFY(!view->horizontalScrollBar()->isVisible() && !view->verticalScrollBar()->isVisible());
+    }
+
+    // At least three lines high, and taller when the text has more: no line is ever out of sight. A word wider than
+    // the view widens it.
+    void the_view_is_as_large_as_its_text_needs()
+    {
+        QWidget host;
+        const int line = QFontMetrics(arial(9)).lineSpacing();
+        auto* one = new SmartText(&host, u"Agege"_s, nullptr);
+        const QString word(20, u'0');
+        auto* five = new SmartText(&host, QStringList(5, word).join(u' '), nullptr);
+        five->set_view_width(five->minimum_width());
+        auto* wide = new SmartText(&host, QString(80, u'0'), nullptr);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QCOMPARE(one->line_count(), 1);
+        QCOMPARE(one->height(), 3 * line + 2);
+        QCOMPARE(five->line_count(), 5);
+        QCOMPARE(five->height(), 5 * line + 2);
+        QCOMPARE(five->verticalScrollBar()->maximum(), 0);
+        QVERIFY(wide->width() >= char_width(wide, 80));
+        QCOMPARE(wide->line_count(), 1);
+        QCOMPARE(wide->horizontalScrollBar()->maximum(), 0);
+    }
+
+    // Every constituency text, in every language, at its width in the table and much narrower: no name is cut
+    // across lines when it fits on one, and every line break stands where the text has a space.
+    void no_name_breaks_across_lines_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<double>("share"); // of the natural width
+        for (const QString& language : {u"en"_s, u"yo"_s, u"pcm"_s})
+            for (const double share : {1.0, 0.6, 0.35})
+                QTest::newRow(qPrintable(u"%1 at %2%"_s.arg(language).arg(int(share * 100)))) << language << share;
+    }
+    void no_name_breaks_across_lines()
+    {
+        QFETCH(QString, language);
+        QFETCH(double, share);
+        QVERIFY(use_language(language));
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        for (const OfficeCategory& category : ELECTIVE_HIERARCHY) {
+            for (const OfficeRole& role : category.roles) {
+                SmartText view(nullptr, shown_delimitation(role.Delimitation), nullptr);
+                view.set_view_width(int(view.width() * share));
+                const qreal room = view.width() - 2;
+                const QFontMetricsF metrics(view.font());
+                const QStringList lines = shown_lines(&view);
+                QCOMPARE(lines.join(u' '), view.text());
+                for (const SmartText::LinkSpan& span : view.link_spans()) {
+                    const QString name = view.span_text(span);
+                    if (metrics.horizontalAdvance(name) > room)
+                        continue;
+                    QVERIFY2(
+                        std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(name); }),
+                        qPrintable(name + u" cut in: "_s + lines.join(u" | "_s)));
+                }
+            }
+        }
     }
 
     void right_click_offers_copy_and_select_all()
@@ -519,8 +622,8 @@ private slots:
         QCOMPARE(labels.value(4)->text(), u"Constituency Delimitation"_s);
         const QList<SmartText*> views = frame->findChildren<SmartText*>();
         QCOMPARE(views.size(), 38);
-        QCOMPARE(views.first()->toPlainText(), u"Wards: Isale/Idimangoro, Iloro/Onipetesi, Oniwaya/Papa-Uku"_s);
-        QCOMPARE(views.last()->toPlainText(), u"Wards: Coker, Aguda, Adeniran/Ogunsanya, Itire"_s);
+        QCOMPARE(views.first()->text(), u"Wards: Isale/Idimangoro, Iloro/Onipetesi, Oniwaya/Papa-Uku"_s);
+        QCOMPARE(views.last()->text(), u"Wards: Coker, Aguda, Adeniran/Ogunsanya, Itire"_s);
         // Each row: office, occupier, delimitation, side by side at the top of the
         // row.
         QCOMPARE(labels.size(), 5 + 2 * 38);
@@ -529,7 +632,7 @@ private slots:
         QCOMPARE(office->text(), u"Mushin II"_s);
         QCOMPARE(occupier->text(), ELECTIVE_HIERARCHY[3].roles[29].Occupier);
         QVERIFY(occupier->font().bold() && !office->font().bold());
-        QCOMPARE(views[29]->toPlainText(), u"Wards: Ilupeju, Papa-Ajao, Itire, Idi-Araba"_s);
+        QCOMPARE(views[29]->text(), u"Wards: Ilupeju, Papa-Ajao, Itire, Idi-Araba"_s);
         QCOMPARE(office->parentWidget(), views[29]->parentWidget());
         QVERIFY(office->x() < occupier->x() && occupier->x() < views[29]->x());
         QCOMPARE(office->y(), occupier->y());
@@ -578,27 +681,49 @@ private slots:
         QCOMPARE(bar->maximum(), inner->height() - fx.app->container_canvas->viewport()->height());
     }
 
-    // At the window's minimum size the hint and every table can still be seen whole: the canvas scrolls sideways.
+    // At the window's minimum size the hint and every table can still be seen whole: the canvas scrolls sideways
+    // where a table is wider than it. At 1366 x 768 with text at 200% (683 x 384 of the window's own pixels) no table
+    // needs to: they wrap to the canvas's width.
+    void nothing_is_cut_off_at_the_minimum_size_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("canvas"); // a width, or 0 for the canvas's own
+        QTest::addColumn<bool>("wraps"); // every table fits the canvas's width
+        QTest::newRow("1366 x 768 at 200%") << QSize(683, 384) << 0 << true;
+        QTest::newRow("the window at its smallest") << QSize(1, 1) << 0 << false;
+        QTest::newRow("a canvas narrower than the longest words") << QSize(1, 1) << 100 << false;
+    }
     void nothing_is_cut_off_at_the_minimum_size()
     {
+        QFETCH(QSize, window);
+        QFETCH(int, canvas);
+        QFETCH(bool, wraps);
         AppFixture fx;
         QVERIFY(fx.show());
         fx.app->nb->setCurrentWidget(fx.app->tab_offices);
-        fx.window.resize(1, 1); // the smallest the window can be
-        QScrollArea* canvas = fx.app->container_canvas;
+        fx.window.resize(window);
+        if (canvas > 0)
+            fx.app->scroll_container->setFixedWidth(canvas);
+        QScrollArea* view = fx.app->container_canvas;
         QWidget* inner = fx.app->scroll_container->scrollable_frame;
-        QScrollBar* across = canvas->horizontalScrollBar();
+        QScrollBar* across = view->horizontalScrollBar();
         const auto reachable = [&](QWidget* content) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             across->setValue(across->maximum());
-            const int right = content->mapTo(canvas->viewport(), QPoint(content->width(), 0)).x();
-            return right <= canvas->viewport()->width() && (across->maximum() == 0 || across->isVisible());
+            const int right = content->mapTo(view->viewport(), QPoint(content->width(), 0)).x();
+            return right <= view->viewport()->width() && (across->maximum() == 0 || across->isVisible());
         };
         QVERIFY(reachable(fx.app->placeholder));
         for (QPushButton* button : fx.app->office_btns) {
             QTest::mouseClick(button, Qt::LeftButton);
             QWidget* table = fx.app->office_frames.at(int(fx.app->office_btns.indexOf(button)));
-            QVERIFY(table->width() > canvas->viewport()->width()); // a narrow window indeed
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            if (wraps) {
+                QVERIFY2(table->width() <= view->viewport()->width(), qPrintable(button->text()));
+                QCOMPARE(across->maximum(), 0);
+            }
+            if (canvas > 0)
+                QVERIFY(table->width() > view->viewport()->width()); // a narrow canvas indeed
             QVERIFY2(reachable(table), qPrintable(button->text()));
             QCOMPARE(inner->width(), table->width());
         }

@@ -1,5 +1,7 @@
 #include "access/language.h"
 #include "app/vantrel_app.h"
+#include "data/clock.h"
+#include "data/elections.h"
 #include "data/reference_tables.h"
 #include "find/find_bar.h"
 #include "search/answer_pointer.h"
@@ -8,6 +10,7 @@
 #include "support/app_fixture.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
@@ -420,6 +423,25 @@ private slots:
         QTest::newRow("governorship candidates")
             << u"Governorship candidates?"_s << candidates << QString() << QString();
         QTest::newRow("Pidgin") << u"who dey run for senate for Epe"_s << candidates << u"Epe"_s << QString();
+        const int date = QueryKind::ElectionDate;
+        QTest::newRow("when is the election") << u"When is the election?"_s << date << QString() << QString();
+        QTest::newRow("election date") << u"election date"_s << date << QString() << QString();
+        QTest::newRow("when do we vote") << u"when do we vote"_s << date << QString() << QString();
+        QTest::newRow("a seat's election day")
+            << u"when is the governorship election"_s << date << QString() << QString();
+        QTest::newRow("days to polling") << u"How many days to polling?"_s << date << QString() << QString();
+        QTest::newRow("Pidgin: when election go be") << u"When election go be?"_s << date << QString() << QString();
+        QTest::newRow("Pidgin: election date") << u"Wetin be election date?"_s << date << QString() << QString();
+        QTest::newRow("Pidgin: when we go vote") << u"wen we go vote"_s << date << QString() << QString();
+        QTest::newRow("Yoruba: when is the election") << u"Ìgbà wo ni ìdìbò?"_s << date << QString() << QString();
+        QTest::newRow("Yoruba: which day") << u"Ọjọ́ wo ni ìdìbò?"_s << date << QString() << QString();
+        QTest::newRow("Yoruba: election day, no tone marks") << u"ojo idibo"_s << date << QString() << QString();
+        QTest::newRow("Yoruba: when will we vote") << u"Nígbà wo la máa dìbò?"_s << date << QString() << QString();
+        QTest::newRow("Ojo, the LGA, beside polling") << u"ojo polling units"_s << other << QString() << QString();
+        QTest::newRow("results, not a date") << u"election results ikeja"_s << other << QString() << QString();
+        QTest::newRow("where, not when") << u"where do I vote"_s << other << QString() << QString();
+        QTest::newRow("a unit's code comes first")
+            << u"when do I vote at 24/01/01/001"_s << unit << QString() << u"24/01/01/001"_s;
     }
     void query_kind()
     {
@@ -506,6 +528,167 @@ private slots:
             QCOMPARE(rows.first().data().toString(), selected);
         }
         QCOMPARE(app->txt->toPlainText(), report);
+    }
+
+    // A question about the election's date keeps its report, and gets the days of the calendar in use under it,
+    // counted from the day, and a way to the find bar.
+    void election_questions_get_the_days_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QStringList>("days");
+        const QString presidential =
+            u"Presidential and National Assembly elections \u2014 President, Senate, House of Representatives"_s;
+        const QString governorship = u"Governorship and State House of Assembly elections \u2014 Governor, House of "
+                                     u"Assembly"_s;
+        QTest::newRow("a month before") << u"when is the election"_s << QDate(2026, 12, 16)
+                                        << QStringList{u"Saturday 16 January 2027 (in 31 days): "_s + presidential,
+                                                       u"Saturday 6 February 2027 (in 52 days): "_s + governorship};
+        QTest::newRow("on the first day, in Pidgin's words")
+            << u"when we go vote"_s << QDate(2027, 1, 16)
+            << QStringList{u"Saturday 16 January 2027 (today): "_s + presidential,
+                           u"Saturday 6 February 2027 (in 21 days): "_s + governorship};
+        QTest::newRow("between the days, in Yoruba's words")
+            << u"ìgbà wo ni ìdìbò"_s << QDate(2027, 1, 20)
+            << QStringList{u"Saturday 16 January 2027 (held): "_s + presidential,
+                           u"Saturday 6 February 2027 (in 17 days): "_s + governorship};
+        QTest::newRow("after the last day") << u"election date"_s << QDate(2027, 2, 7)
+                                            << QStringList{u"Saturday 16 January 2027 (held): "_s + presidential,
+                                                           u"Saturday 6 February 2027 (held): "_s + governorship};
+    }
+    void election_questions_get_the_days()
+    {
+        QFETCH(QString, query);
+        QFETCH(QDate, day);
+        QFETCH(QStringList, days);
+        AppFixture fx(POINTER_DATABASE);
+        VantrelApp* app = fx.app;
+        app->elections = load_elections(QStringLiteral(VANTREL_RESOURCES "/elections.tsv"));
+        QVERIFY(app->elections.ok());
+        set_today(day);
+        const auto restore = qScopeGuard([] { set_today({}); });
+        QVERIFY(fx.show());
+        fx.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fx.window));
+        app->nb->setCurrentWidget(app->tab_search);
+        // Typed whole: the keyboard of the tests has no tone marks.
+        app->ent->setEditText(query);
+        QTest::keyClick(app->ent, Qt::Key_Return);
+        QCOMPARE(app->txt->toPlainText(), compose_report(query, false, app->raw_data));
+        QVERIFY(app->answer_pointer->isVisible());
+        QStringList lines = app->answer_pointer->accessibleName().split(u'\n');
+        QCOMPARE(lines.takeFirst(), u"Election days:"_s);
+        QCOMPARE(lines.takeLast(),
+                 u"To see your own ballot and where you vote, find your polling unit in the registry (Ctrl+F)"_s);
+        QCOMPARE(lines.takeLast(), ballot_source_line(app->elections));
+        QCOMPARE(lines, days);
+        // Below the results, and the shown text says what the name says.
+        QVERIFY(app->answer_pointer->mapTo(app->tab_search, QPoint(0, 0)).y() >=
+                app->txt->mapTo(app->tab_search, QPoint(0, app->txt->height())).y());
+        QVERIFY(app->answer_pointer->text().contains(days.last().toHtmlEscaped()));
+
+        // The link leads to the find bar, empty and ready for the voter's code or unit.
+        app->find_edit->setText(u"ikeja"_s);
+        emit app->answer_pointer->linkActivated(u"find"_s);
+        QCOMPARE(app->nb->currentWidget(), app->tab_reg);
+        QCOMPARE(app->find_edit->text(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), app->find_edit);
+    }
+
+    // Without a calendar the days are not made up: the line says they are not known here.
+    void election_question_without_a_calendar_says_so()
+    {
+        AppFixture fx(POINTER_DATABASE); // no elections.tsv in its resource folder
+        VantrelApp* app = fx.app;
+        QVERIFY(!app->elections.ok());
+        QVERIFY(fx.show());
+        app->nb->setCurrentWidget(app->tab_search);
+        press_return(app->ent, u"when is the election"_s);
+        QCOMPARE(app->answer_pointer->accessibleName(),
+                 u"The dates of the elections are not known here: the election calendar could not be read.\n"
+                 u"To see your own ballot and where you vote, find your polling unit in the registry (Ctrl+F)"_s);
+        QVERIFY(!app->answer_pointer->text().contains(u"2027"_s));
+    }
+
+    // The days follow the interface's language.
+    void election_days_follow_the_language()
+    {
+        AppFixture fx(POINTER_DATABASE);
+        VantrelApp* app = fx.app;
+        app->elections = load_elections(QStringLiteral(VANTREL_RESOURCES "/elections.tsv"));
+        set_today(QDate(2026, 12, 16));
+        const auto restore = qScopeGuard([] {
+            set_today({});
+            use_language(u"en"_s);
+        });
+        QVERIFY(fx.show());
+        app->nb->setCurrentWidget(app->tab_search);
+        app->ent->setEditText(u"ọjọ́ ìdìbò"_s);
+        QTest::keyClick(app->ent, Qt::Key_Return);
+        const QString english = app->answer_pointer->accessibleName();
+        QVERIFY(use_language(u"yo"_s));
+        QApplication::processEvents();
+        const QString yoruba = app->answer_pointer->accessibleName();
+        QVERIFY(yoruba != english);
+        QVERIFY2(yoruba.contains(long_date(QDate(2027, 1, 16))), qPrintable(yoruba));
+        QVERIFY(!yoruba.contains(u"Election days"_s));
+        QVERIFY(!yoruba.contains(u"Presidential"_s));
+    }
+
+    // A screen reader names the question box by what it is for, in the interface's language, and reads what was
+    // typed as its value; the entry inside it has the keyboard.
+    void the_search_box_keeps_its_name()
+    {
+        AppFixture fx("[]");
+        VantrelApp* app = fx.app;
+        QVERIFY(fx.show());
+        app->nb->setCurrentWidget(app->tab_search);
+        type_query(app->ent, u"ikeja"_s);
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(app->ent);
+        QVERIFY(box);
+        QCOMPARE(box->role(), QAccessible::ComboBox);
+        QCOMPARE(box->text(QAccessible::Name), u"Search question"_s);
+        QCOMPARE(box->text(QAccessible::Value), u"ikeja"_s);
+        QVERIFY(box->state().editable);
+        QCOMPARE(box->childCount(), 2);
+        QCOMPARE(box->child(1)->object(), app->ent->lineEdit());
+        QCOMPARE(box->indexOfChild(box->child(0)), 0);
+        QCOMPARE(box->child(1)->text(QAccessible::Name), u"Search question"_s);
+
+        QVERIFY(use_language(u"yo"_s));
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        QApplication::processEvents();
+        QCOMPARE(box->text(QAccessible::Name), VantrelApp::tr("Search question"));
+        QVERIFY(box->text(QAccessible::Name) != u"Search question"_s);
+        QCOMPARE(box->text(QAccessible::Value), u"ikeja"_s);
+    }
+
+    // The two clear buttons show the same mark, but a screen reader tells them apart; both clear everything.
+    void the_clear_buttons_have_names_of_their_own_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("beside the question") << 0;
+        QTest::newRow("beside Run Analytical Query") << 1;
+    }
+    void the_clear_buttons_have_names_of_their_own()
+    {
+        QFETCH(int, which);
+        AppFixture fx("[]");
+        VantrelApp* app = fx.app;
+        QVERIFY(fx.show());
+        app->nb->setCurrentWidget(app->tab_search);
+        QPushButton* first = button(app, u"✖"_s, 0);
+        QPushButton* second = button(app, u"✖"_s, 1);
+        QVERIFY(first && second);
+        const QStringList names{QAccessible::queryAccessibleInterface(first)->text(QAccessible::Name),
+                                QAccessible::queryAccessibleInterface(second)->text(QAccessible::Name)};
+        QCOMPARE(names, (QStringList{u"Clear the question"_s, u"Clear the results"_s}));
+        QCOMPARE(QAccessible::queryAccessibleInterface(which == 0 ? first : second)->text(QAccessible::Description),
+                 u"Clear the question and the results"_s);
+        press_return(app->ent, u"ikeja"_s);
+        QTest::mouseClick(which == 0 ? first : second, Qt::LeftButton);
+        QCOMPARE(app->ent->currentText(), QString());
+        QCOMPARE(app->txt->toPlainText(), QString());
     }
 
     // The reports are English in every language; in another one a line above them says so.

@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -40,6 +41,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
+#include <QWheelEvent>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -64,6 +66,51 @@ QStringList accessible_names(QObject* object)
             names << face->child(i)->text(QAccessible::Name);
     return names;
 }
+
+// A notch of the wheel over `widget` delivered as Qt delivers one from the mouse: to the widget, then up its parents
+// while it is left unaccepted (Qt does not pass on an event a test sends). The widget that took it, or null.
+QWidget* wheel_notch(QWidget* widget, const QPoint& at, int delta)
+{
+    const QPointF global = widget->mapToGlobal(QPointF(at));
+    for (QWidget* target = widget; target; target = target->isWindow() ? nullptr : target->parentWidget()) {
+        QWheelEvent notch(target->mapFromGlobal(global), global, QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &notch);
+        if (notch.isAccepted())
+            return target;
+    }
+    return nullptr;
+}
+
+// The main window at 1366 x 768 with text at 200% (683 x 384 of its own pixels), where its contents scroll as one
+// page, on the offices tab, between the other two.
+struct CrampedWindow
+{
+    QFont normal = QApplication::font();
+    QMainWindow window;
+    VantrelApp* app;
+    QScrollArea* page = nullptr;
+
+    CrampedWindow()
+    {
+        QFont large = normal;
+        large.setPointSizeF(normal.pointSizeF() * 2);
+        QApplication::setFont(large);
+        app = new VantrelApp(&window, std::make_shared<FakeDialogs>());
+        window.resize(683, 384);
+    }
+    ~CrampedWindow() { QApplication::setFont(normal); }
+
+    bool show()
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        app->nb->setCurrentWidget(app->tab_offices);
+        page = window.findChild<QScrollArea*>(u"window_scroller"_s);
+        return page && page->verticalScrollBar()->maximum() > 0;
+    }
+};
 
 int tip_windows()
 {
@@ -674,6 +721,59 @@ private slots:
             QApplication::sendEvent(receiver, &event);
         }
         QCOMPARE(bar->value(), 2 * (frame->canvas->viewport()->height() / 10));
+    }
+
+    // The wheel over the tab bar switches no tab, either way: the notch goes on to the page, which scrolls as it
+    // does under any other part of the window.
+    void the_wheel_over_the_tabs_scrolls_the_page_data()
+    {
+        QTest::addColumn<int>("delta");
+        QTest::newRow("toward the user") << -120;
+        QTest::newRow("away from the user") << 120;
+    }
+    void the_wheel_over_the_tabs_scrolls_the_page()
+    {
+        QFETCH(int, delta);
+        CrampedWindow w;
+        QVERIFY(w.show());
+        QScrollBar* page = w.page->verticalScrollBar();
+        page->setValue(delta < 0 ? 0 : page->maximum());
+        QTabBar* tabs = w.app->nb->tabBar();
+        const int before = page->value();
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            QWidget* took = wheel_notch(tabs, tabs->tabRect(tab).center(), delta);
+            QCOMPARE(w.app->nb->currentWidget(), w.app->tab_offices);
+            QCOMPARE(took, w.page->viewport());
+        }
+        QVERIFY(delta < 0 ? page->value() > before : page->value() < before);
+    }
+
+    // With a real wheel under X: whenever the page brings the tab bar under the resting pointer, the next notch
+    // scrolls the page on; the tab stays.
+    void a_page_scrolling_under_a_resting_pointer_keeps_its_tab()
+    {
+        if (QGuiApplication::platformName() != u"xcb"_s)
+            QSKIP("a real wheel needs an X server");
+        const QString xdotool = QStandardPaths::findExecutable(u"xdotool"_s);
+        if (xdotool.isEmpty())
+            QSKIP("xdotool is not installed (scripts/setup installs it)");
+        CrampedWindow w;
+        QVERIFY(w.show());
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QScrollBar* page = w.page->verticalScrollBar();
+        QTabBar* tabs = w.app->nb->tabBar();
+        const QPoint rest = tabs->mapToGlobal(tabs->tabRect(0).center());
+        QVERIFY(QProcess::execute(xdotool, {u"mousemove"_s, QString::number(rest.x()), QString::number(rest.y())}) ==
+                0);
+        // Twice: the page comes back to where the bar is under the pointer, as while it is scrolled to and fro.
+        for (int round = 0; round < 2; ++round) {
+            page->setValue(0);
+            QTRY_VERIFY(tabs->underMouse());
+            QVERIFY(QProcess::execute(xdotool, {u"click"_s, u"5"_s}) == 0);
+            QTRY_VERIFY(page->value() > 0);
+            QCOMPARE(w.app->nb->currentWidget(), w.app->tab_offices);
+        }
     }
 };
 

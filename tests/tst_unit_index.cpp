@@ -29,6 +29,9 @@ QByteArray fixture_json()
     add(u"AGEGE"_s, u"ISALE/IDIMANGORO"_s, u"AFRICAN PRY. SCH. AGO HAUSA STR."_s, u"24/01/01/003"_s);
     add(u"AGEGE"_s, u"OKEKOTO"_s, u"OPEN SPACE"_s, u"24/01/02/001"_s);
     add(u"AGEGE"_s, u"OKEKOTO"_s, u"OPEN SPACE"_s, u"24/01/02/002"_s);
+    // Names that begin as a code's label does.
+    add(u"AGEGE"_s, u"OKEKOTO"_s, u"CODE OF CONDUCT BUREAU"_s, u"24/01/02/003"_s);
+    add(u"AGEGE"_s, u"OKEKOTO"_s, u"PU 7 MARKET SQUARE"_s, u"24/01/02/004"_s);
     add(u"AMUWO ODOFIN"_s, u"FESTAC 1"_s, u"ROAD 7 PRIMARY SCHOOL"_s, u"24/03/05/010"_s);
     add(u"AMUWO ODOFIN"_s, u"FESTAC II"_s, u"2ND AVENUE JUNCTION"_s, u"24/03/06/001"_s);
     add(u"IKEJA LGA"_s, u"OJODU/AGIDINGBI/OMOLE"_s, u"ST. ANDREW'S ANGLICAN CHURCH"_s, u"24/10/01/001"_s);
@@ -84,6 +87,19 @@ private slots:
         QTest::newRow("letters") << u"24/01/01/00A"_s << QString();
         QTest::newRow("eight digits") << u"24010100"_s << QString();
         QTest::newRow("empty") << QString() << QString();
+        // The labels a voter copies from the card or a notice come off.
+        QTest::newRow("PU label") << u"PU 24/17/01/001"_s << u"24/17/01/001"_s;
+        QTest::newRow("pu label with a colon, no space") << u"pu:24-17-01-001"_s << u"24/17/01/001"_s;
+        QTest::newRow("label run into the code") << u"PU24/17/01/001"_s << u"24/17/01/001"_s;
+        QTest::newRow("polling unit label") << u"Polling Unit: 24 17 01 001"_s << u"24/17/01/001"_s;
+        QTest::newRow("polling-unit code label") << u"polling-unit code 241701001"_s << u"24/17/01/001"_s;
+        QTest::newRow("code label") << u"  CODE : 24.17.1.1"_s << u"24/17/01/001"_s;
+        QTest::newRow("delim label") << u"Delim 24/17/01/001"_s << u"24/17/01/001"_s;
+        QTest::newRow("label alone") << u"PU"_s << QString();
+        QTest::newRow("label and a partial code") << u"PU 24/17/01"_s << QString();
+        QTest::newRow("label after the code") << u"24/17/01/001 PU"_s << QString();
+        QTest::newRow("three labels") << u"PU code delim 24/17/01/001"_s << QString();
+        QTest::newRow("word beginning as a label") << u"PUB 24/17/01/001"_s << QString();
     }
     void canonical_codes()
     {
@@ -104,6 +120,11 @@ private slots:
         row("code", false, u"24-01-01-002"_s, {u"PU 15, SHOMIDE STREET 24/01/01/002"_s});
         row("code with spaces around", false, u"  24/1/1/1 "_s,
             {u"PU ST. JOSEPH SECONDARY SCHOOL, MANGORO 24/01/01/001"_s});
+        row("code after a PU label", false, u"PU 24/01/01/002"_s, {u"PU 15, SHOMIDE STREET 24/01/01/002"_s});
+        row("code after a delim label", false, u"Delim: 24-01-01-002"_s, {u"PU 15, SHOMIDE STREET 24/01/01/002"_s});
+        row("ward prefix after a label", false, u"code 24/01/02"_s, {u"WARD OKEKOTO 24/01/02"_s});
+        row("name beginning with Code", false, u"Code of conduct"_s, {u"PU CODE OF CONDUCT BUREAU 24/01/02/003"_s});
+        row("name beginning with PU and a number", false, u"PU 7 market"_s, {u"PU PU 7 MARKET SQUARE 24/01/02/004"_s});
         row("ward prefix lists ward then units", false, u"24/01/02"_s,
             {u"WARD OKEKOTO 24/01/02"_s, u"PU OPEN SPACE 24/01/02/001"_s, u"PU OPEN SPACE 24/01/02/002"_s});
         row("LGA prefix", false, u"2410"_s,
@@ -132,6 +153,8 @@ private slots:
         row("white space only", false, u" \t\u001F "_s, {});
         row("emoji and control characters", false, u"\U0001F5F3\uFE0F\u0007"_s, {});
         row("shipped: card code", true, u"24/01/01/001"_s, {u"PU ST. JOSEPH SECONDARY SCHOOL, MANGORO 24/01/01/001"_s});
+        row("shipped: card code after its label", true, u"PU 24/17/01/001"_s,
+            {u"PU AT LEFT SIDE OF BARRACK GATE OJO MILITARY CANTONMENT I 24/17/01/001"_s});
         row("shipped: ward by name, as the report misreads it", true, u"Ojodu"_s,
             {u"WARD OJODU/AGIDINGBI/OMOLE 24/11/02"_s});
         row("shipped: LGA before its wards", true, u"alimosho"_s, {u"LGA Alimosho 24/03"_s});

@@ -31,6 +31,30 @@
         <source>To see who stands for each seat on your ballot, find your polling unit in the registry (Ctrl+F)</source>
         <translation>To see who dey run for each seat for your ballot, find your polling unit for the register (Ctrl+F)</translation>
     </message>
+    <message>
+        <source>The dates of the elections are not known here: the election calendar could not be read.</source>
+        <translation>We no know the election dates here: we no fit read the election calendar.</translation>
+    </message>
+    <message>
+        <source>Election days:</source>
+        <translation>Election days:</translation>
+    </message>
+    <message>
+        <source>%1 (held): %2 — %3</source>
+        <translation>%1 (e don happen): %2 — %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 — %4</source>
+        <translation>%1 (%2): %3 — %4</translation>
+    </message>
+    <message>
+        <source>To see your own ballot and where you vote, &lt;a href="find"&gt;find your polling unit in the registry (Ctrl+F)&lt;/a&gt;</source>
+        <translation>To see your own ballot and where you go vote, &lt;a href="find"&gt;find your polling unit for the register (Ctrl+F)&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>To see your own ballot and where you vote, find your polling unit in the registry (Ctrl+F)</source>
+        <translation>To see your own ballot and where you go vote, find your polling unit for the register (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>Ballot</name>
@@ -1806,6 +1830,14 @@ E get %3 Wards
     <message>
         <source>%1 notes cannot be written in this format, because the names of their rows hold line breaks or end in white space; they are left out of the file:</source>
         <translation>%1 notes no fit enter this format, because the names of their lines get line break or dem end with space; we leave dem out of the file:</translation>
+    </message>
+    <message>
+        <source>Clear the question</source>
+        <translation>Clear the question</translation>
+    </message>
+    <message>
+        <source>Clear the results</source>
+        <translation>Clear the results</translation>
     </message>
 </context>
 </TS>

@@ -31,6 +31,30 @@
         <source>To see who stands for each seat on your ballot, find your polling unit in the registry (Ctrl+F)</source>
         <translation>Láti rí àwọn tó ń díje fún ipò kọ̀ọ̀kan lórí ìwé ìdìbò rẹ, wá ibùdó ìdìbò rẹ nínú àkọsílẹ̀ (Ctrl+F)</translation>
     </message>
+    <message>
+        <source>The dates of the elections are not known here: the election calendar could not be read.</source>
+        <translation>A kò mọ ọjọ́ àwọn ìdìbò níbí: a kò lè ka kàlẹ́ńdà ìdìbò.</translation>
+    </message>
+    <message>
+        <source>Election days:</source>
+        <translation>Àwọn ọjọ́ ìdìbò:</translation>
+    </message>
+    <message>
+        <source>%1 (held): %2 — %3</source>
+        <translation>%1 (ó ti wáyé): %2 — %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 — %4</source>
+        <translation>%1 (%2): %3 — %4</translation>
+    </message>
+    <message>
+        <source>To see your own ballot and where you vote, &lt;a href="find"&gt;find your polling unit in the registry (Ctrl+F)&lt;/a&gt;</source>
+        <translation>Láti rí ìwé ìdìbò tìrẹ àti ibi tí o ti máa dìbò, &lt;a href="find"&gt;wá ibùdó ìdìbò rẹ nínú àkọsílẹ̀ (Ctrl+F)&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>To see your own ballot and where you vote, find your polling unit in the registry (Ctrl+F)</source>
+        <translation>Láti rí ìwé ìdìbò tìrẹ àti ibi tí o ti máa dìbò, wá ibùdó ìdìbò rẹ nínú àkọsílẹ̀ (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>Ballot</name>
@@ -1806,6 +1830,14 @@ Wọ́ọ̀dù %3 ló wà nínú rẹ̀
     <message>
         <source>%1 notes cannot be written in this format, because the names of their rows hold line breaks or end in white space; they are left out of the file:</source>
         <translation>A kò lè kọ àkíyèsí %1 ní ọ̀nà ìkọ̀wé yìí, nítorí pé orúkọ ìlà wọn ní àmì ìlà tuntun nínú tàbí wọ́n parí pẹ̀lú àlàfo; a kò fi wọ́n sínú fáìlì náà:</translation>
+    </message>
+    <message>
+        <source>Clear the question</source>
+        <translation>Pa ìbéèrè rẹ́</translation>
+    </message>
+    <message>
+        <source>Clear the results</source>
+        <translation>Pa èsì rẹ́</translation>
     </message>
 </context>
 </TS>

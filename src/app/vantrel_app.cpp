@@ -14,6 +14,7 @@
 #include "widgets/after_first_paint.h"
 #include "widgets/appearance.h"
 #include "widgets/context_menu.h"
+#include "widgets/mouse_scroll.h"
 #include "widgets/scroll_when_cramped.h"
 #include "widgets/secondary_window.h"
 #include "widgets/tool_tip.h"
@@ -266,6 +267,7 @@ void VantrelApp::create_ui()
     column->addWidget(header);
 
     nb = new QTabWidget(central);
+    pass_wheel_over_tabs(nb->tabBar());
     auto* notebook_frame = new QVBoxLayout;
     notebook_frame->setContentsMargins(10, 10, 10, 10);
     notebook_frame->addWidget(nb);

@@ -4,6 +4,8 @@
 
 #include <QVarLengthArray>
 
+#include <string_view>
+
 namespace {
 
 // The database's own writing, "DD/DD/DD/DDD", read without the general splitter; nullopt for any other text.
@@ -81,7 +83,47 @@ std::optional<QVarLengthArray<QStringView, 4>> code_runs(QStringView text)
     return runs;
 }
 
+QStringView without_leading_white_space(QStringView text)
+{
+    qsizetype from = 0;
+    while (from < text.size() && is_white_space(text[from].unicode()))
+        ++from;
+    return text.mid(from);
+}
+
+// The text after one label at its start and the colon or white space after the label; the text itself when it
+// begins with none. "polling unit" may be written with a hyphen or any white space between its words.
+QStringView after_label(QStringView text)
+{
+    static constexpr std::u16string_view LABELS[] = {u"delim", u"code", u"pu", u"polling"};
+    text = without_leading_white_space(text);
+    for (const std::u16string_view label : LABELS) {
+        if (!text.startsWith(QStringView(label), Qt::CaseInsensitive))
+            continue;
+        QStringView rest = text.mid(qsizetype(label.size()));
+        if (label == u"polling") {
+            const QStringView gap = without_leading_white_space(rest.startsWith(u'-') ? rest.mid(1) : rest);
+            if (gap.size() == rest.size() || !gap.startsWith(QLatin1String("unit"), Qt::CaseInsensitive))
+                return text;
+            rest = gap.mid(4);
+        }
+        rest = without_leading_white_space(rest);
+        return rest.startsWith(u':') ? rest.mid(1) : rest;
+    }
+    return text;
+}
+
 } // namespace
+
+std::optional<CodeParts> parse_labelled_code(QStringView text)
+{
+    if (auto code = parse_code(text))
+        return code;
+    // Two labels at most: "polling unit code 24/17/01/001".
+    const QStringView once = after_label(text);
+    const QStringView twice = after_label(once);
+    return twice.size() < text.size() ? parse_code(twice) : std::nullopt;
+}
 
 std::optional<CodeParts> parse_code(QStringView text)
 {

@@ -29,6 +29,11 @@ struct CodeParts
 // (widths 1-2, 1-2, 1-2, 1-3), or 4, 6 or 9 digits written together; white space at either end is ignored.
 std::optional<CodeParts> parse_code(QStringView text);
 
+// The same after the labels a voter may type or copy before a code: "PU", "polling unit", "code" or "delim", in any
+// case, each followed by a colon, white space or nothing ("PU 24/17/01/001", "Delim: 24-17-01-001", "PU code
+// 240101001"). A text that is no code once its labels are dropped ("Code of Conduct Bureau") is none.
+std::optional<CodeParts> parse_labelled_code(QStringView text);
+
 // The packed code of a whole code in any writing, or NO_CODE.
 PackedCode packed_unit_code(QStringView text);
 // The same for the database's own writing, "24/01/01/001", in ASCII bytes; nullopt for anything else, which

@@ -590,7 +590,7 @@ UnitIndex build_unit_index(const QString& database_path)
 
 QString canonical_pu_code(const QString& text)
 {
-    const auto parts = parse_code(text);
+    const auto parts = parse_labelled_code(text);
     if (!parts || parts->parts != 4)
         return {};
     return code_text(parts->packed(), 4);
@@ -598,7 +598,7 @@ QString canonical_pu_code(const QString& text)
 
 QString canonical_code_prefix(const QString& text)
 {
-    const auto parts = parse_code(text);
+    const auto parts = parse_labelled_code(text);
     return parts ? code_text(parts->packed(), parts->parts) : QString();
 }
 
@@ -995,7 +995,7 @@ FindResult find_places(const UnitIndex& index, const QString& query, QStringList
     const Tables& t = index.tables();
     if (limit <= 0 || trim_white_space(query).isEmpty())
         return result;
-    if (const auto code = parse_code(query)) {
+    if (const auto code = parse_labelled_code(query)) {
         result.hits = find_by_code(t, *code, limit, &result.total);
         result.exact = result.hits.size();
         return result;

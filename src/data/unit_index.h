@@ -20,7 +20,8 @@ class UnitIndex;
 UnitIndex build_unit_index(const QString& database_path);
 
 // "24/LL/WW/UUU" with zero padding for a whole code in any common writing (24/01/01/001, 24-1-1-1, 24 01 01 001,
-// 240101001, 24.01.01.001), or an empty string when the text is not a whole code.
+// 240101001, 24.01.01.001), also after a label such as "PU" or "Delim:" (parse_labelled_code), or an empty string
+// when the text is not a whole code.
 QString canonical_pu_code(const QString& text);
 
 // The same for a whole code or the start of one: "24/LL", "24/LL/WW" or "24/LL/WW/UUU"; empty otherwise.
@@ -35,12 +36,12 @@ struct UnitHit
     QString unit;
 };
 
-// At most `limit` hits, best first: the exact code, the places and units under a partial code in code order, or
-// the LGAs, wards and units whose names hold every word of the query, a word in a known other spelling (Shomolu,
-// Etiosa) standing for the data's. Places come before units; units whose own name begins with a query word come
-// first, then more whole-word matches, fewer matches inside hyphenated compounds (OKE-IKOTA), more matches in the
-// place's own name, and tree order. Near matches of mistyped words follow all of these (see find_places). `total`,
-// when given, receives the number of hits before the limit.
+// At most `limit` hits, best first: the exact code (after any label, as parse_labelled_code reads it), the places and
+// units under a partial code in code order, or the LGAs, wards and units whose names hold every word of the query, a
+// word in a known other spelling (Shomolu, Etiosa) standing for the data's. Places come before units; units whose own
+// name begins with a query word come first, then more whole-word matches, fewer matches inside hyphenated compounds
+// (OKE-IKOTA), more matches in the place's own name, and tree order. Near matches of mistyped words follow all of
+// these (see find_places). `total`, when given, receives the number of hits before the limit.
 QList<UnitHit> find_units(const UnitIndex& index, const QString& query, int limit, qsizetype* total);
 // The same with the query's words already read by query_words, for a caller that needs them too.
 QList<UnitHit> find_units(const UnitIndex& index, const QString& query, QStringList words, int limit, qsizetype* total);

@@ -4,6 +4,7 @@
 #include "data/clock.h"
 #include "data/occupiers_in_use.h"
 #include "data/reference_tables.h"
+#include "offices/office_columns.h"
 #include "offices/office_rows.h"
 #include "offices/office_words.h"
 #include "offices/smart_text.h"
@@ -172,12 +173,14 @@ QWidget* VantrelApp::build_category_frame(int index)
     table->setContentsMargins(0, 0, 0, 0);
     table->setSpacing(0);
 
+    auto* columns = new OfficeColumns(frame, container_canvas);
     auto* title = new QLabel(frame);
     title->setTextFormat(Qt::PlainText);
     follow_language(title, [title, &category] { title->setText(shown_category_title(category)); });
     title->setFont(arial(14, true));
     set_text_colour(title, QColor(QStringLiteral("#004d00")));
     table->addWidget(title);
+    columns->add_spanning(title);
     // When the holders were known; after an election that filled these seats, that they may be gone (the cells keep
     // the tables' texts).
     auto* as_of = new QLabel(frame);
@@ -192,6 +195,7 @@ QWidget* VantrelApp::build_category_frame(int index)
         as_of->setText(caveat_text.isEmpty() ? occupiers_as_of_line() : caveat_text);
     });
     table->addWidget(as_of);
+    columns->add_spanning(as_of);
     table->addSpacing(10);
 
     auto* header = new QWidget(frame);
@@ -211,6 +215,7 @@ QWidget* VantrelApp::build_category_frame(int index)
     header_cells->addWidget(occupier_heading);
     header_cells->addWidget(delimitation_heading);
     header_cells->addStretch(1);
+    columns->add_row(header, office_heading, occupier_heading, delimitation_heading);
     table->addWidget(header);
     table->addSpacing(2);
 
@@ -225,9 +230,9 @@ QWidget* VantrelApp::build_category_frame(int index)
         fill_background(row, Qt::white);
         set_text_colour(row, Qt::black);
         QHBoxLayout* cells = cell_row(row);
-        cells->addWidget(cell_label(role.Office, office_font, OfficeChars, row), 0, Qt::AlignTop);
+        QLabel* office = cell_label(role.Office, office_font, OfficeChars, row);
+        cells->addWidget(office, 0, Qt::AlignTop);
         QLabel* occupier = cell_label(shown_occupier(occupier_in_use(index, role)), occupier_font, OccupierChars, row);
-        occupier->setWordWrap(true);
         // Only a seat not yet confirmed has words to translate; a name stays as it is.
         if (const QString official = occupier_in_use(index, role); occupier_is_unconfirmed(official))
             follow_language(occupier, [occupier, official] { occupier->setText(shown_occupier(official)); });
@@ -242,6 +247,7 @@ QWidget* VantrelApp::build_category_frame(int index)
         });
         cells->addWidget(delimitation, 0, Qt::AlignTop);
         cells->addStretch(1);
+        columns->add_row(row, office, occupier, delimitation);
         // Who stands for the office at the next elections, where the list in use names anyone.
         row->setToolTip(office_candidates_text(candidates, elections, index, role.Office));
         table->addSpacing(1);
@@ -250,5 +256,6 @@ QWidget* VantrelApp::build_category_frame(int index)
     }
 
     inner->layout()->addWidget(frame);
+    columns->fit();
     return frame;
 }

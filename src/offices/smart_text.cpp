@@ -7,12 +7,15 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -25,7 +28,7 @@ constexpr int DocumentMargin = 1;
 
 SmartText::SmartText(QWidget* parent, const QString& text_content, VantrelApp* app_instance,
                      const SmartTextOptions& options)
-    : QTextEdit(parent), app(app_instance)
+    : QTextEdit(parent), app(app_instance), m_min_lines(options.height)
 {
     setFont(options.font);
     setFrameShape(options.border ? QFrame::StyledPanel : QFrame::NoFrame);
@@ -34,15 +37,12 @@ SmartText::SmartText(QWidget* parent, const QString& text_content, VantrelApp* a
     QPalette colours = palette();
     colours.setColor(QPalette::Base, options.background);
     setPalette(colours);
-    setLineWrapMode(QTextEdit::WidgetWidth);
-    setWordWrapMode(QTextOption::WrapAnywhere);
+    // The lines end where break_lines puts line separators, not where the text layout would break them.
+    setLineWrapMode(QTextEdit::NoWrap);
     setAcceptRichText(false);
     document()->setUndoRedoEnabled(false);
     document()->setDocumentMargin(DocumentMargin);
-
-    const int frame = 2 * frameWidth();
-    setFixedSize(char_width(this, options.width) + 2 * DocumentMargin + frame,
-                 QFontMetrics(font()).lineSpacing() * options.height + 2 * DocumentMargin + frame);
+    m_width = char_width(this, options.width) + chrome_width();
 
     setReadOnly(true);
     viewport()->setCursor(Qt::ArrowCursor);
@@ -63,8 +63,128 @@ void SmartText::show_text(const QString& text_content)
     setPlainText(text_content);
     m_text = document()->toPlainText();
     _highlight_keywords();
+    break_lines();
     // A text with places is a stop of the Tab key; a click still only follows the link, as before.
     setFocusPolicy(m_spans.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
+}
+
+int SmartText::chrome_width() const
+{
+    return 2 * DocumentMargin + 2 * frameWidth();
+}
+
+int SmartText::minimum_width() const
+{
+    const QFontMetricsF metrics(font());
+    qreal widest = 0;
+    for (const QStringView line : QStringView(m_text).split(u'\n'))
+        for (const QStringView word : line.split(u' '))
+            widest = std::max(widest, metrics.horizontalAdvance(word.toString()));
+    return int(std::ceil(widest)) + chrome_width();
+}
+
+void SmartText::set_view_width(int width)
+{
+    if (width == m_width)
+        return;
+    m_width = width;
+    break_lines();
+}
+
+bool SmartText::inside_span(int position) const
+{
+    for (const LinkSpan& span : m_spans)
+        if (span.start < position && position < span.end)
+            return true;
+    return false;
+}
+
+QList<int> SmartText::line_breaks(qreal width) const
+{
+    const QFontMetricsF metrics(font());
+    QList<int> breaks;
+    int block = 0;
+    while (block <= m_text.size()) {
+        const int block_end = [&] {
+            const qsizetype at = m_text.indexOf(u'\n', block);
+            return at < 0 ? int(m_text.size()) : int(at);
+        }();
+        // The spaces a line may end at, and the block's end: a space inside a name serves only where the line has
+        // no other, the name being too long for a whole line.
+        struct Gap
+        {
+            int at;
+            bool inside;
+        };
+        QList<Gap> gaps;
+        for (int i = block; i < block_end; ++i)
+            if (m_text[i] == u' ')
+                gaps.append({i, inside_span(i)});
+        gaps.append({block_end, false});
+        int start = block;
+        int best_outside = -1, best_inside = -1;
+        for (qsizetype g = 0; g < gaps.size();) {
+            const Gap& gap = gaps[g];
+            if (metrics.horizontalAdvance(m_text.mid(start, gap.at - start)) <= width) {
+                if (gap.at == block_end)
+                    break;
+                (gap.inside ? best_inside : best_outside) = int(g);
+                ++g;
+                continue;
+            }
+            int chosen = best_outside >= 0 ? best_outside : best_inside;
+            if (chosen < 0) {
+                // One word wider than the line: it stays whole, past the line's end.
+                if (gap.at == block_end)
+                    break;
+                chosen = int(g);
+            }
+            breaks.append(gaps[chosen].at);
+            start = gaps[chosen].at + 1;
+            g = chosen + 1;
+            best_outside = best_inside = -1;
+        }
+        block = block_end + 1;
+    }
+    return breaks;
+}
+
+void SmartText::break_lines()
+{
+    const int width = std::max(m_width, minimum_width());
+    const QList<int> breaks = line_breaks(width - chrome_width());
+    // A space and a line separator take one position each: the spans and the text's positions stay as they are.
+    const QString shown = document()->toRawText();
+    QTextCursor cursor(document());
+    qsizetype next = 0;
+    for (int i = 0; i < m_text.size(); ++i) {
+        // Only the spaces this view turns into line ends and back; a no-break space reads as a space in m_text.
+        if (m_text[i] != u' ' || (shown[i] != u' ' && shown[i] != QChar::LineSeparator))
+            continue;
+        const bool ends_line = next < breaks.size() && breaks[next] == i;
+        next += ends_line ? 1 : 0;
+        const QChar wanted = ends_line ? QChar(QChar::LineSeparator) : QChar(u' ');
+        if (shown[i] == wanted)
+            continue;
+        cursor.setPosition(i + 1);
+        const QTextCharFormat format = cursor.charFormat(); // the character's own: a link's inside a name
+        cursor.setPosition(i);
+        cursor.setPosition(i + 1, QTextCursor::KeepAnchor);
+        cursor.insertText(QString(wanted), format);
+    }
+    m_lines = int(breaks.size() + m_text.count(u'\n')) + 1;
+    setFixedSize(width, QFontMetrics(font()).lineSpacing() * std::max(m_min_lines, m_lines) + 2 * DocumentMargin +
+                            2 * frameWidth());
+    if (m_keyboard >= 0 && hasFocus())
+        show_keyboard_span(m_keyboard);
+}
+
+QMimeData* SmartText::createMimeDataFromSelection() const
+{
+    const QTextCursor selection = textCursor();
+    auto* data = new QMimeData;
+    data->setText(m_text.mid(selection.selectionStart(), selection.selectionEnd() - selection.selectionStart()));
+    return data;
 }
 
 void SmartText::_highlight_keywords()

@@ -1,8 +1,14 @@
 #include "search/answer_pointer.h"
 
+#include "data/clock.h"
+#include "data/elections.h"
+
 #include <QEvent>
 
-AnswerPointer::AnswerPointer(const UnitIndex& index, QWidget* parent) : QLabel(parent), m_index(index)
+using namespace Qt::Literals::StringLiterals;
+
+AnswerPointer::AnswerPointer(const UnitIndex& index, const ElectionCalendar& calendar, QWidget* parent)
+    : QLabel(parent), m_index(index), m_calendar(calendar)
 {
     setObjectName(QStringLiteral("answer_pointer"));
     setTextFormat(Qt::RichText);
@@ -11,7 +17,8 @@ AnswerPointer::AnswerPointer(const UnitIndex& index, QWidget* parent) : QLabel(p
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     hide();
     connect(this, &QLabel::linkActivated, this, [this] {
-        if (m_kind.kind == QueryKind::Seat || m_kind.kind == QueryKind::Candidates)
+        if (m_kind.kind == QueryKind::Seat || m_kind.kind == QueryKind::Candidates ||
+            m_kind.kind == QueryKind::ElectionDate)
             emit find_requested(m_kind.place);
         else if (m_kind.kind == QueryKind::Unit && unit_of_code(m_index, m_kind.code))
             emit unit_requested(m_kind.code);
@@ -58,8 +65,46 @@ void AnswerPointer::show_kind()
             setAccessibleName(text());
         }
         break;
+    case QueryKind::ElectionDate:
+        show_election_days();
+        break;
     }
     show();
+}
+
+void AnswerPointer::show_election_days()
+{
+    QStringList lines;
+    if (!m_calendar.ok()) {
+        // Nothing is made up in place of a calendar that could not be read.
+        lines << tr("The dates of the elections are not known here: the election calendar could not be read.");
+    } else {
+        const QDate day = today();
+        lines << tr("Election days:");
+        for (const Election& election : m_calendar.elections()) {
+            QStringList seats;
+            for (const QString& seat : election.seats)
+                seats << ballot_seat_name(seat);
+            // A day that has passed says so once, after its date.
+            lines << (day.daysTo(election.date) < 0
+                          ? tr("%1 (held): %2 \u2014 %3")
+                                .arg(long_date(election.date), election_name(election.key), seats.join(u", "_s))
+                          : tr("%1 (%2): %3 \u2014 %4")
+                                .arg(long_date(election.date), countdown_text(election.date, day),
+                                     election_name(election.key), seats.join(u", "_s)));
+        }
+        lines << ballot_source_line(m_calendar);
+    }
+    QStringList html;
+    for (const QString& line : std::as_const(lines))
+        html << line.toHtmlEscaped();
+    if (m_calendar.ok())
+        html.first() = u"<b>%1</b>"_s.arg(html.first());
+    html << tr("To see your own ballot and where you vote, <a href=\"find\">find your polling unit in the registry "
+               "(Ctrl+F)</a>");
+    lines << tr("To see your own ballot and where you vote, find your polling unit in the registry (Ctrl+F)");
+    setText(html.join(u"<br/>"_s));
+    setAccessibleName(lines.join(u'\n'));
 }
 
 void AnswerPointer::changeEvent(QEvent* event)

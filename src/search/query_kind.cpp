@@ -28,6 +28,22 @@ const QSet<QString> CANDIDATE_WORDS{
     u"aspirants"_s, u"ballot"_s,     u"flagbearer"_s,  u"flagbearers"_s, u"oludije"_s,
 };
 
+// A question about when the elections are has a word of voting and a word of time, as "when is the election",
+// "election date", Pidgin's "when we go vote" and Yoruba's "ìgbà wo ni ìdìbò" (ìdìbò, dìbò, ìbò: the vote; ìgbà,
+// nígbà, ìgbàwo: the time) have.
+const QSet<QString> VOTING_WORDS{
+    u"election"_s, u"elections"_s, u"vote"_s,  u"votes"_s, u"voting"_s, u"poll"_s,
+    u"polls"_s,    u"polling"_s,   u"idibo"_s, u"dibo"_s,  u"ibo"_s,
+};
+const QSet<QString> TIME_WORDS{
+    u"when"_s,      u"wen"_s,      u"date"_s, u"dates"_s, u"day"_s,    u"days"_s,    u"time"_s,
+    u"timetable"_s, u"schedule"_s, u"igba"_s, u"nigba"_s, u"igbawo"_s, u"nigbawo"_s,
+};
+// Yoruba's day, ọjọ́, reads as the LGA Ojo once folded: it is a word of time only beside a Yoruba word of voting
+// ("ọjọ́ ìdìbò"), not in "Ojo polling units".
+const QString YORUBA_DAY = u"ojo"_s;
+const QSet<QString> YORUBA_VOTING_WORDS{u"idibo"_s, u"dibo"_s, u"ibo"_s};
+
 // Words of the question around the seat that name no place: they are left out of what the find bar is given.
 const QSet<QString> QUESTION_WORDS{
     u"who"_s,      u"whom"_s,         u"whose"_s,    u"s"_s,          u"is"_s,      u"are"_s,        u"was"_s,
@@ -83,6 +99,7 @@ QueryKind query_kind(const QString& query)
 
     bool seat = false;
     bool candidates = false;
+    bool voting = false, yoruba_voting = false, time = false, yoruba_day = false;
     bool after_state = false;
     QStringList place;
     for (qsizetype i = 0; i < tokens.size(); ++i) {
@@ -90,6 +107,10 @@ QueryKind query_kind(const QString& query)
         for (const QString& word : words) {
             seat = seat || SEAT_WORDS.contains(word);
             candidates = candidates || CANDIDATE_WORDS.contains(word);
+            voting = voting || VOTING_WORDS.contains(word);
+            yoruba_voting = yoruba_voting || YORUBA_VOTING_WORDS.contains(word);
+            time = time || TIME_WORDS.contains(word);
+            yoruba_day = yoruba_day || word == YORUBA_DAY;
         }
         const bool was_after_state = after_state;
         after_state = false;
@@ -108,7 +129,9 @@ QueryKind query_kind(const QString& query)
         }
         place << trimmed_token(tokens[i]);
     }
-    if (candidates) {
+    if (voting && (time || (yoruba_day && yoruba_voting))) {
+        result.kind = QueryKind::ElectionDate;
+    } else if (candidates) {
         result.kind = QueryKind::Candidates;
         result.place = place.join(u' ');
     } else if (seat) {

@@ -1,3 +1,4 @@
+#include "access/combo_box_name.h"
 #include "access/language.h"
 #include "app/vantrel_app.h"
 #include "widgets/appearance.h"
@@ -22,6 +23,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QVBoxLayout>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -55,7 +58,8 @@ public:
     }
 };
 
-QPushButton* make_clear_button(QWidget* parent)
+// `name` says which of the two a screen reader is on; both clear the question and the results, as their tip says.
+QPushButton* make_clear_button(QWidget* parent, std::function<QString()> name)
 {
     auto* button = new QPushButton(u"✖"_s, parent);
     button->setCursor(Qt::PointingHandCursor);
@@ -66,8 +70,8 @@ QPushButton* make_clear_button(QWidget* parent)
     button->setPalette(palette);
     // A flat button paints no panel of its own; the grey comes from its filled background.
     button->setAutoFillBackground(true);
-    follow_language(button, [button] {
-        button->setAccessibleName(VantrelApp::tr("Clear"));
+    follow_language(button, [button, name = std::move(name)] {
+        button->setAccessibleName(name());
         button->setToolTip(VantrelApp::tr("Clear the question and the results"));
     });
     return button;
@@ -118,6 +122,8 @@ void VantrelApp::build_search()
     input_layout->setContentsMargins(0, 0, 0, 0);
     input_layout->setSpacing(5);
     ent = new QComboBox(input_row);
+    // Named as the question box, whatever it holds: what was typed is its value.
+    keep_accessible_name(ent);
     ent->setEditable(true);
     // The drop-down holds exactly the history: Return must not add the text, and no inline completion may
     // change what was typed (its case-insensitive match would turn "ikeja" into "Ikeja").
@@ -125,7 +131,7 @@ void VantrelApp::build_search()
     ent->setCompleter(nullptr);
     connect(ent->lineEdit(), &QLineEdit::returnPressed, this, [this] { run_query(false); });
     input_layout->addWidget(ent);
-    auto* clear_input = make_clear_button(input_row);
+    auto* clear_input = make_clear_button(input_row, [] { return tr("Clear the question"); });
     connect(clear_input, &QPushButton::clicked, this, &VantrelApp::clear_search);
     input_layout->addWidget(clear_input);
     column->addSpacing(5);
@@ -149,7 +155,7 @@ void VantrelApp::build_search()
     }
     connect(run, &QPushButton::clicked, this, [this] { run_query(true); });
     button_layout->addWidget(run);
-    auto* clear_buttons = make_clear_button(button_row);
+    auto* clear_buttons = make_clear_button(button_row, [] { return tr("Clear the results"); });
     connect(clear_buttons, &QPushButton::clicked, this, &VantrelApp::clear_search);
     button_layout->addWidget(clear_buttons);
     column->addSpacing(10);
@@ -190,7 +196,7 @@ void VantrelApp::build_search()
     find_suggestion = new FindSuggestion(unit_index, frame);
     connect(find_suggestion, &FindSuggestion::hit_chosen, this, &VantrelApp::open_hit);
     results_margin->addWidget(find_suggestion);
-    answer_pointer = new AnswerPointer(unit_index, frame);
+    answer_pointer = new AnswerPointer(unit_index, elections, frame);
     connect(answer_pointer, &AnswerPointer::find_requested, this, [this](const QString& place) {
         nb->setCurrentWidget(tab_reg);
         find_edit->setText(place);

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QWheelEvent>
 
 int wheel_scroll_units(int angle_delta)
@@ -36,7 +37,28 @@ private:
     int m_pending = 0;
 };
 
+// Left unaccepted, a wheel event goes on to the widget's parent, and so up to whatever scrolls.
+class PassWheel : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel)
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+
 } // namespace
+
+void pass_wheel_over_tabs(QTabBar* bar)
+{
+    bar->installEventFilter(new PassWheel(bar));
+}
 
 void bind_mouse_scroll(QAbstractScrollArea* widget)
 {
