@@ -63,8 +63,9 @@ KeyboardPaths* make_keyboard_paths(VantrelApp& app)
 
 } // namespace
 
-VantrelApp::VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs)
-    : QObject(root), root(root), dialogs(dialogs ? std::move(dialogs) : std::make_shared<QtDialogs>())
+VantrelApp::VantrelApp(QMainWindow* main_window, std::shared_ptr<Dialogs> chosen_dialogs)
+    : QObject(main_window), root(main_window),
+      dialogs(chosen_dialogs ? std::move(chosen_dialogs) : std::make_shared<QtDialogs>())
 {
     root->setWindowTitle(APP_TITLE);
     place_main_window(root);

@@ -390,7 +390,7 @@ public:
         m_manifest = std::move(*manifest);
         for (const QString& name : std::as_const(m_order))
             if (std::none_of(m_manifest.files.begin(), m_manifest.files.end(),
-                             [&name](const ManifestFile& file) { return file.name == name; }))
+                             [&name](const ManifestFile& entry) { return entry.name == name; }))
                 return not_listed(name);
         for (const ManifestFile& listed : std::as_const(m_manifest.files)) {
             if (!m_hashes.contains(listed.name))

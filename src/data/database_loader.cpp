@@ -122,7 +122,7 @@ int hex_value(char c)
 class Scanner
 {
 public:
-    Scanner(const char* begin, const char* end) : p(begin), end(end) {}
+    Scanner(const char* begin, const char* stop) : p(begin), end(stop) {}
 
     const char* p;
     const char* end;

@@ -802,7 +802,8 @@ std::vector<QueryWord> read_query(QStringList words)
 class VocabularyMarks
 {
 public:
-    explicit VocabularyMarks(const Tables& t) : t(t), any(t.any_marks), whole(t.whole_marks), m_marked(t.marked_words)
+    explicit VocabularyMarks(const Tables& tables)
+        : t(tables), any(tables.any_marks), whole(tables.whole_marks), m_marked(tables.marked_words)
     {
     }
     ~VocabularyMarks()

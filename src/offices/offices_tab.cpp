@@ -198,15 +198,15 @@ QWidget* VantrelApp::build_category_frame(int index)
     columns->add_spanning(as_of);
     table->addSpacing(10);
 
-    auto* header = new QWidget(frame);
-    fill_background(header, QColor(QStringLiteral("#333")));
-    set_text_colour(header, Qt::white);
-    QHBoxLayout* header_cells = cell_row(header);
+    auto* heading_row = new QWidget(frame);
+    fill_background(heading_row, QColor(QStringLiteral("#333")));
+    set_text_colour(heading_row, Qt::white);
+    QHBoxLayout* header_cells = cell_row(heading_row);
     const QFont header_font = arial(10, true);
-    QLabel* office_heading = cell_label(QString(), header_font, OfficeChars, header);
-    QLabel* occupier_heading = cell_label(QString(), header_font, OccupierChars, header);
-    QLabel* delimitation_heading = cell_label(QString(), header_font, DelimitationChars, header);
-    follow_language(header, [office_heading, occupier_heading, delimitation_heading] {
+    QLabel* office_heading = cell_label(QString(), header_font, OfficeChars, heading_row);
+    QLabel* occupier_heading = cell_label(QString(), header_font, OccupierChars, heading_row);
+    QLabel* delimitation_heading = cell_label(QString(), header_font, DelimitationChars, heading_row);
+    follow_language(heading_row, [office_heading, occupier_heading, delimitation_heading] {
         office_heading->setText(tr("Office"));
         occupier_heading->setText(tr("Occupier"));
         delimitation_heading->setText(tr("Constituency Delimitation"));
@@ -215,8 +215,8 @@ QWidget* VantrelApp::build_category_frame(int index)
     header_cells->addWidget(occupier_heading);
     header_cells->addWidget(delimitation_heading);
     header_cells->addStretch(1);
-    columns->add_row(header, office_heading, occupier_heading, delimitation_heading);
-    table->addWidget(header);
+    columns->add_row(heading_row, office_heading, occupier_heading, delimitation_heading);
+    table->addWidget(heading_row);
     table->addSpacing(2);
 
     const QFont office_font = arial(10);

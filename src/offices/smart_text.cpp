@@ -182,9 +182,9 @@ void SmartText::break_lines()
 QMimeData* SmartText::createMimeDataFromSelection() const
 {
     const QTextCursor selection = textCursor();
-    auto* data = new QMimeData;
-    data->setText(m_text.mid(selection.selectionStart(), selection.selectionEnd() - selection.selectionStart()));
-    return data;
+    auto* mime = new QMimeData;
+    mime->setText(m_text.mid(selection.selectionStart(), selection.selectionEnd() - selection.selectionStart()));
+    return mime;
 }
 
 void SmartText::_highlight_keywords()

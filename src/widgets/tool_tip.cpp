@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QWidget>
 
-ToolTip::ToolTip(QWidget* widget) : widget(widget) {}
+ToolTip::ToolTip(QWidget* owner) : widget(owner) {}
 
 ToolTip::~ToolTip()
 {
