@@ -884,6 +884,8 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(speaker->findChild<SmartText*>())->text(QAccessible::Name),
                  u"Constituency of Agege I"_s);
         QCOMPARE(chairman->findChild<QLabel*>()->text(), u"Agege LGA"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(fx.app->office_frames.at(3))->text(QAccessible::Name),
+                 ELECTIVE_HIERARCHY[3].category_title);
     }
 
     // The translated words leave the names alone: each text links the same places as in English, so a click

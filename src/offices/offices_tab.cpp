@@ -176,7 +176,11 @@ QWidget* VantrelApp::build_category_frame(int index)
     auto* columns = new OfficeColumns(frame, container_canvas);
     auto* title = new QLabel(frame);
     title->setTextFormat(Qt::PlainText);
-    follow_language(title, [title, &category] { title->setText(shown_category_title(category)); });
+    // The table is named by its title for a screen reader, as its rows are by their offices.
+    follow_language(title, [frame, title, &category] {
+        title->setText(shown_category_title(category));
+        frame->setAccessibleName(title->text());
+    });
     title->setFont(arial(14, true));
     set_text_colour(title, QColor(QStringLiteral("#004d00")));
     table->addWidget(title);
