@@ -2,7 +2,6 @@
 
 #include "offices/smart_text.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
