@@ -8,8 +8,10 @@
 #include "widgets/tool_tip.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFrame>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTranslator>
 #include <QTreeView>
 
 #include <cmath>
@@ -154,6 +157,26 @@ bool move_pointer(QWidget* widget, QPoint pos)
     PointerProbe probe(widget);
     QTest::mouseMove(widget, pos);
     return QTest::qWaitFor([&] { return probe.seen == pos; }, 3000);
+}
+
+// Wraps every text asked of it: a text shown unwrapped never went through the catalogue.
+class PseudoTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return u"[!! "_s + QString::fromUtf8(source) + u" !!]"_s;
+    }
+};
+
+// The row of an office in a built table.
+QFrame* office_row_frame(QWidget* table, const QString& office)
+{
+    for (QFrame* row : table->findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
+        if (row->property("office").toString() == office)
+            return row;
+    return nullptr;
 }
 
 int lightness(const QImage& image, int x, int y)
@@ -760,6 +783,109 @@ private slots:
         }
         english.removeDuplicates();
         QVERIFY2(english.isEmpty(), qPrintable(english.join(u'\n')));
+    }
+
+    // Every word of the tables that is not a name goes through the catalogue: the offices named by words, an LGA's
+    // or an LCDA's "LGA" and "LCDA", a Speaker's title, a constituency that is an LGA. What stays is a place's own
+    // name ("Agege I", "Lagos Island II") or a person's.
+    void every_office_text_goes_through_the_catalogue()
+    {
+        PseudoTranslator pseudo;
+        use_translator(&pseudo);
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        const auto is_place = [](const QString& text) {
+            for (const auto& entry : OFFICIAL_WARDS)
+                if (text == entry.first || text.startsWith(entry.first + u' '))
+                    return true;
+            return false;
+        };
+        QStringList english;
+        int speakers = 0, lga_constituencies = 0;
+        for (const OfficeCategory& category : ELECTIVE_HIERARCHY) {
+            for (const OfficeRole& role : category.roles) {
+                const QString office = shown_office(role.Office);
+                if (!office.contains(u"[!! "_s) && !is_place(role.Office))
+                    english << office;
+                if (role.Occupier.endsWith(u"(Speaker)"_s)) {
+                    ++speakers;
+                    if (shown_occupier(role.Occupier).contains(u"Speaker)"_s))
+                        english << shown_occupier(role.Occupier);
+                }
+                if (role.Delimitation.endsWith(u" LGA"_s)) {
+                    ++lga_constituencies;
+                    if (!shown_delimitation(role.Delimitation).contains(u"[!! "_s))
+                        english << role.Delimitation;
+                }
+            }
+        }
+        QCOMPARE(speakers, 1);
+        QVERIFY(lga_constituencies > 10);
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(u'\n')));
+    }
+
+    // In Yoruba the words around the names are Yoruba and in its order, the names as they are.
+    void offices_read_in_yoruba_data()
+    {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("yoruba");
+        QTest::newRow("governor") << u"Governor of Lagos State"_s << u"Gómìnà Ìpínlẹ̀ Èkó"_s;
+        QTest::newRow("senatorial district") << u"Lagos West Senatorial District"_s << u"Ẹkùn Ìdìbò Ìwọ̀-Oòrùn Èkó"_s;
+        QTest::newRow("LGA") << u"Agege LGA"_s << u"Ìjọba Ìbílẹ̀ Agege"_s;
+        QTest::newRow("LCDA") << u"Orile-Agege LCDA"_s << u"LCDA Orile-Agege"_s;
+        QTest::newRow("a place's own name") << u"Agege I"_s << u"Agege I"_s;
+    }
+    void offices_read_in_yoruba()
+    {
+        QFETCH(QString, english);
+        QFETCH(QString, yoruba);
+        QVERIFY(use_language(u"yo"_s));
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        QCOMPARE(shown_office(english), yoruba);
+    }
+
+    // The tab shows those words: the chairmen's offices, a constituency that is an LGA (its name still a link),
+    // the Speaker's title; and a screen reader hears each row as its office, holder and constituency.
+    void the_tables_show_their_words_in_the_language()
+    {
+        AppFixture fx(DATABASE);
+        QVERIFY(fx.show());
+        fx.app->nb->setCurrentWidget(fx.app->tab_offices);
+        QVERIFY(use_language(u"yo"_s));
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        QApplication::processEvents();
+
+        fx.app->load_office_view(4);
+        QFrame* chairman = office_row_frame(fx.app->office_frames.at(4), u"Agege LGA"_s);
+        QVERIFY(chairman);
+        QCOMPARE(chairman->findChild<QLabel*>()->text(), u"Ìjọba Ìbílẹ̀ Agege"_s);
+
+        fx.app->load_office_view(2);
+        QFrame* reps = office_row_frame(fx.app->office_frames.at(2), u"Agege"_s);
+        QVERIFY(reps);
+        SmartText* constituency = reps->findChild<SmartText*>();
+        QCOMPARE(constituency->text(), u"Ìjọba Ìbílẹ̀ Agege"_s);
+        QCOMPARE(constituency->span_text(constituency->link_spans().value(0)), u"Agege"_s);
+
+        fx.app->load_office_view(3);
+        QFrame* speaker = office_row_frame(fx.app->office_frames.at(3), u"Agege I"_s);
+        QVERIFY(speaker);
+        const QList<QLabel*> cells = speaker->findChildren<QLabel*>();
+        QCOMPARE(cells.value(1)->text(), u"Hon. Mudashiru Obasa (Olórí Ilé Aṣòfin)"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(speaker)->text(QAccessible::Name),
+                 u"Ipò: Agege I. Ẹni tó wà nípò: Hon. Mudashiru Obasa (Olórí Ilé Aṣòfin). Ẹkùn ìdìbò: Àwọn wọ́ọ̀dù: "
+                 u"Isale/Idimangoro, Iloro/Onipetesi, Oniwaya/Papa-Uku"_s);
+
+        // Back in English, the same row says the same in English; its constituency's view is named for the office.
+        QVERIFY(use_language(u"en"_s));
+        QApplication::processEvents();
+        QCOMPARE(QAccessible::queryAccessibleInterface(speaker)->text(QAccessible::Name),
+                 u"Office: Agege I. Occupier: Hon. Mudashiru Obasa (Speaker). Constituency: Wards: Isale/Idimangoro, "
+                 u"Iloro/Onipetesi, Oniwaya/Papa-Uku"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(speaker->findChild<SmartText*>())->text(QAccessible::Name),
+                 u"Constituency of Agege I"_s);
+        QCOMPARE(chairman->findChild<QLabel*>()->text(), u"Agege LGA"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(fx.app->office_frames.at(3))->text(QAccessible::Name),
+                 ELECTIVE_HIERARCHY[3].category_title);
     }
 
     // The translated words leave the names alone: each text links the same places as in English, so a click

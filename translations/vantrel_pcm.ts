@@ -744,6 +744,38 @@
         <source>LGAs:</source>
         <translation>LGA dem:</translation>
     </message>
+    <message>
+        <source>Governor of Lagos State</source>
+        <translation>Lagos State Governor</translation>
+    </message>
+    <message>
+        <source>Deputy Governor</source>
+        <translation>Deputy Governor</translation>
+    </message>
+    <message>
+        <source>Lagos West Senatorial District</source>
+        <translation>Lagos West Senatorial District</translation>
+    </message>
+    <message>
+        <source>Lagos Central Senatorial District</source>
+        <translation>Lagos Central Senatorial District</translation>
+    </message>
+    <message>
+        <source>Lagos East Senatorial District</source>
+        <translation>Lagos East Senatorial District</translation>
+    </message>
+    <message>
+        <source>%1 LGA</source>
+        <translation>%1 LGA</translation>
+    </message>
+    <message>
+        <source>%1 LCDA</source>
+        <translation>%1 LCDA</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Speaker</translation>
+    </message>
 </context>
 <context>
     <name>RegistryTreeModel</name>
@@ -1838,6 +1870,10 @@ E get %3 Wards
     <message>
         <source>Clear the results</source>
         <translation>Clear the results</translation>
+    </message>
+    <message>
+        <source>Office: %1. Occupier: %2. Constituency: %3</source>
+        <translation>Seat: %1. Who dey there: %2. Constituency: %3</translation>
     </message>
 </context>
 </TS>

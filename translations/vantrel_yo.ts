@@ -744,6 +744,38 @@
         <source>LGAs:</source>
         <translation>Àwọn Ìjọba Ìbílẹ̀:</translation>
     </message>
+    <message>
+        <source>Governor of Lagos State</source>
+        <translation>Gómìnà Ìpínlẹ̀ Èkó</translation>
+    </message>
+    <message>
+        <source>Deputy Governor</source>
+        <translation>Igbákejì Gómìnà</translation>
+    </message>
+    <message>
+        <source>Lagos West Senatorial District</source>
+        <translation>Ẹkùn Ìdìbò Ìwọ̀-Oòrùn Èkó</translation>
+    </message>
+    <message>
+        <source>Lagos Central Senatorial District</source>
+        <translation>Ẹkùn Ìdìbò Àárín Èkó</translation>
+    </message>
+    <message>
+        <source>Lagos East Senatorial District</source>
+        <translation>Ẹkùn Ìdìbò Ìlà-Oòrùn Èkó</translation>
+    </message>
+    <message>
+        <source>%1 LGA</source>
+        <translation>Ìjọba Ìbílẹ̀ %1</translation>
+    </message>
+    <message>
+        <source>%1 LCDA</source>
+        <translation>LCDA %1</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Olórí Ilé Aṣòfin</translation>
+    </message>
 </context>
 <context>
     <name>RegistryTreeModel</name>
@@ -1838,6 +1870,10 @@ Wọ́ọ̀dù %3 ló wà nínú rẹ̀
     <message>
         <source>Clear the results</source>
         <translation>Pa èsì rẹ́</translation>
+    </message>
+    <message>
+        <source>Office: %1. Occupier: %2. Constituency: %3</source>
+        <translation>Ipò: %1. Ẹni tó wà nípò: %2. Ẹkùn ìdìbò: %3</translation>
     </message>
 </context>
 </TS>

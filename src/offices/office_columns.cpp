@@ -2,7 +2,6 @@
 
 #include "offices/smart_text.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -69,8 +68,10 @@ void OfficeColumns::add_spanning(QLabel* label)
 void OfficeColumns::fit()
 {
     m_fit_posted = false;
-    if (m_rows.isEmpty())
+    // A table shown again at the same width keeps the widths it had.
+    if (m_rows.isEmpty() || m_canvas->viewport()->width() == m_fitted_to)
         return;
+    m_fitted_to = m_canvas->viewport()->width();
     int natural[3] = {}, least[3] = {};
     int chrome = 0;
     for (const Row& row : std::as_const(m_rows)) {
@@ -113,6 +114,7 @@ bool OfficeColumns::eventFilter(QObject* watched, QEvent* event)
         fit();
     } else if (watched == m_table && event->type() == QEvent::LanguageChange && !m_fit_posted) {
         // After the cells have taken their new words.
+        m_fitted_to = -1;
         m_fit_posted = true;
         QTimer::singleShot(0, this, &OfficeColumns::fit);
     }

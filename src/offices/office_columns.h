@@ -47,5 +47,6 @@ private:
     QScrollArea* m_canvas;
     QList<Row> m_rows;
     QList<QLabel*> m_spanning;
+    int m_fitted_to = -1; // the canvas width the cells were last given widths for, -1 when their words changed
     bool m_fit_posted = false;
 };

@@ -30,26 +30,54 @@ constexpr std::array CATEGORY_WORDS{
     QT_TRANSLATE_NOOP("OfficeTables", "6. LCDA CHAIRMEN (37 LOCAL COUNCIL DEVELOPMENT AREAS)"),
 };
 
-QString translated(const QString& english)
+// The offices whose names are words rather than places.
+constexpr std::array OFFICE_WORDS{
+    QT_TRANSLATE_NOOP("OfficeTables", "Governor of Lagos State"),
+    QT_TRANSLATE_NOOP("OfficeTables", "Deputy Governor"),
+    QT_TRANSLATE_NOOP("OfficeTables", "Lagos West Senatorial District"),
+    QT_TRANSLATE_NOOP("OfficeTables", "Lagos Central Senatorial District"),
+    QT_TRANSLATE_NOOP("OfficeTables", "Lagos East Senatorial District"),
+};
+
+template <size_t N> QString translated(const std::array<const char*, N>& words, const QString& english)
 {
     const QByteArray source = english.toUtf8();
-    for (const char* word : CATEGORY_WORDS)
+    for (const char* word : words)
         if (source == word)
             return QCoreApplication::translate(CONTEXT, word);
-    // A text the list above lacks shows in English rather than not at all.
+    // A text the list lacks shows in English rather than not at all.
     return english;
+}
+
+// "Agege LGA" in the language's words, the place kept; empty when the text is no "<place> LGA".
+QString place_lga(const QString& text)
+{
+    static const QString suffix = u" LGA"_s;
+    if (!text.endsWith(suffix) || text.size() == suffix.size())
+        return {};
+    return QCoreApplication::translate(CONTEXT, "%1 LGA").arg(text.chopped(suffix.size()));
 }
 
 } // namespace
 
 QString shown_button_label(const OfficeCategory& category)
 {
-    return translated(category.btn_label);
+    return translated(CATEGORY_WORDS, category.btn_label);
 }
 
 QString shown_category_title(const OfficeCategory& category)
 {
-    return translated(category.category_title);
+    return translated(CATEGORY_WORDS, category.category_title);
+}
+
+QString shown_office(const QString& office)
+{
+    if (const QString lga = place_lga(office); !lga.isEmpty())
+        return lga;
+    static const QString lcda = u" LCDA"_s;
+    if (office.endsWith(lcda) && office.size() > lcda.size())
+        return QCoreApplication::translate(CONTEXT, "%1 LCDA").arg(office.chopped(lcda.size()));
+    return translated(OFFICE_WORDS, office);
 }
 
 bool occupier_is_unconfirmed(const QString& occupier)
@@ -61,6 +89,9 @@ QString shown_occupier(const QString& occupier)
 {
     if (occupier_is_unconfirmed(occupier))
         return QCoreApplication::translate(CONTEXT, "To be confirmed");
+    static const QString speaker = u" (Speaker)"_s;
+    if (occupier.endsWith(speaker))
+        return occupier.chopped(speaker.size()) + u" ("_s + QCoreApplication::translate(CONTEXT, "Speaker") + u')';
     return occupier;
 }
 
@@ -68,6 +99,9 @@ QString shown_delimitation(const QString& delimitation)
 {
     if (delimitation == u"Entire Lagos State"_s)
         return QCoreApplication::translate(CONTEXT, "Entire Lagos State");
+    // A federal constituency that is one LGA: the LGA's own name, so its link still lands.
+    if (const QString lga = place_lga(delimitation); !lga.isEmpty() && OFFICIAL_WARDS.contains(delimitation.chopped(4)))
+        return lga;
     // A prefix opens the text or a parenthesis: "Parent: Agege (Wards: Orile, Oko-Oba)".
     static const QRegularExpression prefix(u"(?:^|(?<=\\())(Wards|Parent|LGAs):"_s);
     QString shown;

@@ -10,9 +10,15 @@ struct OfficeCategory;
 
 QString shown_button_label(const OfficeCategory& category);
 QString shown_category_title(const OfficeCategory& category);
+// The office as the tab shows it: the Governor's, the Deputy Governor's and the senatorial districts' names
+// translated, "<place> LGA" and "<place> LCDA" in the language's words and order; an office named by its place
+// alone ("Agege I") stays.
+QString shown_office(const QString& office);
 // True for the words the tables hold in place of an occupier not yet known.
 bool occupier_is_unconfirmed(const QString& occupier);
-// "To be confirmed" translated; any other occupier is a name and stays.
+// "To be confirmed" translated, and a Speaker's "(Speaker)"; the rest of an occupier is a name, with its titles and
+// party, and stays.
 QString shown_occupier(const QString& occupier);
-// The "Wards:", "Parent:" and "LGAs:" prefixes and "Entire Lagos State" translated; the names left as they are.
+// The "Wards:", "Parent:" and "LGAs:" prefixes, "Entire Lagos State" and a whole "<LGA> LGA" translated; the names
+// left as they are.
 QString shown_delimitation(const QString& delimitation);

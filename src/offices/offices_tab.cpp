@@ -176,7 +176,11 @@ QWidget* VantrelApp::build_category_frame(int index)
     auto* columns = new OfficeColumns(frame, container_canvas);
     auto* title = new QLabel(frame);
     title->setTextFormat(Qt::PlainText);
-    follow_language(title, [title, &category] { title->setText(shown_category_title(category)); });
+    // The table is named by its title for a screen reader, as its rows are by their offices.
+    follow_language(title, [frame, title, &category] {
+        title->setText(shown_category_title(category));
+        frame->setAccessibleName(title->text());
+    });
     title->setFont(arial(14, true));
     set_text_colour(title, QColor(QStringLiteral("#004d00")));
     table->addWidget(title);
@@ -230,20 +234,24 @@ QWidget* VantrelApp::build_category_frame(int index)
         fill_background(row, Qt::white);
         set_text_colour(row, Qt::black);
         QHBoxLayout* cells = cell_row(row);
-        QLabel* office = cell_label(role.Office, office_font, OfficeChars, row);
+        QLabel* office = cell_label(QString(), office_font, OfficeChars, row);
         cells->addWidget(office, 0, Qt::AlignTop);
-        QLabel* occupier = cell_label(shown_occupier(occupier_in_use(index, role)), occupier_font, OccupierChars, row);
-        // Only a seat not yet confirmed has words to translate; a name stays as it is.
-        if (const QString official = occupier_in_use(index, role); occupier_is_unconfirmed(official))
-            follow_language(occupier, [occupier, official] { occupier->setText(shown_occupier(official)); });
+        QLabel* occupier = cell_label(QString(), occupier_font, OccupierChars, row);
         cells->addWidget(occupier, 0, Qt::AlignTop);
         // The names in the text stay the official ones, so each link still lands in the registry.
         auto* delimitation = new SmartText(row, shown_delimitation(role.Delimitation), this);
-        follow_language(delimitation, [delimitation, office = role.Office, official = role.Delimitation] {
-            delimitation->setAccessibleName(tr("Constituency of %1").arg(office));
-            const QString shown = shown_delimitation(official);
-            if (delimitation->toPlainText() != shown)
+        // The office's and the seat's words follow the language; the names in them stay. A screen reader hears the
+        // row as the office, its holder and its constituency.
+        follow_language(row, [row, office, occupier, delimitation, &role, official = occupier_in_use(index, role)] {
+            const QString shown_name = shown_office(role.Office);
+            office->setText(shown_name);
+            occupier->setText(shown_occupier(official));
+            const QString shown = shown_delimitation(role.Delimitation);
+            if (delimitation->text() != shown)
                 delimitation->show_text(shown);
+            delimitation->setAccessibleName(tr("Constituency of %1").arg(shown_name));
+            row->setAccessibleName(
+                tr("Office: %1. Occupier: %2. Constituency: %3").arg(shown_name, occupier->text(), shown));
         });
         cells->addWidget(delimitation, 0, Qt::AlignTop);
         cells->addStretch(1);
