@@ -777,6 +777,7 @@ private slots:
         for (const QString& part :
              {place.code, place.unit, place.ward, place.lga, u"Made on 2026-12-16."_s, u"as known in July 2025"_s})
             QVERIFY2(full.contains(part), qPrintable(part));
+        QCOMPARE(full.count(u"as known in July 2025"_s), 1); // said once, under the seats
         // As on the screen: the ballot first, the representatives after.
         const QStringList lines = full.split(u'\n');
         const qsizetype ballot_line = lines.indexOf(u"2027 ballot:"_s);

@@ -107,10 +107,12 @@ QString unit_card_text(const UnitCard& card)
             lines << seat_tier(seat.category) + u": "_s + seat_line(seat);
         lines << seat_legend(card.seats);
     }
-    lines
-        << QString()
-        << QCoreApplication::translate("UnitCard", "Made on %1.").arg(QLocale::c().toString(card.date, u"yyyy-MM-dd"_s))
-        << unit_card_as_of();
+    lines << QString()
+          << QCoreApplication::translate("UnitCard", "Made on %1.")
+                 .arg(QLocale::c().toString(card.date, u"yyyy-MM-dd"_s));
+    // The seats' legend already says when the holders were known.
+    if (card.seats.isEmpty())
+        lines << unit_card_as_of();
     // A name's line break or NUL would break the card's lines or end the text for a reader in C.
     for (QString& line : lines)
         line = text_for_file(line);

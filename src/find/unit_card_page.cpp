@@ -81,7 +81,11 @@ QString UnitCardPage::html(const UnitCardType& type) const
     // As on the screen: what the voters of the unit vote for first, who represents them after.
     out += ballot_html(type);
     out += seats_html(type);
-    out += notes_html(type, {tr("Made on %1.").arg(QLocale::c().toString(c.date, u"yyyy-MM-dd"_s)), unit_card_as_of()});
+    QStringList made{tr("Made on %1.").arg(QLocale::c().toString(c.date, u"yyyy-MM-dd"_s))};
+    // The seats' legend already says when the holders were known.
+    if (c.seats.isEmpty())
+        made << unit_card_as_of();
+    out += notes_html(type, made);
     out += u"</body></html>"_s;
     return out;
 }
