@@ -1699,5 +1699,13 @@ E get %3 Wards
         <source>%1 notes cannot be written in this format, because the names of their rows hold line breaks or end in white space; they are left out of the file:</source>
         <translation>%1 notes no fit enter this format, because the names of their lines get line break or dem end with space; we leave dem out of the file:</translation>
     </message>
+    <message>
+        <source>Adding notes: %p%</source>
+        <translation>We dey add notes: %p%</translation>
+    </message>
+    <message>
+        <source>Adding notes to the view</source>
+        <translation>We dey put the notes for the text wey dey show</translation>
+    </message>
 </context>
 </TS>

@@ -1699,5 +1699,13 @@ Wọ́ọ̀dù %3 ló wà nínú rẹ̀
         <source>%1 notes cannot be written in this format, because the names of their rows hold line breaks or end in white space; they are left out of the file:</source>
         <translation>A kò lè kọ àkíyèsí %1 ní ọ̀nà ìkọ̀wé yìí, nítorí pé orúkọ ìlà wọn ní àmì ìlà tuntun nínú tàbí wọ́n parí pẹ̀lú àlàfo; a kò fi wọ́n sínú fáìlì náà:</translation>
     </message>
+    <message>
+        <source>Adding notes: %p%</source>
+        <translation>A ń ṣàfikún àkíyèsí: %p%</translation>
+    </message>
+    <message>
+        <source>Adding notes to the view</source>
+        <translation>A ń ṣàfikún àwọn àkíyèsí sí ọ̀rọ̀ tí a fi hàn</translation>
+    </message>
 </context>
 </TS>
