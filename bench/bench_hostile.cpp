@@ -116,9 +116,10 @@ QWidget* export_window()
 }
 
 // Opens the export of `state.range(0)` notes from the event loop, as the settings window's button does, and turns
-// the loop until the export view holds the whole text and has painted it: the time that takes, the longest the loop
-// went without turning meanwhile (longest_gap_ms), and the longest in the second after (settle_gap_ms), when a view
-// may still be laying its text out.
+// the loop until the export view holds the whole text and has painted it: the time that takes, how long the opening
+// itself took (open_ms), the longest the loop went without turning meanwhile, the opening included (longest_gap_ms)
+// and after it (fill_gap_ms), and the longest in the second after (settle_gap_ms), when a view may still be laying
+// its text out.
 void BM_ExportWindow(benchmark::State& state)
 {
     ShownApp shown;
@@ -126,7 +127,9 @@ void BM_ExportWindow(benchmark::State& state)
     app->user_notes = many_notes(int(state.range(0)));
     // The view's document holds the text and one final paragraph separator.
     const qsizetype whole = format_notes_export(app->user_notes).size() + 1;
+    double open = 0;
     double longest_gap = 0;
+    double fill_gap = 0;
     double settle_gap = 0;
     for (auto _ : state) {
         QEventLoop loop;
@@ -134,13 +137,16 @@ void BM_ExportWindow(benchmark::State& state)
         clock.start();
         qint64 last_turn = 0;
         qint64 complete_at = -1;
-        QTimer turns; // a zero timer runs once in every turn of the loop
+        int turns_since_open = -1; // the first turn after the opening ends with it
+        QTimer turns;              // a zero timer runs once in every turn of the loop
         QObject::connect(&turns, &QTimer::timeout, &loop, [&] {
             const qint64 now = clock.nsecsElapsed();
             const double gap = double(now - last_turn) / 1e6;
             last_turn = now;
             if (complete_at < 0) {
                 longest_gap = std::max(longest_gap, gap);
+                if (turns_since_open >= 0 && ++turns_since_open > 1)
+                    fill_gap = std::max(fill_gap, gap);
                 QWidget* window = export_window();
                 auto* document = window ? window->findChild<QTextDocument*>() : nullptr;
                 if (document && document->characterCount() == whole) {
@@ -155,13 +161,20 @@ void BM_ExportWindow(benchmark::State& state)
             }
         });
         turns.start(0);
-        QTimer::singleShot(0, app, [app] { app->export_notes(); });
+        QTimer::singleShot(0, app, [&] {
+            const qint64 start = clock.nsecsElapsed();
+            app->export_notes();
+            open = double(clock.nsecsElapsed() - start) / 1e6;
+            turns_since_open = 0;
+        });
         loop.exec();
         if (QWidget* window = export_window())
             window->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    state.counters["open_ms"] = open;
     state.counters["longest_gap_ms"] = longest_gap;
+    state.counters["fill_gap_ms"] = fill_gap;
     state.counters["settle_gap_ms"] = settle_gap;
     state.counters["peak_MB"] = peak_memory_mb();
 }
