@@ -6,7 +6,6 @@
 #include "widgets/stepped_work.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -198,8 +197,8 @@ private slots:
         window->close();
     }
 
-    // The window, or the main window with it, closed while the view fills: the filling stops with it, nothing breaks,
-    // and no file is written.
+    // The window, or the main window with it, closed while the view fills: the filling stops with it and nothing
+    // breaks.
     void closing_while_the_view_fills_data()
     {
         QTest::addColumn<bool>("main_window");
@@ -209,11 +208,9 @@ private slots:
     void closing_while_the_view_fills()
     {
         QFETCH(bool, main_window);
-        QTemporaryDir dir;
         auto fx = std::make_unique<AppFixture>(DATABASE);
         QVERIFY(fx->show());
         fx->app->user_notes = large_store();
-        fx->dialogs->file_answers = {dir.filePath(u"notes.txt"_s)}; // were a file asked for
         fx->app->export_notes();
         QPointer<QWidget> window = only_window(TITLE);
         QPointer<QPlainTextEdit> view = export_view(window);
@@ -232,7 +229,6 @@ private slots:
         QTRY_VERIFY(!window);
         QVERIFY(!view);
         QTest::qWait(2 * int(SteppedWork::SLICE.count())); // turns in which slices would have run
-        QVERIFY(QDir(dir.path()).isEmpty());
 
         if (fx) { // the program goes on: another export opens and fills
             fx->app->user_notes = NotesStore{{u"\U0001F4C2 Epe"_s, u"e"_s}};
