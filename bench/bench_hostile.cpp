@@ -9,14 +9,19 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTimer>
 #include <QTreeView>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -80,10 +85,11 @@ void BM_StartupLongNames(benchmark::State& state)
 }
 BENCHMARK(BM_StartupLongNames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-NotesStore hundred_thousand_notes()
+// `count` notes on as many units, each of a few lines, as a large import leaves them.
+NotesStore many_notes(int count)
 {
     NotesStore notes;
-    for (int i = 0; i < 100000; ++i)
+    for (int i = 0; i < count; ++i)
         notes[QStringLiteral("\U0001F4C2 Epe > \U0001F4CD WARD %1 > \U0001F5F3\uFE0F UNIT %2").arg(i % 300).arg(i)] =
             QStringLiteral("Visited on polling day.\nQueue of %1 voters;\n\nresult sheet posted.").arg(i % 97);
     return notes;
@@ -91,7 +97,7 @@ NotesStore hundred_thousand_notes()
 
 void BM_ImportHundredThousandNotes(benchmark::State& state)
 {
-    const QString text = format_notes_export(hundred_thousand_notes());
+    const QString text = format_notes_export(many_notes(100000));
     for (auto _ : state) {
         NotesStore notes;
         merge_notes_import(notes, text);
@@ -101,22 +107,77 @@ void BM_ImportHundredThousandNotes(benchmark::State& state)
 }
 BENCHMARK(BM_ImportHundredThousandNotes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_ExportWindowHundredThousandNotes(benchmark::State& state)
+QWidget* export_window()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == QStringLiteral("Exported Notes Collection"))
+            return w;
+    return nullptr;
+}
+
+// Opens the export of `state.range(0)` notes from the event loop, as the settings window's button does, and turns
+// the loop until the export view holds the whole text and has painted it: the time that takes, how long the opening
+// itself took (open_ms), the longest the loop went without turning meanwhile, the opening included (longest_gap_ms)
+// and after it (fill_gap_ms), and the longest in the second after (settle_gap_ms), when a view may still be laying
+// its text out.
+void BM_ExportWindow(benchmark::State& state)
 {
     ShownApp shown;
     VantrelApp* app = shown.app;
-    app->user_notes = hundred_thousand_notes();
+    app->user_notes = many_notes(int(state.range(0)));
+    // The view's document holds the text and one final paragraph separator.
+    const qsizetype whole = format_notes_export(app->user_notes).size() + 1;
+    double open = 0;
+    double longest_gap = 0;
+    double fill_gap = 0;
+    double settle_gap = 0;
     for (auto _ : state) {
-        app->export_notes();
-        QApplication::processEvents();
-        state.PauseTiming();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->windowTitle() == QStringLiteral("Exported Notes Collection"))
-                w->close();
+        QEventLoop loop;
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last_turn = 0;
+        qint64 complete_at = -1;
+        int turns_since_open = -1; // the first turn after the opening ends with it
+        QTimer turns;              // a zero timer runs once in every turn of the loop
+        QObject::connect(&turns, &QTimer::timeout, &loop, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            const double gap = double(now - last_turn) / 1e6;
+            last_turn = now;
+            if (complete_at < 0) {
+                longest_gap = std::max(longest_gap, gap);
+                if (turns_since_open >= 0 && ++turns_since_open > 1)
+                    fill_gap = std::max(fill_gap, gap);
+                QWidget* window = export_window();
+                auto* document = window ? window->findChild<QTextDocument*>() : nullptr;
+                if (document && document->characterCount() == whole) {
+                    window->repaint();
+                    complete_at = clock.nsecsElapsed();
+                    state.SetIterationTime(double(complete_at) / 1e9);
+                }
+            } else {
+                settle_gap = std::max(settle_gap, gap);
+                if (now - complete_at > 1000000000)
+                    loop.quit();
+            }
+        });
+        turns.start(0);
+        QTimer::singleShot(0, app, [&] {
+            const qint64 start = clock.nsecsElapsed();
+            app->export_notes();
+            open = double(clock.nsecsElapsed() - start) / 1e6;
+            turns_since_open = 0;
+        });
+        loop.exec();
+        if (QWidget* window = export_window())
+            window->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
     }
+    state.counters["open_ms"] = open;
+    state.counters["longest_gap_ms"] = longest_gap;
+    state.counters["fill_gap_ms"] = fill_gap;
+    state.counters["settle_gap_ms"] = settle_gap;
+    state.counters["peak_MB"] = peak_memory_mb();
 }
-BENCHMARK(BM_ExportWindowHundredThousandNotes)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ExportWindow)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -24,7 +24,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextEdit>
 #include <QTreeView>
 
 #include <algorithm>
@@ -927,7 +926,7 @@ private slots:
         QCOMPARE(window->size(), QSize(700, 600));
         QVERIFY(window->findChild<QLabel*>());
         QCOMPARE(window->findChild<QLabel*>()->text(), u"Highlight and copy text below, or save to file."_s);
-        auto* view = window->findChild<QTextEdit*>();
+        auto* view = window->findChild<QPlainTextEdit*>();
         QVERIFY(view);
         const QString expected_text = u"1. \U0001F4C2 Ikeja > \U0001F4CD Alausa/Oregun > \U0001F5F3\uFE0F Unit A\n"
                                       u"Queue moved fast.\n\nOfficials came at 9.\n\n"

@@ -1875,5 +1875,13 @@ E get %3 Wards
         <source>Office: %1. Occupier: %2. Constituency: %3</source>
         <translation>Seat: %1. Who dey there: %2. Constituency: %3</translation>
     </message>
+    <message>
+        <source>Adding notes: %p%</source>
+        <translation>We dey add notes: %p%</translation>
+    </message>
+    <message>
+        <source>Adding notes to the view</source>
+        <translation>We dey put the notes for the text wey dey show</translation>
+    </message>
 </context>
 </TS>

@@ -1875,5 +1875,13 @@ Wọ́ọ̀dù %3 ló wà nínú rẹ̀
         <source>Office: %1. Occupier: %2. Constituency: %3</source>
         <translation>Ipò: %1. Ẹni tó wà nípò: %2. Ẹkùn ìdìbò: %3</translation>
     </message>
+    <message>
+        <source>Adding notes: %p%</source>
+        <translation>A ń ṣàfikún àkíyèsí: %p%</translation>
+    </message>
+    <message>
+        <source>Adding notes to the view</source>
+        <translation>A ń ṣàfikún àwọn àkíyèsí sí ọ̀rọ̀ tí a fi hàn</translation>
+    </message>
 </context>
 </TS>

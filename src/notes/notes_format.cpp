@@ -70,15 +70,55 @@ QList<QStringView> split_lines(QStringView text)
 
 } // namespace
 
+QString export_title_line(qsizetype number, const QString& key)
+{
+    return QString::number(number) + QStringLiteral(". ") + key + u'\n';
+}
+
+QString export_note_body(const QString& note)
+{
+    return note + QStringLiteral("\n\n");
+}
+
 QString format_notes_export(const NotesStore& notes)
 {
     QString text;
-    int number = 0;
+    qsizetype number = 0;
     for (const auto& [key, note] : notes) {
-        text += QString::number(++number) + QStringLiteral(". ") + key + u'\n';
-        text += note + QStringLiteral("\n\n");
+        text += export_title_line(++number, key);
+        text += export_note_body(note);
     }
     return text;
+}
+
+void NotesExport::add_next()
+{
+    if (complete())
+        return;
+    const auto& [key, note] = m_notes.at(m_added++);
+    if (!export_carries_key(key)) {
+        m_left_out << key;
+        return;
+    }
+    m_text += export_title_line(++m_carried, key);
+    m_text += export_note_body(note);
+}
+
+NotesStore NotesExport::carried() const
+{
+    if (complete() && m_left_out.isEmpty())
+        return m_notes;
+    NotesStore carried;
+    for (qsizetype i = 0; i < m_added; ++i)
+        if (const auto& [key, note] = m_notes.at(i); export_carries_key(key))
+            carried[key] = note;
+    return carried;
+}
+
+void NotesExport::add_all()
+{
+    while (!complete())
+        add_next();
 }
 
 bool export_carries_key(const QString& key)

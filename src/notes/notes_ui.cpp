@@ -7,6 +7,7 @@
 #include "notes/notes_format.h"
 #include "widgets/appearance.h"
 #include "widgets/secondary_window.h"
+#include "widgets/stepped_work.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,13 +18,15 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QStringDecoder>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
+
+#include <memory>
 
 namespace {
 
@@ -333,10 +336,11 @@ void export_notes_from(VantrelApp& app, QWidget* owner)
     bar->addSpacing(10);
     column->addLayout(bar);
 
-    auto* view = new QTextEdit(window);
+    // A plain text view: it lays out only the lines on screen, where a rich one lays out the whole text, which for a
+    // million notes blocks the window for minutes.
+    auto* view = new QPlainTextEdit(window);
     view->setFont(arial(11));
     view->setWordWrapMode(QTextOption::WordWrap);
-    view->setAcceptRichText(false);
     view->setTabChangesFocus(true);
     add_padded(column, view, 10, 5, 5, 1);
     follow_language(window, [window, hint, save, view] {
@@ -353,41 +357,71 @@ void export_notes_from(VantrelApp& app, QWidget* owner)
     QTextCharFormat bold_title;
     bold_title.setFont(arial(11, true));
 
-    QTextCursor cursor(view->document());
-    int number = 0;
-    for (const auto& [key, note] : app.user_notes) {
-        cursor.insertText(QString::number(++number) + QStringLiteral(". ") + key + u'\n', bold_title);
-        cursor.insertText(note + QStringLiteral("\n\n"), normal);
-    }
-    view->moveCursor(QTextCursor::Start);
-
     // The file gets the notes as they are now, whatever is later typed into the view or changed in the store; the
     // notes whose rows' names the format cannot carry are left out, and named when the file is saved.
-    NotesStore carried;
-    QStringList left_out;
-    for (const auto& [key, note] : app.user_notes) {
-        if (export_carries_key(key))
-            carried[key] = note;
-        else
-            left_out << key;
-    }
-    const QString export_text = format_notes_export(carried);
-    QObject::connect(save, &QPushButton::clicked, &app, [&app, window, carried, left_out, export_text] {
-        if (!left_out.isEmpty()) {
-            app.dialogs->info(window, VantrelApp::tr("Export"), notes_left_out_text(left_out));
-            if (carried.empty())
+    const auto exported = std::make_shared<NotesExport>(app.user_notes);
+
+    // The view is filled a slice at a time, and the export text with it: a million notes take many seconds, and the
+    // window answers meanwhile. Until it is full the view takes no typing, filling it is no edit to undo, and it
+    // centres on scrolling: a view that does not measures its last screen of text after every slice to size its
+    // scroll bar, a tenth of the filling time.
+    view->setReadOnly(true);
+    view->document()->setUndoRedoEnabled(false);
+    view->setCenterOnScroll(true);
+    const auto fill = [view, exported, normal, bold_title](qsizetype next, const QDeadlineTimer& deadline) {
+        QTextCursor cursor(view->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.beginEditBlock(); // the view lays out what a slice added once, not piece by piece
+        do {
+            const auto& [key, note] = exported->notes().at(next);
+            cursor.insertText(export_title_line(++next, key), bold_title);
+            cursor.insertText(export_note_body(note), normal);
+            exported->add_next();
+        } while (next < exported->notes().size() && !deadline.hasExpired());
+        cursor.endEditBlock();
+        return next;
+    };
+    const auto filled = [view] {
+        view->setCenterOnScroll(false);
+        view->document()->setUndoRedoEnabled(true);
+        view->setReadOnly(false);
+    };
+    const auto make_bar = [window, bar, save] {
+        auto* progress = new QProgressBar(window);
+        progress->setFont(arial(10));
+        progress->setFormat(VantrelApp::tr("Adding notes: %p%"));
+        progress->setAccessibleName(VantrelApp::tr("Adding notes to the view"));
+        // Wide enough for its text on one line, and no taller than the button, so that the view does not move.
+        const QString widest = progress->format().replace(QStringLiteral("%p"), QStringLiteral("100"));
+        progress->setMinimumWidth(progress->fontMetrics().horizontalAdvance(widest) +
+                                  4 * progress->fontMetrics().averageCharWidth());
+        progress->setMaximumHeight(save->sizeHint().height());
+        auto* cell = new QHBoxLayout; // its padding goes with the bar
+        cell->setContentsMargins(0, 0, 10, 0);
+        cell->addWidget(progress);
+        bar->insertLayout(bar->indexOf(save), cell);
+        return progress;
+    };
+    (new SteppedWork(view, exported->notes().size(), fill, filled, make_bar))->start();
+    view->moveCursor(QTextCursor::Start);
+
+    QObject::connect(save, &QPushButton::clicked, &app, [&app, window, exported] {
+        exported->add_all(); // saved before the view is full, the file still gets every note
+        if (!exported->left_out().isEmpty()) {
+            app.dialogs->info(window, VantrelApp::tr("Export"), notes_left_out_text(exported->left_out()));
+            if (exported->left_out().size() == exported->notes().size()) // nothing to write
                 return;
         }
         const QString file_name = app.dialogs->save_file_name(window, QStringLiteral("txt"), notes_file_types());
         if (file_name.isEmpty())
             return;
-        const QString failure = write_export_file(file_name, export_text);
+        const QString failure = write_export_file(file_name, exported->text());
         if (!failure.isEmpty()) {
             app.dialogs->error(window, VantrelApp::tr("Export Error"),
                                VantrelApp::tr("The notes could not be saved to the file:\n") + failure);
             return;
         }
-        app.last_exported_notes = carried; // these are safe now; later changes are not
+        app.last_exported_notes = exported->carried(); // these are safe now; later changes are not
         app.dialogs->info(window, VantrelApp::tr("Success"), VantrelApp::tr("Notes successfully exported to file."));
     });
     show_secondary_window(window);
