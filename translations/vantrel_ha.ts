@@ -1878,5 +1878,13 @@ Tana da Gundumomi %3
         <source>Office: %1. Occupier: %2. Constituency: %3</source>
         <translation>Muƙami: %1. Mai riƙe da muƙami: %2. Mazaɓa: %3</translation>
     </message>
+    <message>
+        <source>Adding notes: %p%</source>
+        <translation>Ana ƙara bayanan kula: %p%</translation>
+    </message>
+    <message>
+        <source>Adding notes to the view</source>
+        <translation>Ana ƙara bayanan kula a wurin da ake nuna su</translation>
+    </message>
 </context>
 </TS>

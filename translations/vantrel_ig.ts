@@ -1875,5 +1875,13 @@ O nwere wọọdụ %3
         <source>Office: %1. Occupier: %2. Constituency: %3</source>
         <translation>Ọkwa: %1. Onye nọ n'ọkwa: %2. Mpaghara ntụli aka: %3</translation>
     </message>
+    <message>
+        <source>Adding notes: %p%</source>
+        <translation>A na-etinye ndetu: %p%</translation>
+    </message>
+    <message>
+        <source>Adding notes to the view</source>
+        <translation>A na-etinye ndetu n'ebe a na-egosi ha</translation>
+    </message>
 </context>
 </TS>
