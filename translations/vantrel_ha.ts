@@ -31,6 +31,30 @@
         <source>To see who stands for each seat on your ballot, find your polling unit in the registry (Ctrl+F)</source>
         <translation>Don ganin ʼyan takarar kowace kujera a takardar zaɓenku, nemo rumfar zaɓenku a cikin kundin (Ctrl+F)</translation>
     </message>
+    <message>
+        <source>The dates of the elections are not known here: the election calendar could not be read.</source>
+        <translation>Ba a san ranakun zaɓe a nan ba: ba a iya karanta kalandar zaɓe ba.</translation>
+    </message>
+    <message>
+        <source>Election days:</source>
+        <translation>Ranakun zaɓe:</translation>
+    </message>
+    <message>
+        <source>%1 (held): %2 — %3</source>
+        <translation>%1 (an riga an yi): %2 — %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 — %4</source>
+        <translation>%1 (%2): %3 — %4</translation>
+    </message>
+    <message>
+        <source>To see your own ballot and where you vote, &lt;a href="find"&gt;find your polling unit in the registry (Ctrl+F)&lt;/a&gt;</source>
+        <translation>Don ganin takardar zaɓenku da inda za ku kaɗa ƙuriʼa, &lt;a href="find"&gt;nemo rumfar zaɓenku a cikin kundin (Ctrl+F)&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>To see your own ballot and where you vote, find your polling unit in the registry (Ctrl+F)</source>
+        <translation>Don ganin takardar zaɓenku da inda za ku kaɗa ƙuriʼa, nemo rumfar zaɓenku a cikin kundin (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>Ballot</name>
@@ -139,6 +163,10 @@
         <translation>%1: ku kaɗa ƙuriʼa a %2</translation>
     </message>
     <message>
+        <source>Tomorrow: %1. Vote at %2 (polling unit %3).</source>
+        <translation>Gobe: %1. Ku kaɗa ƙuriʼa a %2 (rumfar zaɓe %3).</translation>
+    </message>
+    <message>
         <source>Election dates are missing or damaged: %1</source>
         <translation>Ranakun zaɓe ba sa nan ko sun lalace: %1</translation>
     </message>
@@ -181,6 +209,22 @@
     <message>
         <source>Candidates, %1:</source>
         <translation>ʼYan takara, %1:</translation>
+    </message>
+    <message>
+        <source>Held on %1</source>
+        <translation>An yi zaɓen ranar %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 da %2</translation>
+    </message>
+    <message>
+        <source>The %1 elections were held on %2.</source>
+        <translation>An yi zaɓukan %1 a ranakun %2.</translation>
+    </message>
+    <message>
+        <source>The occupiers shown are as known in %1, before them.</source>
+        <translation>Masu riƙe da muƙaman da aka nuna su ne waɗanda aka sani a %1, kafin zaɓukan.</translation>
     </message>
 </context>
 <context>
@@ -587,6 +631,14 @@
         <source>Getting the list of polling units ready…</source>
         <translation>Ana shirya jerin rumfunan zaɓe…</translation>
     </message>
+    <message>
+        <source>Clear the find field</source>
+        <translation>Share abin da kuka rubuta a akwatin nema</translation>
+    </message>
+    <message>
+        <source>Places found</source>
+        <translation>Wuraren da aka samo</translation>
+    </message>
 </context>
 <context>
     <name>FindSuggestion</name>
@@ -692,6 +744,38 @@
         <source>LGAs:</source>
         <translation>Ƙananan hukumomi:</translation>
     </message>
+    <message>
+        <source>Governor of Lagos State</source>
+        <translation>Gwamnan Jihar Legas</translation>
+    </message>
+    <message>
+        <source>Deputy Governor</source>
+        <translation>Mataimakin Gwamna</translation>
+    </message>
+    <message>
+        <source>Lagos West Senatorial District</source>
+        <translation>Shiyyar Sanata ta Yammacin Legas</translation>
+    </message>
+    <message>
+        <source>Lagos Central Senatorial District</source>
+        <translation>Shiyyar Sanata ta Tsakiyar Legas</translation>
+    </message>
+    <message>
+        <source>Lagos East Senatorial District</source>
+        <translation>Shiyyar Sanata ta Gabashin Legas</translation>
+    </message>
+    <message>
+        <source>%1 LGA</source>
+        <translation>Ƙaramar hukumar %1</translation>
+    </message>
+    <message>
+        <source>%1 LCDA</source>
+        <translation>LCDA ta %1</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Kakakin Majalisa</translation>
+    </message>
 </context>
 <context>
     <name>RegistryTreeModel</name>
@@ -710,6 +794,14 @@
     <message>
         <source>Polling unit</source>
         <translation>Rumfar zaɓe</translation>
+    </message>
+    <message>
+        <source>%1, polling unit %2</source>
+        <translation>%1, rumfar zaɓe %2</translation>
+    </message>
+    <message>
+        <source>%1, polling unit with no code in the database</source>
+        <translation>%1, rumfar zaɓe da ba ta da lamba a rumbun bayanai</translation>
     </message>
     <message>
         <source>Lagos Hierarchy (LGA &gt; Ward &gt; PU)</source>
@@ -743,6 +835,10 @@
         <translation>Lamba, rumfa, gunduma da ƙaramar hukuma cikin haruffa 160 a mafi yawa, don saƙon kar ta kwana (SMS)</translation>
     </message>
     <message>
+        <source>Code, unit, ward, LGA and the next election day in at most 160 characters, for a text message</source>
+        <translation>Lamba, rumfa, gunduma, ƙaramar hukuma da ranar zaɓe mai zuwa cikin haruffa 160 a mafi yawa, don saƙon kar ta kwana (SMS)</translation>
+    </message>
+    <message>
         <source>Show this seat in the offices tab</source>
         <translation>Nuna wannan kujera a shafin muƙamai</translation>
     </message>
@@ -761,6 +857,18 @@
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Fayilolin PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF, A4 (*.pdf)</source>
+        <translation>PDF, takarda A4 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF, A5 (*.pdf)</source>
+        <translation>PDF, takarda A5 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF, A6 (*.pdf)</source>
+        <translation>PDF, takarda A6 (*.pdf)</translation>
     </message>
     <message>
         <source>Save as PDF</source>
@@ -837,6 +945,34 @@
     <message>
         <source>Election days saved to %1</source>
         <translation>An ajiye ranakun zaɓe a %1</translation>
+    </message>
+    <message>
+        <source>Ballot and representatives</source>
+        <translation>Takardar zaɓe da wakilai</translation>
+    </message>
+    <message>
+        <source>%1 general elections</source>
+        <translation>Babban zaɓen %1</translation>
+    </message>
+    <message>
+        <source>Type the code on your voter card or your polling unit's name: Ctrl+F</source>
+        <translation>Ku rubuta lambar da ke kan katin zaɓenku ko sunan rumfar zaɓenku: Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Your polling unit: ballot and representatives</source>
+        <translation>Rumfar zaɓenku: takardar zaɓe da wakilai</translation>
+    </message>
+    <message>
+        <source>This ward: ballot and representatives</source>
+        <translation>Wannan gunduma: takardar zaɓe da wakilai</translation>
+    </message>
+    <message>
+        <source>This LGA: ballot and representatives</source>
+        <translation>Wannan ƙaramar hukuma: takardar zaɓe da wakilai</translation>
+    </message>
+    <message>
+        <source>The elections and your representatives</source>
+        <translation>Zaɓuka da wakilanku</translation>
     </message>
 </context>
 <context>
@@ -933,6 +1069,10 @@
         <translation>An yi shi a ranar %1.</translation>
     </message>
     <message>
+        <source>Next election day: %1</source>
+        <translation>Ranar zaɓe mai zuwa: %1</translation>
+    </message>
+    <message>
         <source> (from the offices table)</source>
         <translation> (daga teburin muƙamai)</translation>
     </message>
@@ -968,6 +1108,26 @@
         <source>Seats: the ward table, from the commission's 2023 polling-unit records.</source>
         <translation>Kujeru: teburin gundumomi, daga bayanan rumfunan zaɓe na hukumar zaɓe na 2023.</translation>
     </message>
+    <message>
+        <source> (uncertain)</source>
+        <translation> (ba tabbas)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ko %2</translation>
+    </message>
+    <message>
+        <source>Neither the commission's records nor the offices table decides which seat covers %1.</source>
+        <translation>Bayanan hukumar zaɓe da teburin muƙamai, babu ɗayansu da ya tabbatar da kujerar da %1 take ƙarƙashinta.</translation>
+    </message>
+    <message>
+        <source>The commission's records place %1 in %2; the offices table lists it under %3.</source>
+        <translation>Bayanan hukumar zaɓe sun sa %1 a %2; teburin muƙamai ya sa ta ƙarƙashin %3.</translation>
+    </message>
+    <message>
+        <source>The commission's records place %1 in %2; the offices table does not confirm it.</source>
+        <translation>Bayanan hukumar zaɓe sun sa %1 a %2; teburin muƙamai bai tabbatar da haka ba.</translation>
+    </message>
 </context>
 <context>
     <name>UnitCardPage</name>
@@ -990,6 +1150,10 @@
     <message>
         <source>Made on %1.</source>
         <translation>An yi shi a ranar %1.</translation>
+    </message>
+    <message>
+        <source>Polling unit %1, page %2 of %3</source>
+        <translation>Rumfar zaɓe %1, shafi na %2 cikin %3</translation>
     </message>
     <message>
         <source>%1 cannot be written</source>
@@ -1533,8 +1697,8 @@ RULES:
         <translation>Kundin rumfunan zaɓe na Legas</translation>
     </message>
     <message>
-        <source>LGAs, their wards and polling units. Right or Left opens or closes a row; Menu key, Shift+F10 or Ctrl+E adds a note to the selected row; Enter on a polling unit captures its result sheet.</source>
-        <translation>Ƙananan hukumomi, gundumominsu da rumfunan zaɓe. Kibiyar Dama ko ta Hagu tana buɗe ko rufe layi; maɓallin Menu, Shift+F10 ko Ctrl+E yana ƙara bayanin kula ga layin da aka zaɓa; Enter a kan rumfar zaɓe yana ɗaukar hoton takardar sakamakonta.</translation>
+        <source>LGAs, their wards and polling units. Right or Left opens or closes a row; Menu key, Shift+F10 or Ctrl+E adds a note to the selected row; Ctrl+Enter on a polling unit captures its result sheet.</source>
+        <translation>Ƙananan hukumomi, gundumominsu da rumfunan zaɓe. Kibiyar Dama ko ta Hagu tana buɗe ko rufe layi; maɓallin Menu, Shift+F10 ko Ctrl+E yana ƙara bayanin kula ga layin da aka zaɓa; Ctrl+Enter a kan rumfar zaɓe yana ɗaukar hoton takardar sakamakonta.</translation>
     </message>
     <message>
         <source>Official INEC Count: %1 PUs
@@ -1701,6 +1865,26 @@ Tana da Gundumomi %3
     <message>
         <source>%1 notes cannot be written in this format, because the names of their rows hold line breaks or end in white space; they are left out of the file:</source>
         <translation>Ba za a iya rubuta bayanan kula %1 a wannan tsari ba, saboda sunayen layukansu suna da karya layi ko suna ƙarewa da sarari; an bar su daga fayil ɗin:</translation>
+    </message>
+    <message>
+        <source>Clear the question</source>
+        <translation>Share tambayar</translation>
+    </message>
+    <message>
+        <source>Clear the results</source>
+        <translation>Share sakamakon</translation>
+    </message>
+    <message>
+        <source>Office: %1. Occupier: %2. Constituency: %3</source>
+        <translation>Muƙami: %1. Mai riƙe da muƙami: %2. Mazaɓa: %3</translation>
+    </message>
+    <message>
+        <source>Adding notes: %p%</source>
+        <translation>Ana ƙara bayanan kula: %p%</translation>
+    </message>
+    <message>
+        <source>Adding notes to the view</source>
+        <translation>Ana ƙara bayanan kula a wurin da ake nuna su</translation>
     </message>
 </context>
 </TS>

@@ -31,6 +31,30 @@
         <source>To see who stands for each seat on your ballot, find your polling unit in the registry (Ctrl+F)</source>
         <translation>Iji hụ ndị na-azọ ọkwa nke ọ bụla dị n'akwụkwọ ntụli aka gị, chọta ebe ntụli aka gị na ndekọ (Ctrl+F)</translation>
     </message>
+    <message>
+        <source>The dates of the elections are not known here: the election calendar could not be read.</source>
+        <translation>A maghị ụbọchị ntụli aka ebe a: enweghị ike ịgụ kalenda ntụli aka.</translation>
+    </message>
+    <message>
+        <source>Election days:</source>
+        <translation>Ụbọchị ntụli aka:</translation>
+    </message>
+    <message>
+        <source>%1 (held): %2 — %3</source>
+        <translation>%1 (e meela ya): %2 — %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 — %4</source>
+        <translation>%1 (%2): %3 — %4</translation>
+    </message>
+    <message>
+        <source>To see your own ballot and where you vote, &lt;a href="find"&gt;find your polling unit in the registry (Ctrl+F)&lt;/a&gt;</source>
+        <translation>Iji hụ akwụkwọ ntụli aka nke gị na ebe ị ga-atụ vootu, &lt;a href="find"&gt;chọta ebe ntụli aka gị na ndekọ (Ctrl+F)&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>To see your own ballot and where you vote, find your polling unit in the registry (Ctrl+F)</source>
+        <translation>Iji hụ akwụkwọ ntụli aka nke gị na ebe ị ga-atụ vootu, chọta ebe ntụli aka gị na ndekọ (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>Ballot</name>
@@ -139,6 +163,10 @@
         <translation>%1: tụọ vootu na %2</translation>
     </message>
     <message>
+        <source>Tomorrow: %1. Vote at %2 (polling unit %3).</source>
+        <translation>Echi: %1. Tụọ vootu na %2 (ebe ntụli aka %3).</translation>
+    </message>
+    <message>
         <source>Election dates are missing or damaged: %1</source>
         <translation>Ụbọchị ntụli aka adịghị ma ọ bụ mebiri emebi: %1</translation>
     </message>
@@ -181,6 +209,22 @@
     <message>
         <source>Candidates, %1:</source>
         <translation>Ndị na-azọ ọkwa, %1:</translation>
+    </message>
+    <message>
+        <source>Held on %1</source>
+        <translation>E mere ya na %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 na %2</translation>
+    </message>
+    <message>
+        <source>The %1 elections were held on %2.</source>
+        <translation>E mere ntụli aka %1 n'ụbọchị %2.</translation>
+    </message>
+    <message>
+        <source>The occupiers shown are as known in %1, before them.</source>
+        <translation>Ndị nọ n'ọkwa e gosiri bụ dị ka a maara ha na %1, tupu ntụli aka ahụ.</translation>
     </message>
 </context>
 <context>
@@ -587,6 +631,14 @@
         <source>Getting the list of polling units ready…</source>
         <translation>A na-akwado ndepụta ebe ntụli aka…</translation>
     </message>
+    <message>
+        <source>Clear the find field</source>
+        <translation>Hichapụ ihe i dere n'igbe nchọta</translation>
+    </message>
+    <message>
+        <source>Places found</source>
+        <translation>Ebe ndị a chọtara</translation>
+    </message>
 </context>
 <context>
     <name>FindSuggestion</name>
@@ -692,6 +744,38 @@
         <source>LGAs:</source>
         <translation>Ọchịchị Ime Obodo:</translation>
     </message>
+    <message>
+        <source>Governor of Lagos State</source>
+        <translation>Gọvanọ Steeti Lagos</translation>
+    </message>
+    <message>
+        <source>Deputy Governor</source>
+        <translation>Osote Gọvanọ</translation>
+    </message>
+    <message>
+        <source>Lagos West Senatorial District</source>
+        <translation>Mpaghara Sịnetọ Ọdịda Anyanwụ Lagos</translation>
+    </message>
+    <message>
+        <source>Lagos Central Senatorial District</source>
+        <translation>Mpaghara Sịnetọ Etiti Lagos</translation>
+    </message>
+    <message>
+        <source>Lagos East Senatorial District</source>
+        <translation>Mpaghara Sịnetọ Ọwụwa Anyanwụ Lagos</translation>
+    </message>
+    <message>
+        <source>%1 LGA</source>
+        <translation>Ọchịchị Ime Obodo %1</translation>
+    </message>
+    <message>
+        <source>%1 LCDA</source>
+        <translation>LCDA %1</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Ọkaokwu</translation>
+    </message>
 </context>
 <context>
     <name>RegistryTreeModel</name>
@@ -710,6 +794,14 @@
     <message>
         <source>Polling unit</source>
         <translation>Ebe ntụli aka</translation>
+    </message>
+    <message>
+        <source>%1, polling unit %2</source>
+        <translation>%1, ebe ntụli aka %2</translation>
+    </message>
+    <message>
+        <source>%1, polling unit with no code in the database</source>
+        <translation>%1, ebe ntụli aka enweghị kọọdụ n'ọdụ data</translation>
     </message>
     <message>
         <source>Lagos Hierarchy (LGA &gt; Ward &gt; PU)</source>
@@ -743,6 +835,10 @@
         <translation>Kọọdụ, ebe ntụli aka, wọọdụ na Ọchịchị Ime Obodo n'ime mkpụrụedemede anaghị agafe 160, maka ozi ederede</translation>
     </message>
     <message>
+        <source>Code, unit, ward, LGA and the next election day in at most 160 characters, for a text message</source>
+        <translation>Kọọdụ, ebe ntụli aka, wọọdụ, Ọchịchị Ime Obodo na ụbọchị ntụli aka na-esote n'ime mkpụrụedemede anaghị agafe 160, maka ozi ederede</translation>
+    </message>
+    <message>
         <source>Show this seat in the offices tab</source>
         <translation>Gosi ọkwa a na taabụ ọkwa</translation>
     </message>
@@ -761,6 +857,18 @@
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Faịlụ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF, A4 (*.pdf)</source>
+        <translation>PDF, akwụkwọ A4 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF, A5 (*.pdf)</source>
+        <translation>PDF, akwụkwọ A5 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF, A6 (*.pdf)</source>
+        <translation>PDF, akwụkwọ A6 (*.pdf)</translation>
     </message>
     <message>
         <source>Save as PDF</source>
@@ -837,6 +945,34 @@
     <message>
         <source>Election days saved to %1</source>
         <translation>E chekwaala ụbọchị ntụli aka na %1</translation>
+    </message>
+    <message>
+        <source>Ballot and representatives</source>
+        <translation>Akwụkwọ ntụli aka na ndị nnọchite anya</translation>
+    </message>
+    <message>
+        <source>%1 general elections</source>
+        <translation>Ntụli aka izugbe %1</translation>
+    </message>
+    <message>
+        <source>Type the code on your voter card or your polling unit's name: Ctrl+F</source>
+        <translation>Dee kọọdụ dị na kaadị ntụli aka gị ma ọ bụ aha ebe ntụli aka gị: Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Your polling unit: ballot and representatives</source>
+        <translation>Ebe ntụli aka gị: akwụkwọ ntụli aka na ndị nnọchite anya</translation>
+    </message>
+    <message>
+        <source>This ward: ballot and representatives</source>
+        <translation>Wọọdụ a: akwụkwọ ntụli aka na ndị nnọchite anya</translation>
+    </message>
+    <message>
+        <source>This LGA: ballot and representatives</source>
+        <translation>Ọchịchị Ime Obodo a: akwụkwọ ntụli aka na ndị nnọchite anya</translation>
+    </message>
+    <message>
+        <source>The elections and your representatives</source>
+        <translation>Ntụli aka na ndị nnọchite anya gị</translation>
     </message>
 </context>
 <context>
@@ -933,6 +1069,10 @@
         <translation>E mepụtara ya na %1.</translation>
     </message>
     <message>
+        <source>Next election day: %1</source>
+        <translation>Ụbọchị ntụli aka na-esote: %1</translation>
+    </message>
+    <message>
         <source> (from the offices table)</source>
         <translation> (site na tebụl ọkwa)</translation>
     </message>
@@ -968,6 +1108,26 @@
         <source>Seats: the ward table, from the commission's 2023 polling-unit records.</source>
         <translation>Ọkwa: tebụl wọọdụ, site na ndekọ ebe ntụli aka nke ụlọ ọrụ na-ahụ maka ntụli aka n'afọ 2023.</translation>
     </message>
+    <message>
+        <source> (uncertain)</source>
+        <translation> (o doghị anya)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ma ọ bụ %2</translation>
+    </message>
+    <message>
+        <source>Neither the commission's records nor the offices table decides which seat covers %1.</source>
+        <translation>Ọ bụghị ndekọ ụlọ ọrụ na-ahụ maka ntụli aka, ọ bụghịkwa tebụl ọkwa, kpebiri ọkwa %1 dị n'okpuru ya.</translation>
+    </message>
+    <message>
+        <source>The commission's records place %1 in %2; the offices table lists it under %3.</source>
+        <translation>Ndekọ ụlọ ọrụ na-ahụ maka ntụli aka tinyere %1 na %2; tebụl ọkwa depụtara ya n'okpuru %3.</translation>
+    </message>
+    <message>
+        <source>The commission's records place %1 in %2; the offices table does not confirm it.</source>
+        <translation>Ndekọ ụlọ ọrụ na-ahụ maka ntụli aka tinyere %1 na %2; tebụl ọkwa akwadoghị ya.</translation>
+    </message>
 </context>
 <context>
     <name>UnitCardPage</name>
@@ -990,6 +1150,10 @@
     <message>
         <source>Made on %1.</source>
         <translation>E mepụtara ya na %1.</translation>
+    </message>
+    <message>
+        <source>Polling unit %1, page %2 of %3</source>
+        <translation>Ebe ntụli aka %1, ibe %2 n'ime %3</translation>
     </message>
     <message>
         <source>%1 cannot be written</source>
@@ -1530,8 +1694,8 @@ IWU:
         <translation>Ndekọ ebe ntụli aka Lagos</translation>
     </message>
     <message>
-        <source>LGAs, their wards and polling units. Right or Left opens or closes a row; Menu key, Shift+F10 or Ctrl+E adds a note to the selected row; Enter on a polling unit captures its result sheet.</source>
-        <translation>Ọchịchị Ime Obodo, wọọdụ ha na ebe ntụli aka. Akụ aka nri ma ọ bụ aka ekpe na-emepe ma ọ bụ na-emechi ahịrị; igodo Menu, Shift+F10 ma ọ bụ Ctrl+E na-etinye ndetu n'ahịrị a họrọ; Enter n'ebe ntụli aka na-ese foto akwụkwọ nsonaazụ ya.</translation>
+        <source>LGAs, their wards and polling units. Right or Left opens or closes a row; Menu key, Shift+F10 or Ctrl+E adds a note to the selected row; Ctrl+Enter on a polling unit captures its result sheet.</source>
+        <translation>Ọchịchị Ime Obodo, wọọdụ ha na ebe ntụli aka. Akụ aka nri ma ọ bụ aka ekpe na-emepe ma ọ bụ na-emechi ahịrị; igodo Menu, Shift+F10 ma ọ bụ Ctrl+E na-etinye ndetu n'ahịrị a họrọ; Ctrl+Enter n'ebe ntụli aka na-ese foto akwụkwọ nsonaazụ ya.</translation>
     </message>
     <message>
         <source>Official INEC Count: %1 PUs
@@ -1698,6 +1862,26 @@ O nwere wọọdụ %3
     <message>
         <source>%1 notes cannot be written in this format, because the names of their rows hold line breaks or end in white space; they are left out of the file:</source>
         <translation>Enweghị ike ide ndetu %1 n'usoro a, n'ihi na aha ahịrị ha nwere nkwụsị ahịrị ma ọ bụ na-ejedebe n'oghere; e tinyeghị ha na faịlụ ahụ:</translation>
+    </message>
+    <message>
+        <source>Clear the question</source>
+        <translation>Hichapụ ajụjụ</translation>
+    </message>
+    <message>
+        <source>Clear the results</source>
+        <translation>Hichapụ nsonaazụ</translation>
+    </message>
+    <message>
+        <source>Office: %1. Occupier: %2. Constituency: %3</source>
+        <translation>Ọkwa: %1. Onye nọ n'ọkwa: %2. Mpaghara ntụli aka: %3</translation>
+    </message>
+    <message>
+        <source>Adding notes: %p%</source>
+        <translation>A na-etinye ndetu: %p%</translation>
+    </message>
+    <message>
+        <source>Adding notes to the view</source>
+        <translation>A na-etinye ndetu n'ebe a na-egosi ha</translation>
     </message>
 </context>
 </TS>
