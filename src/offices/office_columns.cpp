@@ -39,7 +39,8 @@ void set_width(QWidget* cell, int width)
 
 } // namespace
 
-OfficeColumns::OfficeColumns(QWidget* table, QScrollArea* canvas) : QObject(table), m_table(table), m_canvas(canvas)
+OfficeColumns::OfficeColumns(QWidget* table, QScrollArea* canvas)
+    : QObject(table), m_table(table), m_canvas(canvas), m_viewport(canvas->viewport())
 {
     table->installEventFilter(this);
     canvas->viewport()->installEventFilter(this);
@@ -108,7 +109,9 @@ void OfficeColumns::fit()
 
 bool OfficeColumns::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool resized = watched == m_canvas->viewport() && event->type() == QEvent::Resize;
+    // The viewport as it was when watched: while the canvas is taken down its events still come, and the canvas is
+    // no longer a scroll area to ask.
+    const bool resized = watched == m_viewport && event->type() == QEvent::Resize;
     const bool shown = watched == m_table && event->type() == QEvent::Show;
     if ((resized && m_table->isVisible()) || shown) {
         fit();

@@ -45,6 +45,7 @@ private:
 
     QWidget* m_table;
     QScrollArea* m_canvas;
+    const QObject* m_viewport;
     QList<Row> m_rows;
     QList<QLabel*> m_spanning;
     int m_fitted_to = -1; // the canvas width the cells were last given widths for, -1 when their words changed
