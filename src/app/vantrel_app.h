@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/candidates.h"
+#include "civic/candidates.h"
+#include "civic/elections.h"
+#include "civic/occupiers_file.h"
+#include "civic/representatives.h"
 #include "data/data_set.h"
 #include "data/data_update.h"
-#include "data/elections.h"
-#include "data/occupiers_file.h"
 #include "data/registry_model.h"
-#include "data/representatives.h"
 #include "data/unit_index.h"
 #include "widgets/dialogs.h"
 

@@ -1,7 +1,7 @@
 #include "app/vantrel_app.h"
 
 #include "access/language.h"
-#include "data/unit_card.h"
+#include "civic/unit_card.h"
 #include "find/find_bar.h"
 #include "find/representatives_panel.h"
 #include "find/unit_strip.h"

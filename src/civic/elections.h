@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/representatives.h"
+#include "civic/representatives.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/elections.h"
+#include "civic/elections.h"
 
 #include <QList>
 #include <QString>
