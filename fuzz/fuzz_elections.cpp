@@ -3,7 +3,7 @@
 // seats each on one day only; a unit's calendar file then holds one event a day, reads back with libical and carries
 // no byte RFC 5545 forbids in its text (no control but tab and the CR LF line ends). Empty: not ok, no days, and one
 // line naming the file.
-#include "data/elections.h"
+#include "civic/elections.h"
 
 #include "input_file.h"
 

@@ -2,8 +2,8 @@
 // ok, its rows in ward-code order, each code a ward's "24/LL/WW" once, found again by its code and by its LGA and
 // ward name, with seats over every ward and every official LGA. Empty: not ok, no rows, no seats, and one line
 // naming the file.
+#include "civic/representatives.h"
 #include "data/reference_tables.h"
-#include "data/representatives.h"
 #include "data/unit_index.h"
 
 #include "input_file.h"

@@ -1,5 +1,5 @@
-#include "data/candidates.h"
-#include "data/elections.h"
+#include "civic/candidates.h"
+#include "civic/elections.h"
 
 #include <QFile>
 #include <QTemporaryDir>

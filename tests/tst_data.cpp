@@ -1,6 +1,6 @@
+#include "civic/representatives.h"
 #include "data/database_loader.h"
 #include "data/reference_tables.h"
-#include "data/representatives.h"
 #include "data/text_rules.h"
 #include "notes/recovery.h"
 

@@ -1,6 +1,6 @@
+#include "civic/occupiers_file.h"
 #include "data/data_manifest.h"
 #include "data/data_update.h"
-#include "data/occupiers_file.h"
 #include "data/reference_tables.h"
 
 #include <QCryptographicHash>

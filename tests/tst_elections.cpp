@@ -1,6 +1,6 @@
+#include "civic/elections.h"
+#include "civic/representatives.h"
 #include "data/data_set.h"
-#include "data/elections.h"
-#include "data/representatives.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,9 +1,9 @@
+#include "civic/elections.h"
+#include "civic/representatives.h"
+#include "civic/unit_card.h"
 #include "data/database_loader.h"
-#include "data/elections.h"
 #include "data/reference_tables.h"
-#include "data/representatives.h"
 #include "data/text_rules.h"
-#include "data/unit_card.h"
 #include "support/jump_rule.h"
 
 #include <QDate>

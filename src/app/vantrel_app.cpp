@@ -3,9 +3,10 @@
 #include "access/keyboard_paths.h"
 #include "access/language.h"
 #include "app/startup_probe.h"
+#include "civic/occupiers_in_use.h"
 #include "data/database_loader.h"
-#include "data/occupiers_in_use.h"
 #include "data/resource_path.h"
+#include "data/run_then.h"
 #include "find/find_bar.h"
 #include "notes/recovery.h"
 #include "registry/registry_mouse.h"
@@ -34,6 +35,7 @@
 
 #include <future>
 
+// A future, not run_then (data/run_then.h): the constructor waits for the result rather than being called back.
 struct VantrelApp::Loading
 {
     std::future<LoadedData> result;
@@ -133,17 +135,12 @@ void VantrelApp::prepare_search_after_first_paint()
         if (!self)
             return;
         VantrelApp* app = self.data();
-        app->unit_index.prepare_in_background([app] {
-            // On the tables' thread: the hand-over is queued to this object's.
-            QMetaObject::invokeMethod(
-                app,
-                [app] {
-                    app->unit_index.prepare(); // takes the tables
-                    if (app->find_bar)
-                        app->find_bar->index_ready();
-                },
-                Qt::QueuedConnection);
-        });
+        // The tables' thread is the index's, a member: it ends before this object does.
+        app->unit_index.prepare_in_background(then_on(app, [app] {
+            app->unit_index.prepare(); // takes the tables
+            if (app->find_bar)
+                app->find_bar->index_ready();
+        }));
     });
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "data/candidates.h"
+#include "civic/candidates.h"
+#include "civic/elections.h"
+#include "civic/occupiers_file.h"
+#include "civic/representatives.h"
 #include "data/data_set.h"
 #include "data/data_update.h"
-#include "data/elections.h"
-#include "data/occupiers_file.h"
 #include "data/registry_model.h"
-#include "data/representatives.h"
 #include "data/unit_index.h"
+#include "registry/registry_tree_view.h"
 #include "widgets/dialogs.h"
 
 #include <QList>
@@ -38,7 +39,6 @@ class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class QTimer;
-class QTreeView;
 class QWidget;
 class RegistryMouse;
 class RegistryTreeModel;
@@ -92,7 +92,7 @@ public:
     void create_ui();
 
     // --- registry (registry/) ---
-    QTreeView* tree = nullptr;
+    RegistryTreeView* tree = nullptr;
     RegistryTreeModel* tree_model = nullptr;
 
     // Why the polling-unit database could not be read, in one line naming the file; empty when it was. The registry

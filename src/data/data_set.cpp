@@ -1,7 +1,7 @@
 #include "data/data_set.h"
 
+#include "civic/occupiers_in_use.h"
 #include "data/installation_settings.h"
-#include "data/occupiers_in_use.h"
 #include "data/regular_file.h"
 #include "data/resource_path.h"
 #include "data/text_rules.h"

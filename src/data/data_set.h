@@ -1,8 +1,8 @@
 #pragma once
 
+#include "civic/occupiers_file.h"
 #include "data/data_manifest.h"
 #include "data/data_update.h"
-#include "data/occupiers_file.h"
 
 #include <QList>
 #include <QString>

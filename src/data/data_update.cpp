@@ -1,11 +1,11 @@
 #include "data/data_update.h"
 
-#include "data/candidates.h"
+#include "civic/candidates.h"
+#include "civic/elections.h"
+#include "civic/occupiers_file.h"
+#include "civic/representatives.h"
 #include "data/database_loader.h"
-#include "data/elections.h"
-#include "data/occupiers_file.h"
 #include "data/regular_file.h"
-#include "data/representatives.h"
 #include "data/resource_path.h"
 #include "data/table_file.h"
 

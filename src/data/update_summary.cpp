@@ -1,10 +1,10 @@
 #include "data/update_summary.h"
 
-#include "data/candidates.h"
+#include "civic/candidates.h"
+#include "civic/occupiers_file.h"
+#include "civic/occupiers_in_use.h"
 #include "data/data_set.h"
 #include "data/database_loader.h"
-#include "data/occupiers_file.h"
-#include "data/occupiers_in_use.h"
 #include "data/reference_tables.h"
 
 #include <QCoreApplication>

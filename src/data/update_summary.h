@@ -1,9 +1,9 @@
 #pragma once
 
+#include "civic/elections.h"
+#include "civic/representatives.h"
 #include "data/data_update.h"
-#include "data/elections.h"
 #include "data/registry_model.h"
-#include "data/representatives.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "find/ballot_section.h"
 
-#include "data/clock.h"
+#include "civic/clock.h"
 
 #include "widgets/appearance.h"
 #include "widgets/link_line.h"

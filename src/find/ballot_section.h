@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/candidates.h"
-#include "data/elections.h"
+#include "civic/candidates.h"
+#include "civic/elections.h"
 
 #include <QDate>
 #include <QList>

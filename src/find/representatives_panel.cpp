@@ -2,9 +2,9 @@
 
 #include "access/language.h"
 
-#include "data/occupiers_in_use.h"
+#include "civic/occupiers_in_use.h"
+#include "civic/unit_card.h"
 #include "data/text_rules.h"
-#include "data/unit_card.h"
 #include "data/unit_index.h"
 #include "data/whole_file.h"
 #include "find/ballot_section.h"

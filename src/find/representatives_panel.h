@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/candidates.h"
-#include "data/elections.h"
-#include "data/representatives.h"
-#include "data/unit_card.h"
+#include "civic/candidates.h"
+#include "civic/elections.h"
+#include "civic/representatives.h"
+#include "civic/unit_card.h"
 #include "data/unit_place.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "app/vantrel_app.h"
 
 #include "access/language.h"
-#include "data/unit_card.h"
+#include "civic/unit_card.h"
 #include "find/find_bar.h"
 #include "find/representatives_panel.h"
 #include "find/unit_strip.h"
@@ -39,7 +39,7 @@ bool reveal(VantrelApp* app, const QModelIndex& row)
     QModelIndexList to_open;
     for (QModelIndex parent = row.parent(); parent.isValid(); parent = parent.parent())
         to_open.prepend(parent);
-    static_cast<RegistryTreeView*>(app->tree)->open_rows(to_open);
+    app->tree->open_rows(to_open);
     app->tree->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     app->tree->scrollTo(row, QAbstractItemView::PositionAtCenter);
     app->tree->setFocus(Qt::OtherFocusReason);

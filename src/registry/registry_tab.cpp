@@ -176,8 +176,8 @@ void VantrelApp::jump_to_registry(const QString& target_name)
         }
     }
 
-    // Rows are only ever opened here, never closed. build_registry made the view.
-    static_cast<RegistryTreeView*>(tree)->open_rows(to_open);
+    // Rows are only ever opened here, never closed.
+    tree->open_rows(to_open);
 
     if (collected.isEmpty()) {
         tree->selectionModel()->clearSelection();

@@ -1,7 +1,7 @@
 #include "search/answer_pointer.h"
 
-#include "data/clock.h"
-#include "data/elections.h"
+#include "civic/clock.h"
+#include "civic/elections.h"
 
 #include <QEvent>
 

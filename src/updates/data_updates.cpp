@@ -1,6 +1,6 @@
 #include "updates/data_updates.h"
 
-#include "data/occupiers_in_use.h"
+#include "civic/occupiers_in_use.h"
 #include "data/regular_file.h"
 #include "data/update_summary.h"
 #include "data/whole_file.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/candidates.h"
+#include "civic/candidates.h"
+#include "civic/elections.h"
+#include "civic/representatives.h"
 #include "data/data_set.h"
-#include "data/elections.h"
 #include "data/registry_model.h"
-#include "data/representatives.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "app/vantrel_app.h"
 
-#include "data/occupiers_in_use.h"
+#include "civic/occupiers_in_use.h"
 #include "find/representatives_panel.h"
 #include "updates/data_updates.h"
 

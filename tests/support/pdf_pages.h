@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/unit_card.h"
+#include "civic/unit_card.h"
 
 #include <QList>
 #include <QProcess>

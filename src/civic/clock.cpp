@@ -1,4 +1,4 @@
-#include "data/clock.h"
+#include "civic/clock.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/elections.h"
-#include "data/occupiers_file.h"
+#include "civic/elections.h"
+#include "civic/occupiers_file.h"
 #include "data/reference_tables.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
-#include "data/candidates.h"
+#include "civic/candidates.h"
 
-#include "data/representatives.h"
+#include "civic/representatives.h"
 #include "data/resource_path.h"
 #include "data/table_file.h"
 

@@ -1,7 +1,7 @@
-#include "data/representatives.h"
+#include "civic/representatives.h"
 
+#include "civic/occupiers_in_use.h"
 #include "data/database_loader.h"
-#include "data/occupiers_in_use.h"
 #include "data/reference_tables.h"
 #include "data/table_file.h"
 #include "data/text_rules.h"

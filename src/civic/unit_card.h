@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/candidates.h"
-#include "data/elections.h"
-#include "data/representatives.h"
+#include "civic/candidates.h"
+#include "civic/elections.h"
+#include "civic/representatives.h"
 
 #include <QDate>
 #include <QList>

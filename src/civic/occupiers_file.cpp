@@ -1,4 +1,4 @@
-#include "data/occupiers_file.h"
+#include "civic/occupiers_file.h"
 
 #include "data/reference_tables.h"
 #include "data/table_file.h"

@@ -1,7 +1,7 @@
-#include "data/elections.h"
+#include "civic/elections.h"
 
-#include "data/candidates.h"
-#include "data/occupiers_in_use.h"
+#include "civic/candidates.h"
+#include "civic/occupiers_in_use.h"
 #include "data/table_file.h"
 #include "data/text_rules.h"
 #include "data/unit_index.h"

@@ -1,4 +1,4 @@
-#include "data/occupiers_in_use.h"
+#include "civic/occupiers_in_use.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "data/unit_card.h"
+#include "civic/unit_card.h"
 
-#include "data/occupiers_in_use.h"
+#include "civic/occupiers_in_use.h"
 #include "data/text_rules.h"
 #include "data/unit_index.h"
 
