@@ -414,7 +414,7 @@ void RepresentativesPanel::save_calendar()
     const QString path = m_dialogs->save_file_name(this, u"ics"_s, tr("Calendar files (*.ics)"), suggested);
     if (path.isEmpty())
         return;
-    if (const QString failure = write_whole_file(path, text); !failure.isEmpty()) {
+    if (QString failure; !write_whole_file(path, text, &failure)) {
         m_dialogs->error(this, tr("Add to calendar"),
                          tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), failure));
         return;
@@ -446,9 +446,8 @@ void RepresentativesPanel::save_card_pdf()
     if (path.isEmpty())
         return;
     const QPageSize paper(papers[std::clamp(target.type, 0, int(std::size(papers)) - 1)]);
-    if (const QString error =
-            UnitCardPage(*card).write_pdf(path, QPageLayout(paper, QPageLayout::Portrait, QMarginsF()));
-        !error.isEmpty()) {
+    if (QString error;
+        !UnitCardPage(*card).write_pdf(path, QPageLayout(paper, QPageLayout::Portrait, QMarginsF()), &error)) {
         m_dialogs->error(this, tr("Save as PDF"), error);
         return;
     }
@@ -479,7 +478,7 @@ void RepresentativesPanel::print_card()
         // Qt's PDF printer writes its file in place and says nothing when a write fails, so a full disk would leave
         // a broken file where an older good one was. The card is drawn in memory and written whole instead.
         // On the paper the dialog chose.
-        if (const QString error = UnitCardPage(*card).write_pdf(file, job->device().pageLayout()); !error.isEmpty()) {
+        if (QString error; !UnitCardPage(*card).write_pdf(file, job->device().pageLayout(), &error)) {
             m_dialogs->error(this, tr("Print"), error);
             return;
         }

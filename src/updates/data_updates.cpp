@@ -114,9 +114,7 @@ void DataUpdates::use(const UpdateCheck& check, const std::shared_ptr<QTemporary
         QString failure = original.error;
         if (failure.isEmpty() && !QDir().mkpath(user_update_folder()))
             failure = tr("The folder %1 could not be made.").arg(QDir::toNativeSeparators(user_update_folder()));
-        if (failure.isEmpty())
-            failure = write_whole_file(kept, original.bytes);
-        if (failure.isEmpty()) {
+        if (failure.isEmpty() && write_whole_file(kept, original.bytes, &failure)) {
             kept_check = check_data_update(kept, m_trusted_keys);
             if (!kept_check.ok || kept_check.update.serial != check.update.serial ||
                 kept_check.update.files != check.update.files) {
