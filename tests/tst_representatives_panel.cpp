@@ -1071,9 +1071,10 @@ private slots:
     // gives the loader's reason, which names the file.
     void the_print_module_loads_from_beside_the_program()
     {
-        const PrintModule module = load_print_module(print_module_folder());
-        QVERIFY2(module.make, qPrintable(module.error));
-        const std::unique_ptr<PrintJob> job(module.make(u"Polling unit 24-16-08-004"_s, u"/nowhere/card.pdf"_s));
+        QString error;
+        const MakePrintJob make = load_print_module(print_module_folder(), &error);
+        QVERIFY2(make, qPrintable(error));
+        const std::unique_ptr<PrintJob> job(make(u"Polling unit 24-16-08-004"_s, u"/nowhere/card.pdf"_s));
         QCOMPARE(job->doc_name(), u"Polling unit 24-16-08-004"_s);
         if (QPrinterInfo::availablePrinterNames().isEmpty())
             QCOMPARE(job->output_file(), u"/nowhere/card.pdf"_s);
@@ -1096,9 +1097,9 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
-        const PrintModule module = load_print_module(folder.path());
-        QVERIFY(!module.make);
-        QVERIFY2(module.error.contains(folder.filePath(u"libvantrel_print"_s)), qPrintable(module.error));
+        QString error;
+        QVERIFY(!load_print_module(folder.path(), &error));
+        QVERIFY2(error.contains(folder.filePath(u"libvantrel_print"_s)), qPrintable(error));
     }
 
     // Save as PDF, and Print... to a file, say whether they wrote it: any failure is said, with why, and leaves an

@@ -2,6 +2,7 @@
 
 #include "access/language.h"
 
+#include "data/log.h"
 #include "data/occupiers_in_use.h"
 #include "data/text_rules.h"
 #include "data/unit_card.h"
@@ -486,6 +487,7 @@ void RepresentativesPanel::print_card()
         return;
     }
     if (UnitCardPage(*card).paint_on(job->device()) == 0) {
+        qCWarning(vantrel_print, "the card could not be sent to the printer %s", qUtf8Printable(job->printer_name()));
         m_dialogs->error(this, tr("Print"),
                          tr("The card could not be sent to the printer %1.").arg(job->printer_name()));
         return;
