@@ -158,7 +158,7 @@ void BM_UnitCardToPdf(benchmark::State& state)
     const QString path = dir.filePath(QStringLiteral("card.pdf"));
     for (auto _ : state) {
         const auto card = shown.app->representatives_panel->card_for(QStringLiteral("24/09/11/009"));
-        if (!card || card->ballot.isEmpty() || !UnitCardPage(*card).write_pdf(path).isEmpty())
+        if (!card || card->ballot.isEmpty() || !UnitCardPage(*card).write_pdf(path))
             qFatal("no card");
     }
 }

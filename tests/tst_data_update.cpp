@@ -1,3 +1,4 @@
+#include "access/language.h"
 #include "civic/occupiers_file.h"
 #include "data/data_manifest.h"
 #include "data/data_update.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -586,6 +588,35 @@ private slots:
         const UpdateCheck unpacked = unpack_data_update(path, publisher.trusted, folder);
         QVERIFY(!unpacked.ok);
         QCOMPARE(unpacked.error, check.error);
+    }
+
+    // A database the update carries that cannot be read is refused in the voter's language, the loader's reason
+    // with it.
+    void an_unreadable_database_is_refused_in_the_voters_language_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("Yoruba") << u"yo"_s
+                                << u"A kò lè lo lagos_data.json inú ìmúdójúìwọ̀n yìí (lagos_data.json: kì í ṣe àtòjọ "
+                                   u"àwọn ibùdó ìdìbò ní JSON)"_s;
+        QTest::newRow("Nigerian Pidgin")
+            << u"pcm"_s
+            << u"We no fit use the lagos_data.json wey dey this update (lagos_data.json: e "
+               u"no be JSON list of polling units)"_s;
+    }
+    void an_unreadable_database_is_refused_in_the_voters_language()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, error);
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        QVERIFY(use_language(language));
+        Publisher publisher(next_folder());
+        publisher.put(u"lagos_data.json"_s, "lga_name,ward\n").manifest({u"lagos_data.json"_s}).sign();
+        const QString path = publisher.pack(SIGNED + QStringList{u"lagos_data.json"_s});
+        QVERIFY2(publisher.error.isEmpty(), qPrintable(publisher.error));
+        const UpdateCheck check = check_data_update(path, publisher.trusted);
+        QVERIFY(!check.ok);
+        QVERIFY2(check.error.contains(error), qPrintable(check.error));
     }
 };
 

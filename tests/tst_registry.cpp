@@ -213,6 +213,33 @@ private slots:
         QVERIFY(problem->text().contains(why));
     }
 
+    // Started in Yoruba, the tab gives the loader's reason in Yoruba too, not English inside a Yoruba sentence.
+    void a_database_that_cannot_be_read_says_why_in_the_voters_language_data()
+    {
+        QTest::addColumn<QByteArray>("database");
+        QTest::addColumn<QString>("why");     // in Yoruba
+        QTest::addColumn<QString>("english"); // the same in English, which must not show
+        QTest::newRow("missing") << QByteArray() << u"lagos_data.json: a kò lè kà á ("_s << u"cannot be read"_s;
+        QTest::newRow("empty") << QByteArray("") << u"lagos_data.json: fáìlì náà ṣófo"_s << u"is empty"_s;
+        QTest::newRow("cut short") << fixture_json().left(300) << u"a ti gé e kúrú"_s << u"cut short"_s;
+        QTest::newRow("not a list") << QByteArray("{}") << u"kì í ṣe àtòjọ àwọn ibùdó ìdìbò ní JSON"_s
+                                    << u"not a JSON list"_s;
+    }
+    void a_database_that_cannot_be_read_says_why_in_the_voters_language()
+    {
+        QFETCH(QByteArray, database);
+        QFETCH(QString, why);
+        QFETCH(QString, english);
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        QVERIFY(use_language(u"yo"_s));
+        AppFixture fx(database);
+        QVERIFY(fx.show());
+        auto* problem = fx.app->tab_reg->findChild<QLabel*>(u"database_problem"_s);
+        QVERIFY(problem);
+        const QString text = problem->text();
+        QVERIFY2(text.startsWith(u"A kò lè ka"_s) && text.contains(why) && !text.contains(english), qPrintable(text));
+    }
+
     void hover_shows_row_summary_data()
     {
         QTest::addColumn<QStringList>("row");

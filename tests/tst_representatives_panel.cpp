@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLibrary>
 #include <QLocale>
 #include <QMainWindow>
 #include <QPrinterInfo>
@@ -48,6 +49,7 @@
 #include <memory>
 
 #include <csignal>
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -1072,9 +1074,10 @@ private slots:
     // gives the loader's reason, which names the file.
     void the_print_module_loads_from_beside_the_program()
     {
-        const PrintModule module = load_print_module(print_module_folder());
-        QVERIFY2(module.make, qPrintable(module.error));
-        const std::unique_ptr<PrintJob> job(module.make(u"Polling unit 24-16-08-004"_s, u"/nowhere/card.pdf"_s));
+        QString error;
+        const MakePrintJob make = load_print_module(print_module_folder(), &error);
+        QVERIFY2(make, qPrintable(error));
+        const std::unique_ptr<PrintJob> job(make(u"Polling unit 24-16-08-004"_s, u"/nowhere/card.pdf"_s));
         QCOMPARE(job->doc_name(), u"Polling unit 24-16-08-004"_s);
         if (QPrinterInfo::availablePrinterNames().isEmpty())
             QCOMPARE(job->output_file(), u"/nowhere/card.pdf"_s);
@@ -1085,21 +1088,50 @@ private slots:
     void a_print_module_that_cannot_load_says_why_data()
     {
         QTest::addColumn<QByteArray>("content"); // what lies where the module should be; empty: nothing
-        QTest::newRow("missing") << QByteArray();
-        QTest::newRow("not a library") << QByteArray("not a library");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("why"); // the reason, in the interface's language
+        // A real library that is not the module: zlib, which Qt itself needs, found by one of its functions.
+        QLibrary zlib(u"z"_s, 1);
+        Dl_info found;
+        QVERIFY2(zlib.load() && ::dladdr(reinterpret_cast<void*>(zlib.resolve("zlibVersion")), &found) != 0,
+                 qPrintable(zlib.errorString()));
+        QFile library(QFile::decodeName(found.dli_fname));
+        QVERIFY(library.open(QIODevice::ReadOnly));
+        const QByteArray other_library = library.readAll();
+        for (const QString& language : {u"en"_s, u"yo"_s, u"pcm"_s}) {
+            const auto row = [&language](const char* name) { return language.toUtf8() + ", " + name; };
+            const bool yo = language == u"yo", pcm = language == u"pcm";
+            QTest::newRow(row("missing").constData()) << QByteArray() << language
+                                                      << (yo    ? u"kò sí níbẹ̀"_s
+                                                          : pcm ? u"no dey"_s
+                                                                : u"is missing"_s);
+            QTest::newRow(row("not a library").constData()) << QByteArray("not a library") << language
+                                                            << (yo    ? u"a kò lè ṣí"_s
+                                                                : pcm ? u"we no fit open"_s
+                                                                      : u"cannot be opened"_s);
+            QTest::newRow(row("another library").constData())
+                << other_library << language
+                << (yo    ? u"kì í ṣe apá ètò tí ń tẹ̀wé ti ẹ̀dà Vantrel yìí"_s
+                    : pcm ? u"no be the print part of this version of Vantrel"_s
+                          : u"is not the print module of this version of Vantrel"_s);
+        }
     }
     void a_print_module_that_cannot_load_says_why()
     {
         QFETCH(QByteArray, content);
+        QFETCH(QString, language);
+        QFETCH(QString, why);
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        QVERIFY(use_language(language));
         QTemporaryDir folder;
         if (!content.isEmpty()) {
             QFile file(folder.filePath(u"libvantrel_print.so"_s));
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
+            QCOMPARE(file.write(content), content.size());
         }
-        const PrintModule module = load_print_module(folder.path());
-        QVERIFY(!module.make);
-        QVERIFY2(module.error.contains(folder.filePath(u"libvantrel_print"_s)), qPrintable(module.error));
+        QString error;
+        QVERIFY(!load_print_module(folder.path(), &error));
+        QVERIFY2(error.contains(folder.filePath(u"libvantrel_print"_s)) && error.contains(why), qPrintable(error));
     }
 
     // Save as PDF, and Print... to a file, say whether they wrote it: any failure is said, with why, and leaves an

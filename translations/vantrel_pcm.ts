@@ -247,6 +247,29 @@
     </message>
 </context>
 <context>
+    <name>DataFiles</name>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation>%1: we no fit read am (%2)</translation>
+    </message>
+    <message>
+        <source>%1: a folder, not a file</source>
+        <translation>%1: na folder, no be file</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file (a pipe, socket or device)</source>
+        <translation>%1: e no be normal file (na pipe, socket or device)</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (no such file)</source>
+        <translation>%1: we no fit read am (the file no dey)</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 bytes, far more than such a file holds</source>
+        <translation>%1: e big pass %2 bytes, e pass wetin that kind file dey hold well well</translation>
+    </message>
+</context>
+<context>
     <name>DataSet</name>
     <message>
         <source>When the office holders were known is not recorded.</source>
@@ -535,6 +558,45 @@
     </message>
 </context>
 <context>
+    <name>DatabaseLoader</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>the file empty</translation>
+    </message>
+    <message>
+        <source>it starts with a byte-order mark, which a database in UTF-8 must not have</source>
+        <translation>e start with byte-order mark, wey database for UTF-8 no suppose get</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a record after %1 bytes, so it is cut short</source>
+        <translation>e stop for the middle of one record after %1 bytes, so dem don cut am short</translation>
+    </message>
+    <message>
+        <source>it is not a JSON list of polling units</source>
+        <translation>e no be JSON list of polling units</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON in UTF-8 at byte %1</source>
+        <translation>e no be correct JSON for UTF-8 for byte %1</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MiB, far more than a polling-unit database holds (a million units take about 151 MB)</source>
+        <translation>%1: e big pass %2 MiB, e pass wetin polling-unit database fit hold well well (one million units na about 151 MB)</translation>
+    </message>
+    <message>
+        <source>%1: the file changed while it was read (it was cut, written or replaced); start the program again once it is complete</source>
+        <translation>%1: the file change while we dey read am (dem cut am, write inside am or put another one for im place); start the program again when e don complete</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation>%1: we no fit read am (%2)</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (not enough memory for %2 bytes)</source>
+        <translation>%1: we no fit read am (memory no reach for %2 bytes)</translation>
+    </message>
+</context>
+<context>
     <name>EditMenu</name>
     <message>
         <source>Cut</source>
@@ -775,6 +837,21 @@
     <message>
         <source>Speaker</source>
         <translation>Speaker</translation>
+    </message>
+</context>
+<context>
+    <name>PrintModule</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 no dey</translation>
+    </message>
+    <message>
+        <source>%1, or a library it needs, cannot be opened</source>
+        <translation>we no fit open %1, or one library wey e need</translation>
+    </message>
+    <message>
+        <source>%1 is not the print module of this version of Vantrel</source>
+        <translation>%1 no be the print part of this version of Vantrel</translation>
     </message>
 </context>
 <context>

@@ -247,6 +247,29 @@
     </message>
 </context>
 <context>
+    <name>DataFiles</name>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation>%1: a kò lè kà á (%2)</translation>
+    </message>
+    <message>
+        <source>%1: a folder, not a file</source>
+        <translation>%1: fódà ni, kì í ṣe fáìlì</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file (a pipe, socket or device)</source>
+        <translation>%1: kì í ṣe fáìlì lásán (páìpù ni, tàbí sọ́kẹ́ẹ̀tì, tàbí ẹ̀rọ)</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (no such file)</source>
+        <translation>%1: a kò lè kà á (kò sí fáìlì bẹ́ẹ̀)</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 bytes, far more than such a file holds</source>
+        <translation>%1: ó tóbi ju báìtì %2 lọ, ó pọ̀ ju ohun tí irú fáìlì bẹ́ẹ̀ máa ń ní lọ fíìfíì</translation>
+    </message>
+</context>
+<context>
     <name>DataSet</name>
     <message>
         <source>When the office holders were known is not recorded.</source>
@@ -535,6 +558,45 @@
     </message>
 </context>
 <context>
+    <name>DatabaseLoader</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>fáìlì náà ṣófo</translation>
+    </message>
+    <message>
+        <source>it starts with a byte-order mark, which a database in UTF-8 must not have</source>
+        <translation>ó bẹ̀rẹ̀ pẹ̀lú byte-order mark (BOM), èyí tí àkójọ dátà ní UTF-8 kò gbọdọ̀ ní</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a record after %1 bytes, so it is cut short</source>
+        <translation>ó parí sí àárín ìkọsílẹ̀ kan lẹ́yìn báìtì %1, nítorí náà a ti gé e kúrú</translation>
+    </message>
+    <message>
+        <source>it is not a JSON list of polling units</source>
+        <translation>kì í ṣe àtòjọ àwọn ibùdó ìdìbò ní JSON</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON in UTF-8 at byte %1</source>
+        <translation>kì í ṣe JSON tó tọ́ ní UTF-8 ní báìtì %1</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MiB, far more than a polling-unit database holds (a million units take about 151 MB)</source>
+        <translation>%1: ó tóbi ju %2 MiB lọ, ó pọ̀ ju ohun tí àkójọ dátà ibùdó ìdìbò lè gbà lọ fíìfíì (ibùdó mílíọ̀nù kan gba nǹkan bí 151 MB)</translation>
+    </message>
+    <message>
+        <source>%1: the file changed while it was read (it was cut, written or replaced); start the program again once it is complete</source>
+        <translation>%1: fáìlì náà yí padà bí a ti ń kà á (a gé e kúrú, a kọ nǹkan sínú rẹ̀, tàbí a fi òmíràn rọ́pò rẹ̀); tún ètò náà bẹ̀rẹ̀ nígbà tí fáìlì náà bá ti pé</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation>%1: a kò lè kà á (%2)</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (not enough memory for %2 bytes)</source>
+        <translation>%1: a kò lè kà á (ìrántí ẹ̀rọ kò tó fún báìtì %2)</translation>
+    </message>
+</context>
+<context>
     <name>EditMenu</name>
     <message>
         <source>Cut</source>
@@ -775,6 +837,21 @@
     <message>
         <source>Speaker</source>
         <translation>Olórí Ilé Aṣòfin</translation>
+    </message>
+</context>
+<context>
+    <name>PrintModule</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 kò sí níbẹ̀</translation>
+    </message>
+    <message>
+        <source>%1, or a library it needs, cannot be opened</source>
+        <translation>a kò lè ṣí %1, tàbí apá ètò mìíràn tí ó nílò</translation>
+    </message>
+    <message>
+        <source>%1 is not the print module of this version of Vantrel</source>
+        <translation>%1 kì í ṣe apá ètò tí ń tẹ̀wé ti ẹ̀dà Vantrel yìí</translation>
     </message>
 </context>
 <context>

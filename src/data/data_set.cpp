@@ -2,6 +2,7 @@
 
 #include "civic/occupiers_in_use.h"
 #include "data/installation_settings.h"
+#include "data/log.h"
 #include "data/regular_file.h"
 #include "data/resource_path.h"
 #include "data/text_rules.h"
@@ -20,6 +21,14 @@ struct DataSet
 {
     Q_DECLARE_TR_FUNCTIONS(DataSet)
 };
+
+// An update file found at start and not used: listed for the "Data in use" window, and logged for a bug report.
+void skip(DataSetInUse& in_use, const QString& path, const QString& reason)
+{
+    qCWarning(vantrel_data, "data update %s not used: %s", qUtf8Printable(QDir::toNativeSeparators(path)),
+              qUtf8Printable(reason));
+    in_use.skipped.append({path, reason});
+}
 
 } // namespace
 
@@ -106,6 +115,8 @@ DataSetInUse choose_data_set(const QStringList& folders, const QStringList& trus
     QString error;
     in_use.shipped = load_shipped_manifest(&error, resource_folder);
     in_use.shipped_error = error;
+    if (!in_use.shipped)
+        qCWarning(vantrel_data, "the shipped data set's description could not be read: %s", qUtf8Printable(error));
 
     QStringList candidates;
     for (const QString& folder : folders) {
@@ -118,7 +129,7 @@ DataSetInUse choose_data_set(const QStringList& folders, const QStringList& trus
     auto work = std::make_shared<QTemporaryDir>();
     if (!work->isValid()) {
         for (const QString& path : std::as_const(candidates))
-            in_use.skipped.append({path, DataSet::tr("No temporary folder could be made to read it.")});
+            skip(in_use, path, DataSet::tr("No temporary folder could be made to read it."));
         return in_use;
     }
 
@@ -129,7 +140,7 @@ DataSetInUse choose_data_set(const QStringList& folders, const QStringList& trus
         QDir().mkpath(folder);
         UpdateCheck check = unpack_data_update(candidates[i], trusted_keys, folder);
         if (!check.ok) {
-            in_use.skipped.append({candidates[i], check.error});
+            skip(in_use, candidates[i], check.error);
             QDir(folder).removeRecursively();
             continue;
         }
@@ -148,8 +159,8 @@ DataSetInUse choose_data_set(const QStringList& folders, const QStringList& trus
     if (!in_use.update)
         return in_use;
     for (const UpdateCheck& older : std::as_const(valid))
-        in_use.skipped.append({older.update.path,
-                               DataSet::tr("A newer update (number %1) is in use.").arg(in_use.update->update.serial)});
+        skip(in_use, older.update.path,
+             DataSet::tr("A newer update (number %1) is in use.").arg(in_use.update->update.serial));
     in_use.unpacked = std::move(work);
     in_use.unpacked_folder = best_folder;
     return in_use;

@@ -1,9 +1,11 @@
 #include "data/database_loader.h"
 
+#include "data/log.h"
 #include "data/reference_tables.h"
 #include "data/regular_file.h"
 #include "data/resource_path.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -542,18 +544,25 @@ private:
     }
 };
 
+// The context of the reasons in the catalogues: the registry tab and a refused update show them to the voter.
+struct DatabaseLoader
+{
+    Q_DECLARE_TR_FUNCTIONS(DatabaseLoader)
+};
+
 // Why a scan that stopped at `stop` could not read the bytes, for the user: what is most likely wrong with the file.
 QString why_not_read(const char* begin, const char* end, const char* stop)
 {
     if (begin == end)
-        return QStringLiteral("the file is empty");
+        return DatabaseLoader::tr("the file is empty");
     if (end - begin >= 3 && std::memcmp(begin, "\xEF\xBB\xBF", 3) == 0)
-        return QStringLiteral("it starts with a byte-order mark, which a database in UTF-8 must not have");
+        return DatabaseLoader::tr("it starts with a byte-order mark, which a database in UTF-8 must not have");
     if (stop >= end)
-        return QStringLiteral("it ends in the middle of a record after %1 bytes, so it is cut short").arg(end - begin);
+        return DatabaseLoader::tr("it ends in the middle of a record after %1 bytes, so it is cut short")
+            .arg(end - begin);
     if (stop == begin)
-        return QStringLiteral("it is not a JSON list of polling units");
-    return QStringLiteral("it is not valid JSON in UTF-8 at byte %1").arg(stop - begin);
+        return DatabaseLoader::tr("it is not a JSON list of polling units");
+    return DatabaseLoader::tr("it is not valid JSON in UTF-8 at byte %1").arg(stop - begin);
 }
 
 } // namespace
@@ -754,16 +763,13 @@ RegistryModel load_registry_file(const QString& file_path, std::vector<PackedCod
 {
     const QString where = QDir::toNativeSeparators(file_path);
     const auto fail = [unit_codes, error](const QString& why) {
+        qCWarning(vantrel_data, "the polling-unit database could not be read: %s", qUtf8Printable(why));
         if (error)
             *error = why;
         if (unit_codes)
             unit_codes->clear();
         return empty_registry();
     };
-    const QString too_large = QStringLiteral("%1: larger than %2 MiB, far more than a polling-unit database holds (a "
-                                             "million units take about 151 MB)")
-                                  .arg(where)
-                                  .arg(MAX_DATABASE_SIZE / (1024 * 1024));
     // A pipe or a device in place of the file would block the open or never end; only a regular file is read.
     QFile file;
     QString problem;
@@ -771,42 +777,53 @@ RegistryModel load_registry_file(const QString& file_path, std::vector<PackedCod
         return fail(problem);
     const FileState before = state_of(file);
     if (before.size > MAX_DATABASE_SIZE)
-        return fail(too_large);
-    const QString changed = QStringLiteral("%1: the file changed while it was read (it was cut, written or replaced); "
-                                           "start the program again once it is complete")
-                                .arg(where);
+        return fail(DatabaseLoader::tr("%1: larger than %2 MiB, far more than a polling-unit database holds (a "
+                                       "million units take about 151 MB)")
+                        .arg(where)
+                        .arg(MAX_DATABASE_SIZE / (1024 * 1024)));
+    const auto changed = [&where] {
+        return DatabaseLoader::tr("%1: the file changed while it was read (it was cut, written or replaced); start "
+                                  "the program again once it is complete")
+            .arg(where);
+    };
+    const auto unreadable = [&where, &file] {
+        return DatabaseLoader::tr("%1: cannot be read (%2)").arg(where, file.errorString());
+    };
     ReadBuffer buffer(before.size);
     if (!buffer.ok())
-        return fail(QStringLiteral("%1: cannot be read (not enough memory for %2 bytes)").arg(where).arg(before.size));
+        return fail(
+            DatabaseLoader::tr("%1: cannot be read (not enough memory for %2 bytes)").arg(where).arg(before.size));
     // Read in steps up to the size found at the open; a read that comes up short, or finds more, or a file whose
     // size or times differ afterwards, was changed meanwhile, and what was read is no whole database.
     qint64 have = 0;
     while (have < before.size) {
         const qint64 count = file.read(buffer.data() + have, std::min<qint64>(RELEASE_STEP, before.size - have));
         if (count < 0)
-            return fail(QStringLiteral("%1: cannot be read (%2)").arg(where, file.errorString()));
+            return fail(unreadable());
         if (count == 0)
-            return fail(changed);
+            return fail(changed());
         have += count;
     }
     char more;
     const qint64 beyond = file.read(&more, 1);
     if (beyond < 0)
-        return fail(QStringLiteral("%1: cannot be read (%2)").arg(where, file.errorString()));
+        return fail(unreadable());
     if (beyond > 0 || state_of(file) != before)
-        return fail(changed);
+        return fail(changed());
 #ifdef Q_OS_UNIX
     // Renamed over while it was read: the bytes are the older file's, whole, but no longer what the path names.
     struct stat opened, named;
     if (::fstat(file.handle(), &opened) != 0 || ::stat(QFile::encodeName(file_path).constData(), &named) != 0 ||
         opened.st_dev != named.st_dev || opened.st_ino != named.st_ino)
-        return fail(changed);
+        return fail(changed());
 #endif
     file.close();
     QString why;
     RegistryModel model = read_records(buffer.data(), buffer.data() + have, unit_codes, &why, buffer.releaser());
+    if (!why.isEmpty())
+        return fail(where + QStringLiteral(": ") + why);
     if (error)
-        *error = why.isEmpty() ? QString() : where + QStringLiteral(": ") + why;
+        error->clear();
     return model;
 }
 

@@ -13,8 +13,8 @@
 // no whole code in text), one a unit in the model's order: LGAs, their wards and their units as the model lists them.
 // When error is given, it receives why the file could not be read, in one line naming the file (missing or
 // unreadable, not a regular file, larger than MAX_DATABASE_SIZE, changed while it was read, empty, a byte-order
-// mark, cut short, not JSON);
-// it is empty when the whole file was read.
+// mark, cut short, not JSON), in the interface's language; it is empty when the whole file was read. A failure is
+// logged under vantrel.data (data/log.h).
 RegistryModel load_registry_file(const QString& file_path, std::vector<PackedCode>* unit_codes = nullptr,
                                  QString* error = nullptr);
 

@@ -11,7 +11,7 @@ class QFile;
 struct RegularFile
 {
     QByteArray bytes;
-    QString error; // one line naming the file and what is wrong; empty when read
+    QString error; // one line naming the file and what is wrong, in the interface's language; empty when read
 
     bool ok() const { return error.isEmpty(); }
 };
@@ -25,4 +25,4 @@ bool is_regular_file(const QString& path);
 // Opens `file` for reading on `path` when that is a regular file (after links); otherwise false with one line in
 // *error naming the file and what it is. On Unix the open itself cannot block: a pipe put in place of the file
 // between a check and the open is found on what was opened.
-bool open_regular_file(QFile& file, const QString& path, QString* error);
+[[nodiscard]] bool open_regular_file(QFile& file, const QString& path, QString* error);

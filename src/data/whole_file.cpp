@@ -1,12 +1,22 @@
 #include "data/whole_file.h"
 
+#include "data/log.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QSaveFile>
 
 #include <cerrno>
 
-QString write_whole_file(const QString& path, const QByteArray& bytes)
+bool write_whole_file(const QString& path, const QByteArray& bytes, QString* error)
 {
+    const auto fail = [&path, error](const QString& reason) {
+        qCWarning(vantrel_data, "%s cannot be written: %s", qUtf8Printable(QDir::toNativeSeparators(path)),
+                  qUtf8Printable(reason));
+        if (error)
+            *error = reason;
+        return false;
+    };
     // Unbuffered, and written until all is taken: Qt reports a write cut short (a disk filling up) as a success of
     // fewer bytes, with no reason, and a buffered write cut short at commit() not at all. The next write after a
     // short one fails with the system's reason. Never written in place, which would cut the older file first.
@@ -14,7 +24,7 @@ QString write_whole_file(const QString& path, const QByteArray& bytes)
     file.setDirectWriteFallback(false);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return describe_write_failure(file.error(), file.errorString(), errno);
+        return fail(describe_write_failure(file.error(), file.errorString(), errno));
     for (qint64 written = 0; written < bytes.size();) {
         errno = 0;
         const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
@@ -22,14 +32,14 @@ QString write_whole_file(const QString& path, const QByteArray& bytes)
             const int system_error = errno; // before anything else can change it
             const QString reason = describe_write_failure(file.error(), file.errorString(), system_error);
             file.cancelWriting();
-            return reason;
+            return fail(reason);
         }
         written += count;
     }
     errno = 0;
     if (!file.commit())
-        return describe_write_failure(file.error(), file.errorString(), errno);
-    return {};
+        return fail(describe_write_failure(file.error(), file.errorString(), errno));
+    return true;
 }
 
 QString describe_write_failure(QFileDevice::FileError error, const QString& qt_reason, int system_error)

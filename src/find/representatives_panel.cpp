@@ -4,6 +4,7 @@
 
 #include "civic/occupiers_in_use.h"
 #include "civic/unit_card.h"
+#include "data/log.h"
 #include "data/text_rules.h"
 #include "data/unit_index.h"
 #include "data/whole_file.h"
@@ -414,7 +415,7 @@ void RepresentativesPanel::save_calendar()
     const QString path = m_dialogs->save_file_name(this, u"ics"_s, tr("Calendar files (*.ics)"), suggested);
     if (path.isEmpty())
         return;
-    if (const QString failure = write_whole_file(path, text); !failure.isEmpty()) {
+    if (QString failure; !write_whole_file(path, text, &failure)) {
         m_dialogs->error(this, tr("Add to calendar"),
                          tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), failure));
         return;
@@ -446,9 +447,8 @@ void RepresentativesPanel::save_card_pdf()
     if (path.isEmpty())
         return;
     const QPageSize paper(papers[std::clamp(target.type, 0, int(std::size(papers)) - 1)]);
-    if (const QString error =
-            UnitCardPage(*card).write_pdf(path, QPageLayout(paper, QPageLayout::Portrait, QMarginsF()));
-        !error.isEmpty()) {
+    if (QString error;
+        !UnitCardPage(*card).write_pdf(path, QPageLayout(paper, QPageLayout::Portrait, QMarginsF()), &error)) {
         m_dialogs->error(this, tr("Save as PDF"), error);
         return;
     }
@@ -479,7 +479,7 @@ void RepresentativesPanel::print_card()
         // Qt's PDF printer writes its file in place and says nothing when a write fails, so a full disk would leave
         // a broken file where an older good one was. The card is drawn in memory and written whole instead.
         // On the paper the dialog chose.
-        if (const QString error = UnitCardPage(*card).write_pdf(file, job->device().pageLayout()); !error.isEmpty()) {
+        if (QString error; !UnitCardPage(*card).write_pdf(file, job->device().pageLayout(), &error)) {
             m_dialogs->error(this, tr("Print"), error);
             return;
         }
@@ -487,6 +487,7 @@ void RepresentativesPanel::print_card()
         return;
     }
     if (UnitCardPage(*card).paint_on(job->device()) == 0) {
+        qCWarning(vantrel_print, "the card could not be sent to the printer %s", qUtf8Printable(job->printer_name()));
         m_dialogs->error(this, tr("Print"),
                          tr("The card could not be sent to the printer %1.").arg(job->printer_name()));
         return;

@@ -1,5 +1,6 @@
 #include "find/unit_card_page.h"
 
+#include "data/log.h"
 #include "data/whole_file.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -218,11 +219,18 @@ int UnitCardPage::paint_on(QPagedPaintDevice& device) const
     return pages;
 }
 
-QString UnitCardPage::write_pdf(const QString& path, const QPageLayout& paper) const
+bool UnitCardPage::write_pdf(const QString& path, const QPageLayout& paper, QString* error) const
 {
     const QString where = QDir::toNativeSeparators(path);
-    if (QFileInfo(path).isDir())
-        return tr("%1 cannot be written: it is a folder").arg(where);
+    const auto fail = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (QFileInfo(path).isDir()) {
+        qCWarning(vantrel_data, "%s cannot be written: it is a folder", qUtf8Printable(where));
+        return fail(tr("%1 cannot be written: it is a folder").arg(where));
+    }
     // Drawn in memory (a card is a few kilobytes), then written whole: a failure leaves an older file as it was.
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
@@ -236,9 +244,12 @@ QString UnitCardPage::write_pdf(const QString& path, const QPageLayout& paper) c
         writer.setPageLayout(paper);
         drawn = paint_on(writer) > 0;
     }
-    if (!drawn)
-        return tr("%1 cannot be written: the card could not be drawn").arg(where);
-    if (const QString failure = write_whole_file(path, pdf.data()); !failure.isEmpty())
-        return tr("%1 cannot be written: %2").arg(where, failure);
-    return {};
+    if (!drawn) {
+        qCWarning(vantrel_data, "%s cannot be written: the card could not be drawn", qUtf8Printable(where));
+        return fail(tr("%1 cannot be written: the card could not be drawn").arg(where));
+    }
+    // The write logs its own failure.
+    if (QString failure; !write_whole_file(path, pdf.data(), &failure))
+        return fail(tr("%1 cannot be written: %2").arg(where, failure));
+    return true;
 }

@@ -21,10 +21,12 @@ public:
     // margins the card's type asks for or the printer's own where those are wider. Returns the number of pages
     // drawn; 0 when nothing was drawn.
     int paint_on(QPagedPaintDevice& device) const;
-    // Writes the card as a PDF on the paper of `paper` (its size and orientation; the margins are the card's); an
-    // empty text, or why it could not.
-    QString write_pdf(const QString& path, const QPageLayout& paper = QPageLayout(QPageSize(QPageSize::A4),
-                                                                                  QPageLayout::Portrait, {})) const;
+    // Writes the card as a PDF on the paper of `paper` (its size and orientation; the margins are the card's). False
+    // when it could not, with why in *error, naming the file; the failure is logged under vantrel.data.
+    [[nodiscard]] bool write_pdf(const QString& path,
+                                 const QPageLayout& paper = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                                                        {}),
+                                 QString* error = nullptr) const;
 
     // The document that is drawn, in `type`.
     QString html(const UnitCardType& type) const;

@@ -43,13 +43,13 @@ const QString NATIVE_LINE_END = QStringLiteral("\n");
 #endif
 
 // Writes `text` as UTF-8 with native line endings. The file only replaces an earlier one once it has been written
-// completely. Returns the reason for a failure, or an empty text.
-QString write_export_file(const QString& file_name, const QString& text)
+// completely. False when it could not, with the reason in *error.
+[[nodiscard]] bool write_export_file(const QString& file_name, const QString& text, QString* error)
 {
     QString native = text;
     if (NATIVE_LINE_END != QLatin1String("\n"))
         native.replace(u'\n', NATIVE_LINE_END);
-    return write_whole_file(file_name, native.toUtf8());
+    return write_whole_file(file_name, native.toUtf8(), error);
 }
 
 // The box that names the notes an export leaves out: their rows, one a line, each line break in a name shown as a
@@ -82,35 +82,39 @@ constexpr qint64 IMPORT_SIZE_LIMIT = 64 * 1024 * 1024;
 
 // The whole file decoded as UTF-8 into `text`, without the byte-order mark some editors put at the start of UTF-8
 // text: left in, it would join the first title and hide that note. Only a regular file of at most IMPORT_SIZE_LIMIT
-// bytes is read; its type is checked before it is opened, since opening a pipe would wait for a writer. Returns the
-// reason for a failure, or an empty text.
-QString read_import_file(const QString& file_name, QString* text)
+// bytes is read; its type is checked before it is opened, since opening a pipe would wait for a writer. False when
+// it could not be read, with the reason in *error.
+[[nodiscard]] bool read_import_file(const QString& file_name, QString* text, QString* error)
 {
+    const auto fail = [error](const QString& reason) {
+        *error = reason;
+        return false;
+    };
     const QFileInfo info(file_name);
     if (info.exists()) { // a missing file is reported by the opening below
         if (info.isDir())
-            return VantrelApp::tr("This is a folder, not a file.");
+            return fail(VantrelApp::tr("This is a folder, not a file."));
         if (!info.isFile())
-            return VantrelApp::tr("This is not a regular file (it is a device, a pipe or a socket).");
+            return fail(VantrelApp::tr("This is not a regular file (it is a device, a pipe or a socket)."));
         if (info.size() > IMPORT_SIZE_LIMIT)
-            return VantrelApp::tr("The file is larger than 64 MB.");
+            return fail(VantrelApp::tr("The file is larger than 64 MB."));
     }
     QFile file(file_name);
     if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
+        return fail(file.errorString());
     // Read one byte past the limit: a file that grew since it was looked at is refused all the same.
     const QByteArray bytes = file.read(IMPORT_SIZE_LIMIT + 1);
     if (file.error() != QFileDevice::NoError)
-        return file.errorString();
+        return fail(file.errorString());
     if (bytes.size() > IMPORT_SIZE_LIMIT)
-        return VantrelApp::tr("The file is larger than 64 MB.");
+        return fail(VantrelApp::tr("The file is larger than 64 MB."));
     // Without ConvertInitialBom the decoder drops a leading byte-order mark; one further on stays a character.
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString decoded = decoder.decode(bytes);
     if (decoder.hasError())
-        return VantrelApp::tr("The file is not UTF-8 text.");
+        return fail(VantrelApp::tr("The file is not UTF-8 text."));
     *text = std::move(decoded);
-    return {};
+    return true;
 }
 
 // The text of a note editor character for character: the note it opened with, with the user's edits applied. The
@@ -415,8 +419,8 @@ void export_notes_from(VantrelApp& app, QWidget* owner)
         const QString file_name = app.dialogs->save_file_name(window, QStringLiteral("txt"), notes_file_types());
         if (file_name.isEmpty())
             return;
-        const QString failure = write_export_file(file_name, exported->text());
-        if (!failure.isEmpty()) {
+        QString failure;
+        if (!write_export_file(file_name, exported->text(), &failure)) {
             app.dialogs->error(window, VantrelApp::tr("Export Error"),
                                VantrelApp::tr("The notes could not be saved to the file:\n") + failure);
             return;
@@ -439,9 +443,8 @@ void import_notes_from(VantrelApp& app, QWidget* owner)
     const QString file_name = app.dialogs->open_file_name(owner, notes_file_types());
     if (file_name.isEmpty())
         return;
-    QString text;
-    const QString failure = read_import_file(file_name, &text);
-    if (!failure.isEmpty()) {
+    QString text, failure;
+    if (!read_import_file(file_name, &text, &failure)) {
         app.dialogs->error(owner, VantrelApp::tr("Import Error"),
                            VantrelApp::tr("An error occurred while importing notes:\n") + failure);
         return;

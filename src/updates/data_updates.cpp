@@ -1,6 +1,7 @@
 #include "updates/data_updates.h"
 
 #include "civic/occupiers_in_use.h"
+#include "data/log.h"
 #include "data/regular_file.h"
 #include "data/update_summary.h"
 #include "data/whole_file.h"
@@ -50,6 +51,13 @@ QString shipped_origin()
     return DataUpdates::tr("shipped with Vantrel %1").arg(QStringLiteral(VANTREL_VERSION));
 }
 
+// An update the user chose that is not used, with the reason the box gives.
+void log_not_used(const QString& path, const QString& reason)
+{
+    qCWarning(vantrel_data, "data update %s not used: %s", qUtf8Printable(QDir::toNativeSeparators(path)),
+              qUtf8Printable(reason));
+}
+
 bool is_inside(const QString& path, const QString& folder)
 {
     return QFileInfo(path).absoluteDir() == QDir(folder);
@@ -74,15 +82,19 @@ void DataUpdates::open(const QString& chosen)
         return;
     auto folder = std::make_shared<QTemporaryDir>();
     if (!folder->isValid()) {
-        m_dialogs->error(m_window, tr("Data update"), tr("No temporary folder could be made to read the update."));
+        const QString reason = tr("No temporary folder could be made to read the update.");
+        log_not_used(path, reason);
+        m_dialogs->error(m_window, tr("Data update"), reason);
         return;
     }
     const UpdateCheck check = unpack_data_update(path, m_trusted_keys, folder->path());
     if (!check.ok) {
+        log_not_used(path, check.error);
         m_dialogs->error(m_window, tr("Data update"), check.error);
         return;
     }
     if (const QString reason = not_newer_reason(check.update, m_in_use.serial()); !reason.isEmpty()) {
+        log_not_used(path, reason);
         m_dialogs->error(m_window, tr("Data update"), reason);
         return;
     }
@@ -102,6 +114,7 @@ void DataUpdates::use(const UpdateCheck& check, const std::shared_ptr<QTemporary
 {
     // Another update may have been accepted while this one was on screen.
     if (const QString reason = not_newer_reason(check.update, m_in_use.serial()); !reason.isEmpty()) {
+        log_not_used(check.update.path, reason);
         m_dialogs->error(m_window, tr("Data update"), reason);
         return;
     }
@@ -114,9 +127,7 @@ void DataUpdates::use(const UpdateCheck& check, const std::shared_ptr<QTemporary
         QString failure = original.error;
         if (failure.isEmpty() && !QDir().mkpath(user_update_folder()))
             failure = tr("The folder %1 could not be made.").arg(QDir::toNativeSeparators(user_update_folder()));
-        if (failure.isEmpty())
-            failure = write_whole_file(kept, original.bytes);
-        if (failure.isEmpty()) {
+        if (failure.isEmpty() && write_whole_file(kept, original.bytes, &failure)) {
             kept_check = check_data_update(kept, m_trusted_keys);
             if (!kept_check.ok || kept_check.update.serial != check.update.serial ||
                 kept_check.update.files != check.update.files) {
@@ -125,6 +136,7 @@ void DataUpdates::use(const UpdateCheck& check, const std::shared_ptr<QTemporary
             }
         }
         if (!failure.isEmpty()) {
+            log_not_used(check.update.path, failure);
             m_dialogs->error(m_window, tr("Data update"),
                              tr("The update could not be kept, so it was not used: %1").arg(failure));
             return;

@@ -8,7 +8,8 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const PrintModule module = load_print_module(print_module_folder());
-    QTextStream(stdout) << (module.make ? QStringLiteral("loaded") : module.error) << '\n';
-    return module.make ? 0 : 1;
+    QString error;
+    const bool loaded = load_print_module(print_module_folder(), &error);
+    QTextStream(stdout) << (loaded ? QStringLiteral("loaded") : error) << '\n';
+    return loaded ? 0 : 1;
 }
