@@ -7,6 +7,7 @@
 #include "data/occupiers_file.h"
 #include "data/registry_model.h"
 #include "data/representatives.h"
+#include "data/resource_path.h"
 #include "data/unit_index.h"
 #include "widgets/dialogs.h"
 
@@ -54,7 +55,8 @@ class VantrelApp : public QObject
     Q_OBJECT
 
 public:
-    explicit VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs = {});
+    // `paths`: where the files it starts with are read; the program names none, a test its own.
+    explicit VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs = {}, const ResourcePaths& paths = {});
     ~VantrelApp() override;
     Q_DISABLE_COPY_MOVE(VantrelApp)
 

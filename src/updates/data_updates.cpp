@@ -192,7 +192,7 @@ QStringList DataUpdates::data_in_use_lines() const
             lines << u"  "_s + QDir::toNativeSeparators(skipped.path) + u": "_s + skipped.reason;
     }
     QStringList folders;
-    for (const QString& folder : update_folders())
+    for (const QString& folder : update_folders(m_in_use.resources))
         folders << QDir::toNativeSeparators(folder);
     lines << QString() << tr("Searched for updates in: %1").arg(folders.join(u", "_s));
     return lines;
