@@ -127,7 +127,8 @@ DataSetInUse choose_data_set(const QStringList& folders, const QStringList& trus
     for (qsizetype i = 0; i < candidates.size(); ++i) {
         const QString folder = QDir(work->path()).filePath(QString::number(i));
         QDir().mkpath(folder);
-        UpdateCheck check = unpack_data_update(candidates[i], trusted_keys, folder);
+        UpdateCheck check =
+            unpack_data_update(candidates[i], trusted_keys, folder, resources.path_of(u"elections.tsv"_s));
         if (!check.ok) {
             in_use.skipped.append({candidates[i], check.error});
             QDir(folder).removeRecursively();

@@ -77,7 +77,8 @@ void DataUpdates::open(const QString& chosen)
         m_dialogs->error(m_window, tr("Data update"), tr("No temporary folder could be made to read the update."));
         return;
     }
-    const UpdateCheck check = unpack_data_update(path, m_trusted_keys, folder->path());
+    const UpdateCheck check =
+        unpack_data_update(path, m_trusted_keys, folder->path(), m_in_use.resources.path_of(u"elections.tsv"_s));
     if (!check.ok) {
         m_dialogs->error(m_window, tr("Data update"), check.error);
         return;
@@ -117,7 +118,7 @@ void DataUpdates::use(const UpdateCheck& check, const std::shared_ptr<QTemporary
         if (failure.isEmpty())
             failure = write_whole_file(kept, original.bytes);
         if (failure.isEmpty()) {
-            kept_check = check_data_update(kept, m_trusted_keys);
+            kept_check = check_data_update(kept, m_trusted_keys, m_in_use.resources.path_of(u"elections.tsv"_s));
             if (!kept_check.ok || kept_check.update.serial != check.update.serial ||
                 kept_check.update.files != check.update.files) {
                 QFile::remove(kept);
