@@ -60,6 +60,9 @@ public:
     ~VantrelApp() override;
     Q_DISABLE_COPY_MOVE(VantrelApp)
 
+    // The public fields and operations keep the system's documented names, the short ones too (nb, ent, txt,
+    // SECRET_CIPHER_KEY, _long_press_timer): tests and tools reach them by these names, so they stay.
+
     // --- shell (app/) ---
     QMainWindow* root;
     std::shared_ptr<Dialogs> dialogs;
