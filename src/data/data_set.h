@@ -39,8 +39,8 @@ struct DataSetInUse
     // Where the shipped files are read from.
     ResourcePaths resources;
 
-    // Where the program reads a data file from: the update's copy when it carries the file, else the resource
-    // folder's.
+    // Where the program reads a data file from: the update's copy when it carries the file, else the shipped one,
+    // where `resources` has it.
     QString path_of(const QString& name) const;
     // Whether the update in use carries the file.
     bool from_update(const QString& name) const;
