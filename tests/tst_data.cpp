@@ -1,11 +1,13 @@
 #include "civic/representatives.h"
 #include "data/database_loader.h"
 #include "data/reference_tables.h"
+#include "data/resource_path.h"
 #include "data/text_rules.h"
 #include "notes/recovery.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -330,10 +332,6 @@ private slots:
         const QString path = dir.filePath(name);
         QVERIFY(put_in_place(path, kind));
 
-        // vantrel.ini is found through the resource folder, here the current one.
-        const QString here = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        const auto back = qScopeGuard([&here] { QDir::setCurrent(here); });
         RegistryModel model;
         auto reading = std::async(std::launch::async, [&] {
             QString said;
@@ -342,7 +340,7 @@ private slots:
             else if (name == WARDS)
                 said = load_ward_seats(path).error();
             else
-                said = load_secret_cipher_key();
+                said = load_secret_cipher_key(path);
             return said;
         });
         if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
@@ -360,6 +358,31 @@ private slots:
             if (name == DATABASE)
                 QCOMPARE(keys_of(model), official_names());
         }
+    }
+
+    // Told nothing, the application reads its files where it always has: the data set's in the folder of
+    // resource_path's database, vantrel.ini and the shipped updates where resource_path finds them. Told a folder or a
+    // file, it reads that.
+    void resource_paths_keep_the_lookup_and_what_is_named()
+    {
+        const ResourcePaths found = ResourcePaths().resolved();
+        const QDir folder = QFileInfo(resource_path(DATABASE)).absoluteDir();
+        QCOMPARE(found.folder, folder.path());
+        QCOMPARE((QStringList{found.database, found.wards, found.elections, found.candidates, found.manifest}),
+                 (QStringList{folder.filePath(DATABASE), folder.filePath(WARDS), folder.filePath(u"elections.tsv"_s),
+                              folder.filePath(u"candidates.tsv"_s), folder.filePath(u"MANIFEST"_s)}));
+        QCOMPARE(found.ini, resource_path(INI));
+        QCOMPARE(found.updates, resource_path(u"updates"_s));
+
+        ResourcePaths told;
+        told.folder = u"/srv/test"_s;
+        told.wards = u"/elsewhere/seats.tsv"_s;
+        const ResourcePaths kept = told.resolved();
+        QCOMPARE(kept.wards, u"/elsewhere/seats.tsv"_s);
+        QCOMPARE((QStringList{kept.database, kept.ini, kept.updates, kept.path_of(u"occupiers.tsv"_s)}),
+                 (QStringList{u"/srv/test/lagos_data.json"_s, u"/srv/test/vantrel.ini"_s, u"/srv/test/updates"_s,
+                              u"/srv/test/occupiers.tsv"_s}));
+        QCOMPARE(told.path_of(WARDS), u"/elsewhere/seats.tsv"_s);
     }
 
     // A database that cannot be read leaves the empty registry as ever, and says why in one line naming the file.

@@ -107,8 +107,9 @@ private slots:
         } else if (failure == u"update not used") {
             file = dir.filePath(u"updates/update.vantrel"_s);
             write_file(file, QByteArray(2048, 'x'));
-            const DataSetInUse in_use =
-                choose_data_set({dir.filePath(u"updates"_s)}, {}, QString::fromUtf8(VANTREL_RESOURCES));
+            ResourcePaths shipped;
+            shipped.folder = QString::fromUtf8(VANTREL_RESOURCES);
+            const DataSetInUse in_use = choose_data_set({dir.filePath(u"updates"_s)}, {}, shipped.resolved());
             QVERIFY(!in_use.update);
             QCOMPARE(in_use.skipped.size(), 1);
         } else {

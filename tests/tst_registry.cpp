@@ -400,7 +400,6 @@ private slots:
         // As widgets receive a double click: press, release, then the double click in place of the second press.
         QTest::mouseClick(viewport, Qt::RightButton, {}, at);
         QTest::mouseDClick(viewport, Qt::RightButton, {}, at);
-        QTest::qWait(700);
         QTRY_COMPARE_WITH_TIMEOUT(visible_menus().size(), 1, 5000); // a busy machine may fire the timer late
         QCOMPARE(visible_menus()[0]->actions().value(0)->text(), u"\U0001F4DD Add/Edit Note"_s);
         QCOMPARE(visible_menus()[0]->pos(), viewport->mapToGlobal(at));

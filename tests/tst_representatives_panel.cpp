@@ -66,7 +66,7 @@ QByteArray shipped(const QString& name)
 }
 
 // The window with the resource folder's files of the test's choosing: wards.tsv, elections.tsv and the database as
-// shipped unless given (a null array leaves it out), and the shipped MANIFEST.
+// shipped unless given (a null array leaves it out), and the shipped MANIFEST, named where it is.
 struct Window
 {
     QTemporaryDir dir;
@@ -82,12 +82,11 @@ struct Window
         write(u"lagos_data.json"_s, database);
         write(u"vantrel.ini"_s, "[recovery]\ncipher_key=TEST_KEY_0123456789_ABCDEF\n");
         write(u"wards.tsv"_s, wards);
+        ResourcePaths paths;
+        paths.folder = dir.path();
         // What the shipped data set says of its files: when the office holders were known.
-        write(u"MANIFEST"_s, shipped(u"MANIFEST"_s));
-        const QString here = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        app = new VantrelApp(&window, dialogs);
-        QDir::setCurrent(here);
+        paths.manifest = QString::fromUtf8(VANTREL_RESOURCES) + u"/MANIFEST"_s;
+        app = new VantrelApp(&window, dialogs, paths);
         window.resize(1366, 768);
     }
 

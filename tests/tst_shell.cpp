@@ -1,8 +1,10 @@
 #include "access/language.h"
 #include "app/startup_style.h"
 #include "app/vantrel_app.h"
+#include "support/app_fixture.h"
 #include "support/fake_dialogs.h"
 #include "support/languages.h"
+#include "updates/data_updates.h"
 #include "widgets/context_menu.h"
 #include "widgets/dialogs.h"
 #include "widgets/mouse_scroll.h"
@@ -43,9 +45,15 @@
 #include <QTreeView>
 #include <QWheelEvent>
 
+#include <map>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// The files the application starts with that a test may name, which the shipped resource folder holds.
+const QStringList FILES_NAMED{u"lagos_data.json"_s, u"wards.tsv"_s, u"elections.tsv"_s, u"MANIFEST"_s,
+                              u"vantrel.ini"_s};
 
 QStringList action_texts(const QMenu* menu)
 {
@@ -502,16 +510,45 @@ private slots:
     void starts_without_a_database()
     {
         QTemporaryDir empty;
-        const QString here = QDir::currentPath();
-        QDir::setCurrent(empty.path());
+        ResourcePaths nothing;
+        nothing.folder = empty.path();
         QMainWindow window;
-        VantrelApp app(&window, std::make_shared<FakeDialogs>());
-        QDir::setCurrent(here);
+        VantrelApp app(&window, std::make_shared<FakeDialogs>(), nothing);
         QCOMPARE(app.raw_data.size(), 20);
         for (const auto& entry : app.raw_data)
             QVERIFY(entry.second.empty());
         QCOMPARE(app.nb->count(), 3);
         QVERIFY(app.SECRET_CIPHER_KEY.isEmpty());
+    }
+
+    // Each file the application starts with is read where it is named, though the resource folder lacks it.
+    void reads_each_file_where_it_is_named_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : FILES_NAMED)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void reads_each_file_where_it_is_named()
+    {
+        QFETCH(QString, name);
+        ResourcePaths paths;
+        const std::map<QString, QString*> field{{u"lagos_data.json"_s, &paths.database},
+                                                {u"wards.tsv"_s, &paths.wards},
+                                                {u"elections.tsv"_s, &paths.elections},
+                                                {u"MANIFEST"_s, &paths.manifest},
+                                                {u"vantrel.ini"_s, &paths.ini}};
+        *field.at(name) = shipped_path(name);
+        const AppFixture fx({}, {}, paths); // an empty resource folder
+        const VantrelApp& app = *fx.app;
+        const std::map<QString, bool> read{{u"lagos_data.json"_s, app.database_error.isEmpty()},
+                                           {u"wards.tsv"_s, app.ward_seats.ok()},
+                                           {u"elections.tsv"_s, app.elections.ok()},
+                                           {u"MANIFEST"_s, app.data_updates->in_use().shipped.has_value()},
+                                           {u"vantrel.ini"_s, !app.SECRET_CIPHER_KEY.isEmpty()}};
+        for (const QString& file : FILES_NAMED)
+            QVERIFY2(read.at(file) == (file == name), qPrintable(file));
+        if (name == u"lagos_data.json"_s)
+            QVERIFY(!app.unit_card_text(u"24/17/01/001"_s, false).isEmpty());
     }
 
     void one_tip_window_at_a_time()

@@ -129,26 +129,31 @@ QByteArray full_list()
            candidates_for_seat(GOVERNORSHIP, "state_assembly", "Ojo I", 18, false);
 }
 
-// A VantrelApp on the shipped resources, started with whatever the user's update folder holds.
+// A VantrelApp on the shipped files, named where they are, started with whatever the user's update folder holds.
 struct Fixture
 {
-    QTemporaryDir resources;
+    QTemporaryDir resources; // the resource folder: nothing of its own
     QMainWindow window;
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     VantrelApp* app = nullptr;
 
-    // `candidates`: a candidates.tsv for the resource folder (none when null).
-    explicit Fixture(const QByteArray& candidates = {})
+    // `candidates`: a list of candidates (none when null); `shipped_updates`: the folder of updates shipped beside
+    // the data (none when empty).
+    explicit Fixture(const QByteArray& candidates = {}, const QString& shipped_updates = {})
     {
-        for (const QString& name : {u"lagos_data.json"_s, u"wards.tsv"_s, u"elections.tsv"_s, u"occupiers.tsv"_s,
-                                    u"MANIFEST"_s, u"vantrel.ini"_s})
-            QFile::copy(RESOURCES + u'/' + name, resources.filePath(name));
-        if (!candidates.isNull())
-            write_bytes(resources.filePath(u"candidates.tsv"_s), candidates);
-        const QString here = QDir::currentPath();
-        QDir::setCurrent(resources.path());
-        app = new VantrelApp(&window, dialogs);
-        QDir::setCurrent(here);
+        ResourcePaths paths;
+        paths.folder = resources.path();
+        paths.database = RESOURCES + u"/lagos_data.json"_s;
+        paths.wards = RESOURCES + u"/wards.tsv"_s;
+        paths.elections = RESOURCES + u"/elections.tsv"_s;
+        paths.manifest = RESOURCES + u"/MANIFEST"_s;
+        paths.ini = RESOURCES + u"/vantrel.ini"_s;
+        paths.updates = shipped_updates;
+        if (!candidates.isNull()) {
+            paths.candidates = resources.filePath(u"the commission's list.tsv"_s);
+            write_bytes(paths.candidates, candidates);
+        }
+        app = new VantrelApp(&window, dialogs, paths);
     }
 
     QString panel_text() const
@@ -258,6 +263,21 @@ private slots:
                  qPrintable(lines));
         // Files it does not carry stay as shipped.
         QVERIFY(lines.contains(u"Office holders (occupiers.tsv)\n  From: shipped with Vantrel"_s));
+    }
+
+    // The updates shipped beside the data are searched after the user's, where the application is told they are.
+    void an_update_shipped_beside_the_data_is_used_from_the_start()
+    {
+        QTemporaryDir shipped;
+        make_update(shipped.path(), u"days.vantrel"_s, {{u"elections.tsv"_s, moved_elections()}}, 4);
+        Fixture f({}, shipped.path());
+        QVERIFY(f.app->data_update);
+        QCOMPARE(f.app->data_update->serial, quint64(4));
+        QCOMPARE(f.app->elections.elections().last().date, QDate(2027, 2, 13));
+        const QString lines = f.app->data_updates->data_in_use_lines().join(u'\n');
+        QVERIFY2(lines.contains(u"Searched for updates in: "_s + QDir::toNativeSeparators(m_updates) + u", "_s +
+                                QDir::toNativeSeparators(shipped.path())),
+                 qPrintable(lines));
     }
 
     void the_newest_valid_update_wins_and_the_rest_are_listed()

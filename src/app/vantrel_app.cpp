@@ -22,7 +22,6 @@
 #include "widgets/window_placement.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
@@ -65,7 +64,7 @@ KeyboardPaths* make_keyboard_paths(VantrelApp& app)
 
 } // namespace
 
-VantrelApp::VantrelApp(QMainWindow* main_window, std::shared_ptr<Dialogs> chosen_dialogs)
+VantrelApp::VantrelApp(QMainWindow* main_window, std::shared_ptr<Dialogs> chosen_dialogs, const ResourcePaths& paths)
     : QObject(main_window), root(main_window),
       dialogs(chosen_dialogs ? std::move(chosen_dialogs) : std::make_shared<QtDialogs>())
 {
@@ -77,26 +76,26 @@ VantrelApp::VantrelApp(QMainWindow* main_window, std::shared_ptr<Dialogs> chosen
     // Nothing of these files shows before the tree: they are read beside the building of the menu and header.
     m_loading = std::make_unique<Loading>();
     // Where to look and whom to trust are settled here: the thread asks nothing of the application object.
-    m_loading->result = std::async(
-        std::launch::async, [folders = update_folders(), keys = trusted_update_keys(),
-                             resources = QFileInfo(resource_path(QStringLiteral("lagos_data.json"))).absolutePath()] {
-            LoadedData loaded;
-            // An installed data update decides which files are read: it is checked first.
-            loaded.trusted_keys = keys;
-            loaded.data_set = choose_data_set(folders, loaded.trusted_keys, resources);
-            const DataSetInUse& set = loaded.data_set;
-            loaded.raw_data = load_registry_file(set.path_of(QStringLiteral("lagos_data.json")), &loaded.unit_codes,
-                                                 &loaded.database_error);
-            loaded.ward_seats = load_ward_seats(set.path_of(QStringLiteral("wards.tsv")));
-            loaded.elections = load_elections(set.path_of(QStringLiteral("elections.tsv")));
-            loaded.candidates = load_candidates(set.path_of(QStringLiteral("candidates.tsv")), loaded.elections);
-            if (set.from_update(QStringLiteral("occupiers.tsv")))
-                loaded.occupiers = load_occupiers(set.path_of(QStringLiteral("occupiers.tsv")));
-            return loaded;
-        });
+    const ResourcePaths resources = paths.resolved();
+    m_loading->result = std::async(std::launch::async, [folders = update_folders(resources),
+                                                        keys = trusted_update_keys(resources.ini), resources] {
+        LoadedData loaded;
+        // An installed data update decides which files are read: it is checked first.
+        loaded.trusted_keys = keys;
+        loaded.data_set = choose_data_set(folders, loaded.trusted_keys, resources);
+        const DataSetInUse& set = loaded.data_set;
+        loaded.raw_data = load_registry_file(set.path_of(QStringLiteral("lagos_data.json")), &loaded.unit_codes,
+                                             &loaded.database_error);
+        loaded.ward_seats = load_ward_seats(set.path_of(QStringLiteral("wards.tsv")));
+        loaded.elections = load_elections(set.path_of(QStringLiteral("elections.tsv")));
+        loaded.candidates = load_candidates(set.path_of(QStringLiteral("candidates.tsv")), loaded.elections);
+        if (set.from_update(QStringLiteral("occupiers.tsv")))
+            loaded.occupiers = load_occupiers(set.path_of(QStringLiteral("occupiers.tsv")));
+        return loaded;
+    });
     m_tooltip = std::make_unique<ToolTip>(root);
     tooltip = m_tooltip.get();
-    SECRET_CIPHER_KEY = load_secret_cipher_key();
+    SECRET_CIPHER_KEY = load_secret_cipher_key(resources.ini);
     create_menu();
     create_ui();
     m_contents = root->centralWidget();

@@ -7,6 +7,7 @@
 #include "data/data_set.h"
 #include "data/data_update.h"
 #include "data/registry_model.h"
+#include "data/resource_path.h"
 #include "data/unit_index.h"
 #include "registry/registry_tree_view.h"
 #include "widgets/dialogs.h"
@@ -54,9 +55,13 @@ class VantrelApp : public QObject
     Q_OBJECT
 
 public:
-    explicit VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs = {});
+    // `paths`: where the files it starts with are read; the program names none, a test its own.
+    explicit VantrelApp(QMainWindow* root, std::shared_ptr<Dialogs> dialogs = {}, const ResourcePaths& paths = {});
     ~VantrelApp() override;
     Q_DISABLE_COPY_MOVE(VantrelApp)
+
+    // The public fields and operations keep the system's documented names, the short ones too (nb, ent, txt,
+    // SECRET_CIPHER_KEY, _long_press_timer): tests and tools reach them by these names, so they stay.
 
     // --- shell (app/) ---
     QMainWindow* root;

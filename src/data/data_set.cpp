@@ -36,7 +36,7 @@ QString DataSetInUse::path_of(const QString& name) const
 {
     if (from_update(name))
         return QDir(unpacked_folder).filePath(name);
-    return resource_folder.isEmpty() ? resource_path(name) : QDir(resource_folder).filePath(name);
+    return resources.path_of(name);
 }
 
 bool DataSetInUse::from_update(const QString& name) const
@@ -67,15 +67,15 @@ QString user_update_folder()
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(u"vantrel/updates"_s);
 }
 
-QStringList update_folders()
+QStringList update_folders(const ResourcePaths& resources)
 {
-    return {user_update_folder(), resource_path(u"updates"_s)};
+    return {user_update_folder(), resources.path_of(u"updates"_s)};
 }
 
-QStringList trusted_update_keys()
+QStringList trusted_update_keys(const QString& ini_path)
 {
     // QSettings splits a value at its commas into a list itself.
-    const QVariant value = installation_setting(u"updates/trusted_keys"_s);
+    const QVariant value = installation_setting(u"updates/trusted_keys"_s, ini_path);
     const QStringList parts =
         value.typeId() == QMetaType::QStringList ? value.toStringList() : value.toString().split(u',');
     QStringList keys;
@@ -85,9 +85,9 @@ QStringList trusted_update_keys()
     return keys;
 }
 
-std::optional<DataManifest> load_shipped_manifest(QString* error, const QString& folder)
+std::optional<DataManifest> load_shipped_manifest(QString* error, const ResourcePaths& resources)
 {
-    const QString path = folder.isEmpty() ? resource_path(u"MANIFEST"_s) : QDir(folder).filePath(u"MANIFEST"_s);
+    const QString path = resources.path_of(u"MANIFEST"_s);
     const RegularFile file = read_regular_file(path, 64 * 1024);
     if (!file.ok()) {
         *error = file.error;
@@ -108,12 +108,12 @@ bool is_preferred_update(const DataUpdate& candidate, const DataUpdate& than)
 }
 
 DataSetInUse choose_data_set(const QStringList& folders, const QStringList& trusted_keys,
-                             const QString& resource_folder)
+                             const ResourcePaths& resources)
 {
     DataSetInUse in_use;
-    in_use.resource_folder = resource_folder;
+    in_use.resources = resources;
     QString error;
-    in_use.shipped = load_shipped_manifest(&error, resource_folder);
+    in_use.shipped = load_shipped_manifest(&error, resources);
     in_use.shipped_error = error;
     if (!in_use.shipped)
         qCWarning(vantrel_data, "the shipped data set's description could not be read: %s", qUtf8Printable(error));
@@ -138,7 +138,8 @@ DataSetInUse choose_data_set(const QStringList& folders, const QStringList& trus
     for (qsizetype i = 0; i < candidates.size(); ++i) {
         const QString folder = QDir(work->path()).filePath(QString::number(i));
         QDir().mkpath(folder);
-        UpdateCheck check = unpack_data_update(candidates[i], trusted_keys, folder);
+        UpdateCheck check =
+            unpack_data_update(candidates[i], trusted_keys, folder, resources.path_of(u"elections.tsv"_s));
         if (!check.ok) {
             skip(in_use, candidates[i], check.error);
             QDir(folder).removeRecursively();

@@ -3,6 +3,7 @@
 #include "civic/occupiers_file.h"
 #include "data/data_manifest.h"
 #include "data/data_update.h"
+#include "data/resource_path.h"
 
 #include <QList>
 #include <QString>
@@ -35,11 +36,11 @@ struct DataSetInUse
     std::shared_ptr<QTemporaryDir> unpacked;
     QString unpacked_folder;
     QList<SkippedUpdate> skipped;
-    // The resource folder the shipped files are read from; empty: resource_path's.
-    QString resource_folder;
+    // Where the shipped files are read from.
+    ResourcePaths resources;
 
-    // Where the program reads a data file from: the update's copy when it carries the file, else the resource
-    // folder's.
+    // Where the program reads a data file from: the update's copy when it carries the file, else the shipped one,
+    // where `resources` has it.
     QString path_of(const QString& name) const;
     // Whether the update in use carries the file.
     bool from_update(const QString& name) const;
@@ -53,24 +54,23 @@ struct DataSetInUse
 // <user data folder>/vantrel/updates (QStandardPaths::GenericDataLocation, so $XDG_DATA_HOME is honoured): where an
 // update the user chose to use is kept.
 QString user_update_folder();
-// The folders searched at start: the user's, then updates/ in the resource folder.
-QStringList update_folders();
-// The public keys (minisign.pub's second line) whose updates this installation accepts: vantrel.ini, section
-// [updates], key trusted_keys, comma-separated.
-QStringList trusted_update_keys();
-// The shipped data set's MANIFEST in the resource folder.
-// The shipped data set's MANIFEST in `folder` (empty: the resource folder).
-std::optional<DataManifest> load_shipped_manifest(QString* error, const QString& folder = {});
+// The folders searched at start: the user's, then the updates/ of `resources`.
+QStringList update_folders(const ResourcePaths& resources = {});
+// The public keys (minisign.pub's second line) whose updates this installation accepts: vantrel.ini (at `ini_path`;
+// empty: resource_path's), section [updates], key trusted_keys, comma-separated.
+QStringList trusted_update_keys(const QString& ini_path = {});
+// The shipped data set's MANIFEST, where `resources` has it.
+std::optional<DataManifest> load_shipped_manifest(QString* error, const ResourcePaths& resources = {});
 
 // Which of two valid updates wins: the higher serial, then the later as_of.
 bool is_preferred_update(const DataUpdate& candidate, const DataUpdate& than);
 
 // Finds every *.vantrel in `folders`, checks each against `trusted_keys` and keeps the preferred one unpacked in a
 // temporary folder; the others are listed as skipped with the reason (invalid, or older than the one used).
-// `resource_folder` (empty: resource_path's) is where the shipped files are: given, nothing here asks the application
-// object, so that the choice can run on a thread of its own.
+// `resources` is where the shipped files are: resolved, nothing here asks the application object, so that the choice
+// can run on a thread of its own.
 DataSetInUse choose_data_set(const QStringList& folders, const QStringList& trusted_keys,
-                             const QString& resource_folder = {});
+                             const ResourcePaths& resources = {});
 
 // Puts the office holders of the data set in use in place (occupiers_in_use.h): `table` as read from the update's
 // occupiers.tsv when the update carries one and it was read, else the compiled texts, as of the shipped MANIFEST.

@@ -362,7 +362,10 @@ QString archive_error(archive* a)
 class UpdateReader
 {
 public:
-    UpdateReader(const QString& path, const QString& folder) : m_path(path), m_folder(folder) {}
+    UpdateReader(const QString& path, const QString& folder, const QString& installed_calendar)
+        : m_path(path), m_folder(folder), m_installed_calendar(installed_calendar)
+    {
+    }
 
     // The refusal, or an empty text with manifest() and key_id() filled.
     QString read(const QStringList& trusted_keys)
@@ -552,8 +555,9 @@ private:
                 const QString calendar = folder.absoluteFilePath(u"elections.tsv"_s);
                 const bool carried = std::any_of(m_manifest.files.begin(), m_manifest.files.end(),
                                                  [](const ManifestFile& f) { return f.name == u"elections.tsv"_s; });
-                why =
-                    load_candidates(path, load_elections(carried ? calendar : resource_path(u"elections.tsv"_s))).error;
+                const QString installed =
+                    m_installed_calendar.isEmpty() ? resource_path(u"elections.tsv"_s) : m_installed_calendar;
+                why = load_candidates(path, load_elections(carried ? calendar : installed)).error;
             }
             if (!why.isEmpty())
                 return unusable(name, without_folder(why));
@@ -576,6 +580,7 @@ private:
 
     QString m_path;
     QString m_folder;
+    QString m_installed_calendar;
     DataManifest m_manifest;
     QString m_key_id;
     qint64 m_file_size = 0;
@@ -585,11 +590,12 @@ private:
     QStringList m_order;                // the data files in archive order
 };
 
-UpdateCheck run_check(const QString& path, const QStringList& trusted_keys, const QString& folder)
+UpdateCheck run_check(const QString& path, const QStringList& trusted_keys, const QString& folder,
+                      const QString& installed_calendar)
 {
     UpdateCheck check;
     check.update.path = path;
-    UpdateReader reader(path, folder);
+    UpdateReader reader(path, folder, installed_calendar);
     check.error = reader.read(trusted_keys);
     if (!check.error.isEmpty())
         return check;
@@ -608,7 +614,7 @@ UpdateCheck run_check(const QString& path, const QStringList& trusted_keys, cons
 
 } // namespace
 
-UpdateCheck check_data_update(const QString& path, const QStringList& trusted_keys)
+UpdateCheck check_data_update(const QString& path, const QStringList& trusted_keys, const QString& installed_calendar)
 {
     // The files are checked by the readers that will read them, which read files: they go into a folder of their own
     // that goes with the check.
@@ -619,10 +625,11 @@ UpdateCheck check_data_update(const QString& path, const QStringList& trusted_ke
         check.error = not_unpacked(folder.errorString());
         return check;
     }
-    return run_check(path, trusted_keys, folder.path());
+    return run_check(path, trusted_keys, folder.path(), installed_calendar);
 }
 
-UpdateCheck unpack_data_update(const QString& path, const QStringList& trusted_keys, const QString& folder)
+UpdateCheck unpack_data_update(const QString& path, const QStringList& trusted_keys, const QString& folder,
+                               const QString& installed_calendar)
 {
     if (!QFileInfo(folder).isDir()) {
         UpdateCheck check;
@@ -631,5 +638,5 @@ UpdateCheck unpack_data_update(const QString& path, const QStringList& trusted_k
                                        .arg(QDir::toNativeSeparators(folder)));
         return check;
     }
-    return run_check(path, trusted_keys, folder);
+    return run_check(path, trusted_keys, folder, installed_calendar);
 }

@@ -32,10 +32,13 @@ struct UpdateCheck
 };
 
 // Reads and verifies an update file: archive, manifest, signature by one of `trusted_keys`, each file's hash and
-// content. Never throws; reads at most the caps.
-UpdateCheck check_data_update(const QString& path, const QStringList& trusted_keys);
+// content. A list of candidates is checked against the update's own calendar, else against `installed_calendar`
+// (empty: the resource folder's elections.tsv). Never throws; reads at most the caps.
+UpdateCheck check_data_update(const QString& path, const QStringList& trusted_keys,
+                              const QString& installed_calendar = {});
 
 // The same, and on success writes the verified data files into `folder` (an existing folder the caller owns) under
 // their own names, for the program to read them from there, with the MANIFEST and MANIFEST.minisig they came with.
 // On failure the caller discards the folder.
-UpdateCheck unpack_data_update(const QString& path, const QStringList& trusted_keys, const QString& folder);
+UpdateCheck unpack_data_update(const QString& path, const QStringList& trusted_keys, const QString& folder,
+                               const QString& installed_calendar = {});

@@ -6,9 +6,9 @@
 #include <QFileInfo>
 #include <QSettings>
 
-QVariant installation_setting(const QString& key)
+QVariant installation_setting(const QString& key, const QString& ini_path)
 {
-    const QString path = resource_path(QStringLiteral("vantrel.ini"));
+    const QString path = ini_path.isEmpty() ? resource_path(QStringLiteral("vantrel.ini")) : ini_path;
     // A file of a few lines is far below the cap.
     constexpr qint64 max_ini_size = 1024 * 1024;
     if (!is_regular_file(path) || QFileInfo(path).size() > max_ini_size)

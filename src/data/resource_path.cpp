@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 namespace {
 
@@ -42,4 +44,38 @@ QString resource_path(const QString& relative_path)
     if (folder.isEmpty())
         folder = QDir::currentPath();
     return QDir(folder).filePath(relative_path);
+}
+
+namespace {
+
+// The files that may be named, under their usual names.
+constexpr std::pair<QStringView, QString ResourcePaths::*> NAMED_FILES[] = {
+    {u"lagos_data.json", &ResourcePaths::database}, {u"wards.tsv", &ResourcePaths::wards},
+    {u"elections.tsv", &ResourcePaths::elections},  {u"candidates.tsv", &ResourcePaths::candidates},
+    {u"MANIFEST", &ResourcePaths::manifest},        {u"vantrel.ini", &ResourcePaths::ini},
+    {u"updates", &ResourcePaths::updates},
+};
+
+} // namespace
+
+QString ResourcePaths::path_of(const QString& name) const
+{
+    for (const auto& [file_name, member] : NAMED_FILES)
+        if (file_name == name && !(this->*member).isEmpty())
+            return this->*member;
+    return folder.isEmpty() ? resource_path(name) : QDir(folder).filePath(name);
+}
+
+ResourcePaths ResourcePaths::resolved() const
+{
+    ResourcePaths paths = *this;
+    // The installation's settings and updates as resource_path finds them, the configuration folder first; the data
+    // files in the resource folder alone, where the data set's MANIFEST describes them.
+    paths.ini = path_of(QStringLiteral("vantrel.ini"));
+    paths.updates = path_of(QStringLiteral("updates"));
+    if (paths.folder.isEmpty())
+        paths.folder = QFileInfo(resource_path(QStringLiteral("lagos_data.json"))).absolutePath();
+    for (const auto& [file_name, member] : NAMED_FILES)
+        paths.*member = paths.path_of(file_name.toString());
+    return paths;
 }

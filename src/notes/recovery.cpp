@@ -117,7 +117,7 @@ QString generate_device_id()
     return QString::number(address) + QLatin1Char('-') + QSysInfo::machineHostName();
 }
 
-QString load_secret_cipher_key()
+QString load_secret_cipher_key(const QString& ini_path)
 {
-    return trim_white_space(installation_setting(QStringLiteral("recovery/cipher_key")).toString());
+    return trim_white_space(installation_setting(QStringLiteral("recovery/cipher_key"), ini_path).toString());
 }

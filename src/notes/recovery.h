@@ -15,6 +15,6 @@ QString make_recovery_sequence(const QString& password, const QString& device_id
 // The adapter's hardware address as one decimal number, "-", the host name. Read once per run.
 QString generate_device_id();
 
-// The recovery cipher key of this installation: [recovery] cipher_key of vantrel.ini in the resource folder, or
-// empty when there is none, or when vantrel.ini is not a regular file of at most 1 MiB.
-QString load_secret_cipher_key();
+// The recovery cipher key of this installation: [recovery] cipher_key of vantrel.ini (at `ini_path`; empty: in the
+// resource folder), or empty when there is none, or when vantrel.ini is not a regular file of at most 1 MiB.
+QString load_secret_cipher_key(const QString& ini_path = {});

@@ -8,6 +8,22 @@
 #include <QTimer>
 #include <QTreeView>
 
+namespace {
+
+std::chrono::milliseconds long_press = LONG_PRESS_DURATION;
+
+} // namespace
+
+std::chrono::milliseconds RegistryMouse::long_press_duration()
+{
+    return long_press;
+}
+
+void RegistryMouse::set_long_press_duration(std::chrono::milliseconds duration)
+{
+    long_press = duration;
+}
+
 RegistryMouse::RegistryMouse(QTreeView* tree, VantrelApp* app) : QObject(app), m_tree(tree), m_app(app)
 {
     // Motion without a button pressed must reach handle_hover.
@@ -73,7 +89,7 @@ void VantrelApp::on_mouse_down(QMouseEvent* event)
     const QPoint press = event->globalPosition().toPoint();
     auto* timer = new QTimer(this);
     timer->setSingleShot(true);
-    timer->setInterval(600);
+    timer->setInterval(RegistryMouse::long_press_duration());
     connect(timer, &QTimer::timeout, this, [this, timer, row, press] {
         trigger_note_menu(row, press.x(), press.y());
         if (_long_press_timer != timer)

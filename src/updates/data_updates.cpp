@@ -87,7 +87,8 @@ void DataUpdates::open(const QString& chosen)
         m_dialogs->error(m_window, tr("Data update"), reason);
         return;
     }
-    const UpdateCheck check = unpack_data_update(path, m_trusted_keys, folder->path());
+    const UpdateCheck check =
+        unpack_data_update(path, m_trusted_keys, folder->path(), m_in_use.resources.path_of(u"elections.tsv"_s));
     if (!check.ok) {
         log_not_used(path, check.error);
         m_dialogs->error(m_window, tr("Data update"), check.error);
@@ -128,7 +129,7 @@ void DataUpdates::use(const UpdateCheck& check, const std::shared_ptr<QTemporary
         if (failure.isEmpty() && !QDir().mkpath(user_update_folder()))
             failure = tr("The folder %1 could not be made.").arg(QDir::toNativeSeparators(user_update_folder()));
         if (failure.isEmpty() && write_whole_file(kept, original.bytes, &failure)) {
-            kept_check = check_data_update(kept, m_trusted_keys);
+            kept_check = check_data_update(kept, m_trusted_keys, m_in_use.resources.path_of(u"elections.tsv"_s));
             if (!kept_check.ok || kept_check.update.serial != check.update.serial ||
                 kept_check.update.files != check.update.files) {
                 QFile::remove(kept);
@@ -204,7 +205,7 @@ QStringList DataUpdates::data_in_use_lines() const
             lines << u"  "_s + QDir::toNativeSeparators(skipped.path) + u": "_s + skipped.reason;
     }
     QStringList folders;
-    for (const QString& folder : update_folders())
+    for (const QString& folder : update_folders(m_in_use.resources))
         folders << QDir::toNativeSeparators(folder);
     lines << QString() << tr("Searched for updates in: %1").arg(folders.join(u", "_s));
     return lines;
