@@ -247,6 +247,29 @@
     </message>
 </context>
 <context>
+    <name>DataFiles</name>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation>%1: ba a iya karanta shi ba (%2)</translation>
+    </message>
+    <message>
+        <source>%1: a folder, not a file</source>
+        <translation>%1: babban fayil ne, ba fayil ba</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file (a pipe, socket or device)</source>
+        <translation>%1: ba fayil na yau da kullum ba ne (bututu ne, ko soket, ko naʼura)</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (no such file)</source>
+        <translation>%1: ba a iya karanta shi ba (babu irin wannan fayil)</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 bytes, far more than such a file holds</source>
+        <translation>%1: ya fi baiti %2 girma, fiye da abin da irin wannan fayil ke ɗauka nesa ba kusa ba</translation>
+    </message>
+</context>
+<context>
     <name>DataSet</name>
     <message>
         <source>When the office holders were known is not recorded.</source>
@@ -535,6 +558,45 @@
     </message>
 </context>
 <context>
+    <name>DatabaseLoader</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>fayil ɗin babu komai a cikinsa</translation>
+    </message>
+    <message>
+        <source>it starts with a byte-order mark, which a database in UTF-8 must not have</source>
+        <translation>ya fara da byte-order mark (BOM), wanda bai kamata rumbun bayanai na UTF-8 ya kasance da shi ba</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a record after %1 bytes, so it is cut short</source>
+        <translation>ya ƙare a tsakiyar bayanan wata rumfa bayan baiti %1, don haka an yanke ƙarshensa</translation>
+    </message>
+    <message>
+        <source>it is not a JSON list of polling units</source>
+        <translation>ba jerin rumfunan zaɓe na JSON ba ne</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON in UTF-8 at byte %1</source>
+        <translation>ba JSON na UTF-8 mai inganci ba ne a baiti na %1</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MiB, far more than a polling-unit database holds (a million units take about 151 MB)</source>
+        <translation>%1: ya fi %2 MiB girma, fiye da abin da rumbun bayanan rumfunan zaɓe ke ɗauka nesa ba kusa ba (rumfuna miliyan ɗaya suna ɗaukar kusan 151 MB)</translation>
+    </message>
+    <message>
+        <source>%1: the file changed while it was read (it was cut, written or replaced); start the program again once it is complete</source>
+        <translation>%1: fayil ɗin ya sauya a lokacin da ake karanta shi (an yanke shi, ko an rubuta a cikinsa, ko an musanya shi da wani); ku sake fara shirin da zarar fayil ɗin ya cika</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation>%1: ba a iya karanta shi ba (%2)</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (not enough memory for %2 bytes)</source>
+        <translation>%1: ba a iya karanta shi ba (ƙwaƙwalwar ajiya ba ta isa ga baiti %2 ba)</translation>
+    </message>
+</context>
+<context>
     <name>EditMenu</name>
     <message>
         <source>Cut</source>
@@ -775,6 +837,21 @@
     <message>
         <source>Speaker</source>
         <translation>Kakakin Majalisa</translation>
+    </message>
+</context>
+<context>
+    <name>PrintModule</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 babu shi</translation>
+    </message>
+    <message>
+        <source>%1, or a library it needs, cannot be opened</source>
+        <translation>ba a iya buɗe %1, ko wani sashen shiri da yake buƙata ba</translation>
+    </message>
+    <message>
+        <source>%1 is not the print module of this version of Vantrel</source>
+        <translation>%1 ba sashen bugawa na wannan sigar Vantrel ba ne</translation>
     </message>
 </context>
 <context>

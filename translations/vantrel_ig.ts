@@ -247,6 +247,29 @@
     </message>
 </context>
 <context>
+    <name>DataFiles</name>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation>%1: enweghị ike ịgụ ya (%2)</translation>
+    </message>
+    <message>
+        <source>%1: a folder, not a file</source>
+        <translation>%1: ọ bụ folda, ọ bụghị faịlụ</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file (a pipe, socket or device)</source>
+        <translation>%1: ọ bụghị faịlụ nkịtị (ọ bụ paịpụ, sọket ma ọ bụ ngwaọrụ)</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (no such file)</source>
+        <translation>%1: enweghị ike ịgụ ya (faịlụ dị otu a adịghị)</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 bytes, far more than such a file holds</source>
+        <translation>%1: ọ karịrị baịtị %2, nke ukwuu karịa ihe faịlụ dị otu a na-enwe</translation>
+    </message>
+</context>
+<context>
     <name>DataSet</name>
     <message>
         <source>When the office holders were known is not recorded.</source>
@@ -535,6 +558,45 @@
     </message>
 </context>
 <context>
+    <name>DatabaseLoader</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>faịlụ ahụ enweghị ihe ọ bụla n'ime ya</translation>
+    </message>
+    <message>
+        <source>it starts with a byte-order mark, which a database in UTF-8 must not have</source>
+        <translation>ọ na-amalite na byte-order mark (BOM), nke ọdụ data dị na UTF-8 ekwesịghị inwe</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a record after %1 bytes, so it is cut short</source>
+        <translation>ọ na-akwụsị n'etiti otu ndekọ mgbe baịtị %1 gachara, ya mere e bepụla akụkụ ya</translation>
+    </message>
+    <message>
+        <source>it is not a JSON list of polling units</source>
+        <translation>ọ bụghị ndepụta ebe ntụli aka na JSON</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON in UTF-8 at byte %1</source>
+        <translation>ọ bụghị JSON UTF-8 ziri ezi na baịtị nke %1</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MiB, far more than a polling-unit database holds (a million units take about 151 MB)</source>
+        <translation>%1: ọ karịrị %2 MiB, nke ukwuu karịa ihe ọdụ data ebe ntụli aka na-enwe (otu nde ebe ntụli aka na-ewe ihe dị ka 151 MB)</translation>
+    </message>
+    <message>
+        <source>%1: the file changed while it was read (it was cut, written or replaced); start the program again once it is complete</source>
+        <translation>%1: faịlụ ahụ gbanwere mgbe a na-agụ ya (e bepụrụ akụkụ ya, e dere ihe n'ime ya ma ọ bụ e ji faịlụ ọzọ dochie ya); malitegharịa mmemme ahụ mgbe faịlụ ahụ zuru ezu</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation>%1: enweghị ike ịgụ ya (%2)</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (not enough memory for %2 bytes)</source>
+        <translation>%1: enweghị ike ịgụ ya (ncheta ngwaọrụ ezughị maka baịtị %2)</translation>
+    </message>
+</context>
+<context>
     <name>EditMenu</name>
     <message>
         <source>Cut</source>
@@ -775,6 +837,21 @@
     <message>
         <source>Speaker</source>
         <translation>Ọkaokwu</translation>
+    </message>
+</context>
+<context>
+    <name>PrintModule</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 adịghị</translation>
+    </message>
+    <message>
+        <source>%1, or a library it needs, cannot be opened</source>
+        <translation>enweghị ike imepe %1, ma ọ bụ akụkụ mmemme ọzọ ọ chọrọ</translation>
+    </message>
+    <message>
+        <source>%1 is not the print module of this version of Vantrel</source>
+        <translation>%1 abụghị akụkụ mmemme na-ebipụta ihe nke ụdị Vantrel a</translation>
     </message>
 </context>
 <context>
