@@ -356,17 +356,27 @@ void RepresentativesPanel::show_place_or_hint(const UnitPlace* place, PlaceKind 
 void RepresentativesPanel::arrange_tab_order()
 {
     // Lines made after start-up would come last in the window's Tab order: the keyboard meets the panel as the eye
-    // does instead, the ballot's seats, then the representatives, then the card's buttons.
+    // does instead, the ballot's seats, then the representatives, then the card's buttons. Lines that are no link
+    // take no focus, so they are passed over wherever they stand.
     QList<QWidget*> chain{m_scroll};
-    for (LinkLine* line : m_ballot->seat_lines())
-        if (!line->target().isEmpty())
-            chain << line;
-    for (QLabel* link : std::as_const(m_links))
-        chain << link;
+    for (QLabel* line : m_ballot->lines())
+        chain << line;
+    for (LinkLine* line : std::as_const(m_lines))
+        chain << line;
     for (QPushButton* button : std::as_const(m_card_buttons))
         chain << button;
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    // Guarded pointers: a line deleted since, and another made where it was, is not taken for the same.
+    const bool same = chain.size() == m_tab_chain.size() &&
+                      std::equal(chain.begin(), chain.end(), m_tab_chain.begin(),
+                                 [](QWidget* now, const QPointer<QWidget>& before) { return now == before; });
+    if (same)
+        return; // the same lines as last time: already in order
+    m_tab_chain.clear();
+    for (qsizetype i = 0; i < chain.size(); ++i) {
+        if (i > 0)
+            QWidget::setTabOrder(chain[i - 1], chain[i]);
+        m_tab_chain << chain[i];
+    }
 }
 
 QString RepresentativesPanel::shown_text() const

@@ -7,6 +7,7 @@
 #include "data/unit_place.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -102,7 +103,8 @@ private:
     QLabel* m_welcome;
     QLabel* m_seats_heading;
     QVBoxLayout* m_lines_layout;
-    QList<LinkLine*> m_lines; // captions, links and notes, reused from one row to the next
+    QList<LinkLine*> m_lines;             // captions, links and notes, reused from one row to the next
+    QList<QPointer<QWidget>> m_tab_chain; // the Tab order as last arranged
     qsizetype m_lines_used = 0;
     QList<QLabel*> m_links;
     QList<Seat> m_shown_seats;

@@ -55,23 +55,30 @@ LinkLine::LinkLine(QWidget* parent) : WrappedLabel(parent)
 
 void LinkLine::set_link(const QString& html, const QString& target, const QString& name)
 {
-    m_target = target;
-    setTextFormat(Qt::RichText);
-    // The pointer follows the link inside the text; the keyboard takes the whole line as the link.
-    setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    setFocusPolicy(Qt::StrongFocus);
+    // A line shown again as it was costs nothing: a panel reuses its lines from one unit to the next.
+    if (m_target != target || textFormat() != Qt::RichText || textInteractionFlags() != Qt::LinksAccessibleByMouse) {
+        m_target = target;
+        setTextFormat(Qt::RichText);
+        // The pointer follows the link inside the text; the keyboard takes the whole line as the link.
+        setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+        setFocusPolicy(Qt::StrongFocus);
+    }
     setText(html);
-    setAccessibleName(name);
+    if (accessibleName() != name)
+        setAccessibleName(name);
 }
 
 void LinkLine::set_plain(const QString& text)
 {
-    m_target.clear();
-    setTextFormat(Qt::PlainText);
-    setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setFocusPolicy(Qt::NoFocus);
+    if (!m_target.isEmpty() || textFormat() != Qt::PlainText || textInteractionFlags() != Qt::TextSelectableByMouse) {
+        m_target.clear();
+        setTextFormat(Qt::PlainText);
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        setFocusPolicy(Qt::NoFocus);
+    }
     setText(text);
-    setAccessibleName(text);
+    if (accessibleName() != text)
+        setAccessibleName(text);
 }
 
 void LinkLine::keyPressEvent(QKeyEvent* event)
