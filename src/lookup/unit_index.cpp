@@ -1,4 +1,4 @@
-#include "data/unit_index.h"
+#include "lookup/unit_index.h"
 
 #include "data/database_loader.h"
 #include "data/text_rules.h"
