@@ -103,42 +103,6 @@ const QStringList& spelling_of(QStringView word)
     return it == rows.cend() ? none : *it;
 }
 
-// Whether a and b are within `max` edits of each other: insertions, deletions, substitutions and transpositions of
-// two neighbours. Rows of the table stop as soon as every cell is over the bound.
-bool within_edits(std::u16string_view a, std::u16string_view b, int max)
-{
-    constexpr size_t WIDEST = 63;
-    const size_t n = a.size(), m = b.size();
-    if (n > WIDEST || m > WIDEST || (n > m ? n - m : m - n) > size_t(max))
-        return false;
-    std::array<int, WIDEST + 1> before{}, previous{}, current{};
-    for (size_t j = 0; j <= m; ++j)
-        previous[j] = int(j);
-    for (size_t i = 1; i <= n; ++i) {
-        current[0] = int(i);
-        int row_min = current[0];
-        for (size_t j = 1; j <= m; ++j) {
-            int v = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (a[i - 1] != b[j - 1] ? 1 : 0)});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                v = std::min(v, before[j - 2] + 1);
-            current[j] = v;
-            row_min = std::min(row_min, v);
-        }
-        if (row_min > max)
-            return false;
-        before = previous;
-        previous = current;
-    }
-    return previous[m] <= max;
-}
-
-// How many edits a mistyped word of this length may be from a word it is taken for: none under four letters, where
-// one edit reaches too many words.
-int edits_allowed(qsizetype length)
-{
-    return length >= 8 ? 2 : length >= 4 ? 1 : 0;
-}
-
 // Ward numbers are written both ways (FESTAC 1, FESTAC II): 1 to 39 as digits or lower-case Roman numerals.
 int numeral_value(QStringView word)
 {
@@ -162,85 +126,6 @@ int numeral_value(QStringView word)
         return map;
     }();
     return romans.value(word.toString(), 0);
-}
-
-// The compatibility decomposition of `text` without its non-spacing marks, appended to `out`. Each character is
-// decomposed on its own: normalising the whole text would also put every run of combining marks in canonical order,
-// which Qt does in time that grows with the square of the run's length, only for the marks to be dropped.
-void decompose_without_marks(QStringView text, QString& out)
-{
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n;) {
-        char32_t c = text[i].unicode();
-        qsizetype length = 1;
-        if (text[i].isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            length = 2;
-        }
-        const QStringView one = text.mid(i, length);
-        i += length;
-        if (QChar::category(c) == QChar::Mark_NonSpacing)
-            continue;
-        if (QChar::decompositionTag(c) == QChar::NoDecomposition && !(c >= 0xAC00 && c <= 0xD7A3)) { // Hangul
-            out += one;
-            continue;
-        }
-        QString decomposed = one.toString().normalized(QString::NormalizationForm_KD);
-        decomposed.removeIf([](QChar ch) { return ch.category() == QChar::Mark_NonSpacing; });
-        out += decomposed;
-    }
-}
-
-// Lower case without diacritics, into `out`, in time linear in the text's length. The database is ASCII, so that
-// case skips Unicode normalisation and, with a buffer that is reused, allocation.
-void fold_into(QStringView text, QString& out)
-{
-    const qsizetype n = text.size();
-    out.resize(n);
-    QChar* dst = out.data();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= 0x80) {
-            out.truncate(i);
-            QString rest;
-            rest.reserve(n - i);
-            decompose_without_marks(text.sliced(i), rest);
-            out += rest.toCaseFolded();
-            return;
-        }
-        dst[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
-    }
-}
-
-QString fold(QStringView text)
-{
-    QString out;
-    fold_into(text, out);
-    return out;
-}
-
-bool is_word_char(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u < 0x80)
-        return (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z');
-    return c.isLetterOrNumber() || c.isSurrogate();
-}
-
-template <class F> void for_each_word(const QString& folded, F&& f)
-{
-    const qsizetype n = folded.size();
-    qsizetype i = 0;
-    while (i < n) {
-        while (i < n && !is_word_char(folded.at(i)))
-            ++i;
-        qsizetype j = i;
-        while (j < n && is_word_char(folded.at(j)))
-            ++j;
-        if (j > i)
-            f(QStringView(folded).mid(i, j - i));
-        i = j;
-    }
 }
 
 // A place's code is the one most of its units' codes start with, so that one unit coded wrongly (24/99/99/999 among
@@ -270,16 +155,6 @@ quint32 most_common_prefix(std::vector<quint32>& prefixes, quint32 parent_span, 
 bool known(quint32 code)
 {
     return code != NO_CODE;
-}
-
-} // namespace
-
-namespace {
-
-// The vocabulary is ordered by UTF-16 code units, compared without QString's general path.
-std::u16string_view code_units(QStringView text)
-{
-    return {text.utf16(), size_t(text.size())};
 }
 
 } // namespace
@@ -600,30 +475,6 @@ QString canonical_code_prefix(const QString& text)
 {
     const auto parts = parse_labelled_code(text);
     return parts ? code_text(parts->packed(), parts->parts) : QString();
-}
-
-QStringList search_words(const QString& text)
-{
-    QStringList out;
-    for_each_word(fold(text), [&](QStringView w) { out.append(w.toString()); });
-    return out;
-}
-
-QStringView query_read_part(const QString& query)
-{
-    if (query.size() <= QUERY_READ_LIMIT)
-        return query;
-    qsizetype end = QUERY_READ_LIMIT;
-    if (query[end - 1].isHighSurrogate() && query[end].isLowSurrogate())
-        --end; // a character is read whole or not at all
-    return QStringView(query).first(end);
-}
-
-QStringList query_words(const QString& query)
-{
-    QStringList out;
-    for_each_word(fold(query_read_part(query)), [&](QStringView w) { out.append(w.toString()); });
-    return out;
 }
 
 namespace {

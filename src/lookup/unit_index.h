@@ -3,6 +3,7 @@
 #include "data/registry_model.h"
 #include "data/unit_code.h"
 #include "data/unit_place.h"
+#include "lookup/words.h"
 
 #include <QList>
 #include <QString>
@@ -69,18 +70,6 @@ std::optional<UnitPlace> unit_of_code(const UnitIndex& index, const QString& cod
 // code is the one most of its units' codes start with, so that a unit coded wrongly does not take it away.
 QString code_of_place(const UnitIndex& index, const QString& lga, const QString& ward = {},
                       qsizetype unit_position = -1);
-
-// The words a name is searched by: case and diacritics folded, split at anything that is not a letter or digit.
-QStringList search_words(const QString& text);
-
-// How much of a query is read, in UTF-16 units. A unit's name, ward and LGA together are under 200 characters and a
-// query matches nothing with more than 64 words, so what lies beyond cannot make a sensible query; reading it would
-// only cost time on every keystroke after a large paste.
-constexpr qsizetype QUERY_READ_LIMIT = 256;
-// The first QUERY_READ_LIMIT units of a query, or one fewer where the limit would split a surrogate pair.
-QStringView query_read_part(const QString& query);
-// The search words of a query: search_words of its read part.
-QStringList query_words(const QString& query);
 
 // Every polling unit of a database, findable by its code in any common writing or by words of its name, its
 // ward's or its LGA's. Built from the registry model and the units' packed codes that the loader reads in the same
