@@ -1,4 +1,5 @@
-// The find engine's reading of text: folding, words and near spellings, on their own.
+// The find engine's reading of text on its own: folding, words, edit distance, and the other writings of words.
+#include "lookup/spellings.h"
 #include "lookup/words.h"
 
 #include <QTest>
@@ -111,6 +112,76 @@ private slots:
         QFETCH(int, length);
         QFETCH(int, edits);
         QCOMPARE(::edits_allowed(length), edits);
+    }
+    void spelling_of_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("read_as");
+        QTest::newRow("everyday spelling") << u"shomolu"_s << QStringList{u"somolu"_s};
+        QTest::newRow("one word for two") << u"etiosa"_s << QStringList{u"eti"_s, u"osa"_s};
+        QTest::newRow("yoruba s for sh") << u"osodi"_s << QStringList{u"oshodi"_s};
+        QTest::newRow("the data's own spelling") << u"somolu"_s << QStringList();
+        QTest::newRow("any other word") << u"lagos"_s << QStringList();
+    }
+    void spelling_of()
+    {
+        QFETCH(QString, word);
+        QFETCH(QStringList, read_as);
+        QCOMPARE(::spelling_of(word), read_as);
+    }
+
+    void abbreviation_groups_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("short and long") << u"pry"_s << u"primary"_s << true;
+        QTest::newRow("two short forms") << u"jct"_s << u"junc"_s << true;
+        QTest::newRow("st for street") << u"st"_s << u"street"_s << true;
+        QTest::newRow("st for saint") << u"st"_s << u"saint"_s << true;
+        QTest::newRow("different words") << u"sch"_s << u"street"_s << false;
+    }
+    void abbreviation_groups()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, same);
+        const int group = abbreviation_group(a);
+        QVERIFY(group >= 0 && group < abbreviation_group_count());
+        QVERIFY(abbreviation_group(b) >= 0);
+        QCOMPARE(abbreviation_group(b) == group, same);
+        QStringList forms;
+        for (const char16_t* form : abbreviation_forms(group))
+            forms << QString::fromUtf16(form);
+        QVERIFY(forms.contains(a));
+        QCOMPARE(forms.contains(b), same);
+        QCOMPARE(abbreviation_group(u"ikeja"_s), -1);
+    }
+
+    void numeral_value_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("value");
+        QTest::newRow("digit") << u"1"_s << 1;
+        QTest::newRow("leading zero") << u"07"_s << 7;
+        QTest::newRow("highest digits") << u"39"_s << 39;
+        QTest::newRow("beyond the highest") << u"40"_s << 0;
+        QTest::newRow("zero") << u"0"_s << 0;
+        QTest::newRow("digits and letters") << u"2nd"_s << 0;
+        QTest::newRow("roman one") << u"i"_s << 1;
+        QTest::newRow("roman four") << u"iv"_s << 4;
+        QTest::newRow("roman fourteen") << u"xiv"_s << 14;
+        QTest::newRow("highest roman") << u"xxxix"_s << 39;
+        QTest::newRow("roman forty") << u"xl"_s << 0;
+        QTest::newRow("not a roman numeral") << u"iiii"_s << 0;
+        QTest::newRow("a word") << u"vill"_s << 0;
+        QTest::newRow("empty") << QString() << 0;
+    }
+    void numeral_value()
+    {
+        QFETCH(QString, word);
+        QFETCH(int, value);
+        QCOMPARE(::numeral_value(word), value);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "data/database_loader.h"
 #include "data/text_rules.h"
 #include "data/unit_code.h"
+#include "lookup/spellings.h"
 
 #include <QHash>
 #include <QStringView>
@@ -17,116 +18,6 @@
 #include <vector>
 
 namespace {
-
-// Abbreviations of the published unit names and their long forms; a query word in one form finds the others.
-// ST stands for both STREET and SAINT in the data ("ST. JOSEPH", "ACHAPO ST.").
-const std::array<std::initializer_list<const char16_t*>, 25> ABBREVIATIONS = {{
-    {u"pry", u"primary", u"pri"},
-    {u"sch", u"school"},
-    {u"st", u"str", u"street", u"saint"},
-    {u"rd", u"road"},
-    {u"ang", u"anglican"},
-    {u"meth", u"methodist"},
-    {u"comp", u"comprehensive"},
-    {u"gram", u"grammar"},
-    {u"govt", u"government"},
-    {u"nur", u"nursery"},
-    {u"jnr", u"junior"},
-    {u"snr", u"senior"},
-    {u"sec", u"secondary"},
-    {u"opp", u"opposite"},
-    {u"alh", u"alhaji"},
-    {u"blk", u"block"},
-    {u"junc", u"junction", u"jct"},
-    {u"ave", u"avenue"},
-    {u"cres", u"crescent"},
-    {u"hse", u"house"},
-    {u"est", u"estate"},
-    {u"cath", u"catholic"},
-    {u"comm", u"community"},
-    {u"mkt", u"market"},
-    {u"vill", u"village"},
-}};
-
-int abbreviation_group(QStringView word)
-{
-    static const QHash<QString, int> groups = [] {
-        QHash<QString, int> map;
-        for (int g = 0; g < int(ABBREVIATIONS.size()); ++g)
-            for (const char16_t* form : ABBREVIATIONS[g])
-                map.insert(QString::fromUtf16(form), g);
-        return map;
-    }();
-    return groups.value(word.toString(), -1);
-}
-
-// Everyday and Yoruba spellings of place names beside the data's own: a word of a row finds the places written with
-// any other. The first spelling is the one the others are read as (several words where it is written so); the others
-// are single words.
-const std::array<std::initializer_list<const char16_t*>, 11> SPELLINGS = {{
-    // The LGA is SOMOLU in the data; signs and most people write Shomolu.
-    {u"somolu", u"shomolu"},
-    // The LGA is IFAKO-IJAYE; the data's own unit and ward names write IJAIYE more than 300 times.
-    {u"ijaye", u"ijaiye"},
-    // ETI-OSA in the data, one word in everyday writing.
-    {u"eti osa", u"etiosa"},
-    // IBEJU/LEKKI in the data, also written as one word.
-    {u"ibeju lekki", u"ibejulekki"},
-    // AMUWO-ODOFIN in the data, also written as one word.
-    {u"amuwo odofin", u"amuwoodofin"},
-    // AJEROMI/IFELODUN in the data, also written as one word.
-    {u"ajeromi ifelodun", u"ajeromiifelodun"},
-    // OSHODI/ISOLO in the data, also written as one word.
-    {u"oshodi isolo", u"oshodiisolo"},
-    // Yoruba writes "sh" as s with a dot under it, which the fold reads as s: Ọ̀ṣọ́dì, Ìmùṣìn, Àlímọ̀ṣọ́.
-    {u"oshodi", u"osodi"},
-    {u"mushin", u"musin"},
-    {u"alimosho", u"alimoso"},
-    // BADAGRY in the data; Badagri is the town's older and everyday spelling.
-    {u"badagry", u"badagri"},
-}};
-
-// The words a spelling of SPELLINGS stands for when a word is one of a row's other spellings; empty otherwise.
-const QStringList& spelling_of(QStringView word)
-{
-    static const QHash<QString, QStringList> rows = [] {
-        QHash<QString, QStringList> map;
-        for (const auto& row : SPELLINGS) {
-            const QStringList first = QString::fromUtf16(*row.begin()).split(u' ');
-            for (auto it = row.begin() + 1; it != row.end(); ++it)
-                map.insert(QString::fromUtf16(*it), first);
-        }
-        return map;
-    }();
-    static const QStringList none;
-    const auto it = rows.constFind(word.toString());
-    return it == rows.cend() ? none : *it;
-}
-
-// Ward numbers are written both ways (FESTAC 1, FESTAC II): 1 to 39 as digits or lower-case Roman numerals.
-int numeral_value(QStringView word)
-{
-    if (word.isEmpty() || word.size() > 6)
-        return 0;
-    if (word.front().isDigit()) {
-        int value = 0;
-        for (QChar c : word) {
-            if (c < u'0' || c > u'9')
-                return 0;
-            value = value * 10 + (c.unicode() - u'0');
-        }
-        return value >= 1 && value <= 39 ? value : 0;
-    }
-    static const QHash<QString, int> romans = [] {
-        static const char16_t* const tens[] = {u"", u"x", u"xx", u"xxx"};
-        static const char16_t* const ones[] = {u"", u"i", u"ii", u"iii", u"iv", u"v", u"vi", u"vii", u"viii", u"ix"};
-        QHash<QString, int> map;
-        for (int v = 1; v <= 39; ++v)
-            map.insert(QString::fromUtf16(tens[v / 10]) + QString::fromUtf16(ones[v % 10]), v);
-        return map;
-    }();
-    return romans.value(word.toString(), 0);
-}
 
 // A place's code is the one most of its units' codes start with, so that one unit coded wrongly (24/99/99/999 among
 // Agege's) does not take Agege's code away. Among as many, the one that lies under `parent` (the LGA's code, for a
@@ -171,7 +62,7 @@ struct UnitIndex::Tables
     {
         QStringView text; // in m_arena
         int group;        // abbreviation group, or -1
-        int numeral;      // 1..39, or 0
+        int numeral;      // 1..HIGHEST_NUMERAL, or 0
     };
     struct Lga
     {
@@ -220,8 +111,8 @@ struct UnitIndex::Tables
     std::vector<quint8> unit_word_kinds; // for each of unit_words: FIRST_WORD and IN_COMPOUND bits
     std::vector<quint32> by_code;        // coded units in code order
     std::vector<quint32> sorted_words;   // the vocabulary in text order, for prefix ranges
-    std::vector<std::vector<quint32>> group_words{ABBREVIATIONS.size()};
-    std::vector<std::vector<quint32>> numeral_words{40};
+    std::vector<std::vector<quint32>> group_words{size_t(abbreviation_group_count())};
+    std::vector<std::vector<quint32>> numeral_words{HIGHEST_NUMERAL + 1};
     // A query's marks on the vocabulary (see find_places), zero between queries.
     mutable std::vector<quint64> any_marks, whole_marks;
     mutable std::vector<quint32> marked_words;
@@ -640,7 +531,7 @@ std::vector<QueryWord> read_query(QStringList words)
     for (const QString& w : std::as_const(read)) {
         QueryWord word{w, abbreviation_group(w), numeral_value(w), {w}};
         if (word.group >= 0)
-            for (const char16_t* f : ABBREVIATIONS[size_t(word.group)])
+            for (const char16_t* f : abbreviation_forms(word.group))
                 word.forms.push_back(QString::fromUtf16(f));
         q.push_back(std::move(word));
     }
@@ -698,15 +589,15 @@ public:
                     mark(v, bit, true);
             }
             // Abbreviations whose long form the query word begins ("prim" finds PRY).
-            for (size_t g = 0; g < ABBREVIATIONS.size(); ++g) {
+            for (int g = 0; g < abbreviation_group_count(); ++g) {
                 bool begins = false;
-                for (const char16_t* f : ABBREVIATIONS[g]) {
+                for (const char16_t* f : abbreviation_forms(g)) {
                     const QString form = QString::fromUtf16(f);
                     for (const QString& qf : q[k].forms)
                         begins = begins || form.startsWith(qf);
                 }
                 if (begins) {
-                    for (quint32 v : t.group_words[g])
+                    for (quint32 v : t.group_words[size_t(g)])
                         mark(v, bit, false);
                 }
             }
@@ -742,11 +633,11 @@ public:
                     mark(v, bit);
             }
             // A mistyped long form finds its abbreviations ("primry" finds PRY).
-            for (size_t g = 0; g < ABBREVIATIONS.size(); ++g) {
-                for (const char16_t* f : ABBREVIATIONS[g]) {
+            for (int g = 0; g < abbreviation_group_count(); ++g) {
+                for (const char16_t* f : abbreviation_forms(g)) {
                     const std::u16string_view form(f);
                     if (form.size() >= 4 && within_edits(typed, form, edits)) {
-                        for (quint32 v : t.group_words[g]) {
+                        for (quint32 v : t.group_words[size_t(g)]) {
                             if (!(any[v] & bit))
                                 mark(v, bit);
                         }
