@@ -3,6 +3,7 @@
 #include "data/database_loader.h"
 #include "data/text_rules.h"
 #include "data/unit_code.h"
+#include "lookup/search_tables.h"
 #include "lookup/spellings.h"
 
 #include <QHash>
@@ -17,267 +18,17 @@
 #include <unordered_map>
 #include <vector>
 
-namespace {
-
-// A place's code is the one most of its units' codes start with, so that one unit coded wrongly (24/99/99/999 among
-// Agege's) does not take Agege's code away. Among as many, the one that lies under `parent` (the LGA's code, for a
-// ward), else the lowest. `prefixes` is scratch space, its order lost.
-quint32 most_common_prefix(std::vector<quint32>& prefixes, quint32 parent_span, quint32 parent)
-{
-    std::sort(prefixes.begin(), prefixes.end());
-    quint32 best = NO_CODE;
-    size_t best_count = 0;
-    bool best_under_parent = false;
-    for (size_t i = 0; i < prefixes.size();) {
-        size_t j = i;
-        while (j < prefixes.size() && prefixes[j] == prefixes[i])
-            ++j;
-        const bool under_parent = parent != NO_CODE && prefixes[i] / parent_span * parent_span == parent;
-        if (j - i > best_count || (j - i == best_count && under_parent && !best_under_parent)) {
-            best = prefixes[i];
-            best_count = j - i;
-            best_under_parent = under_parent;
-        }
-        i = j;
-    }
-    return best;
-}
-
-bool known(quint32 code)
-{
-    return code != NO_CODE;
-}
-
-} // namespace
-
 struct UnitIndex::Source
 {
     RegistryModel data;
     std::vector<PackedCode> codes;
 };
 
-struct UnitIndex::Tables
-{
-    struct Word
-    {
-        QStringView text; // in m_arena
-        int group;        // abbreviation group, or -1
-        int numeral;      // 1..HIGHEST_NUMERAL, or 0
-    };
-    struct Lga
-    {
-        QString name;
-        std::vector<quint32> words;
-        quint32 code = NO_CODE; // state and LGA digits, packed with zero ward and unit
-        int tree_rank = 0;
-        QHash<QString, quint32> wards; // ward name -> ward id
-    };
-    struct Ward
-    {
-        quint32 lga;
-        QString name;
-        QStringList units;
-        std::vector<quint32> words;
-        quint32 code = NO_CODE;
-        quint32 first_unit = 0;
-        int tree_rank = 0;
-    };
-    struct Unit
-    {
-        quint32 ward;
-        quint32 position;
-        quint32 code;
-        quint32 words_begin;
-    };
-
-    std::vector<Word> vocabulary;
-    // While building: word -> id, with a hash cheaper than qHash's for words of a few letters.
-    struct WordHash
-    {
-        size_t operator()(std::u16string_view w) const noexcept
-        {
-            size_t h = 1469598103934665603ull;
-            for (char16_t c : w)
-                h = (h ^ c) * 1099511628211ull;
-            return h;
-        }
-    };
-    std::unordered_map<std::u16string_view, quint32, WordHash> word_ids;
-    std::vector<Lga> lgas;
-    QHash<QString, quint32> lga_ids;
-    std::vector<Ward> wards;
-    std::vector<Unit> units;
-    std::vector<quint32> unit_words;     // units[i]'s words are [units[i].words_begin, units[i + 1].words_begin)
-    std::vector<quint8> unit_word_kinds; // for each of unit_words: FIRST_WORD and IN_COMPOUND bits
-    std::vector<quint32> by_code;        // coded units in code order
-    std::vector<quint32> sorted_words;   // the vocabulary in text order, for prefix ranges
-    std::vector<std::vector<quint32>> group_words{size_t(abbreviation_group_count())};
-    std::vector<std::vector<quint32>> numeral_words{HIGHEST_NUMERAL + 1};
-    // A query's marks on the vocabulary (see find_places), zero between queries.
-    mutable std::vector<quint64> any_marks, whole_marks;
-    mutable std::vector<quint32> marked_words;
-
-    quint32 intern(QStringView word)
-    {
-        if (const auto it = word_ids.find(code_units(word)); it != word_ids.end())
-            return it->second;
-        const quint32 id = quint32(vocabulary.size());
-        const QStringView stored = store(word);
-        // Numbers are neither abbreviations nor Roman numerals; most new words of a large database are numbers.
-        const bool number = word.front().isDigit();
-        vocabulary.push_back({stored, number ? -1 : abbreviation_group(word), numeral_value(word)});
-        word_ids.emplace(code_units(stored), id);
-        return id;
-    }
-
-    static constexpr quint8 FIRST_WORD = 1;  // the name's first word
-    static constexpr quint8 IN_COMPOUND = 2; // joined to a neighbour by a hyphen, as in OKE-IKOTA
-
-    // A name's words, and for a word written in another spelling of SPELLINGS, the words of its row's first one too.
-    // `kinds`, when given, receives FIRST_WORD and IN_COMPOUND for each word added.
-    void add_words(const QString& name, std::vector<quint32>& out, std::vector<quint8>* kinds = nullptr)
-    {
-        fold_into(name, m_folded);
-        const QChar* begin = m_folded.constData();
-        const qsizetype n = m_folded.size();
-        bool first = true;
-        for_each_word(m_folded, [&](QStringView w) {
-            const qsizetype at = w.data() - begin, end = at + w.size();
-            const bool joined = (at >= 2 && begin[at - 1] == u'-' && is_word_char(begin[at - 2])) ||
-                                (end + 1 < n && begin[end] == u'-' && is_word_char(begin[end + 1]));
-            const quint8 kind = quint8((first ? FIRST_WORD : 0) | (joined ? IN_COMPOUND : 0));
-            first = false;
-            out.push_back(intern(w));
-            if (kinds)
-                kinds->push_back(kind);
-            for (const QString& other : spelling_of(w)) {
-                out.push_back(intern(other));
-                if (kinds)
-                    kinds->push_back(kind);
-            }
-        });
-    }
-
-    qsizetype words_end(quint32 unit) const
-    {
-        return unit + 1 < units.size() ? units[unit + 1].words_begin : qsizetype(unit_words.size());
-    }
-
-    void build(const RegistryModel& data, const std::vector<PackedCode>& codes);
-
-private:
-    // The vocabulary's texts, in blocks that never move once written, so views into them stay valid and a new
-    // word costs no allocation of its own.
-    QStringView store(QStringView word)
-    {
-        if (m_arena.empty() || m_arena.back().capacity() - m_arena.back().size() < word.size()) {
-            m_arena.emplace_back();
-            m_arena.back().reserve(qMax<qsizetype>(1 << 16, word.size()));
-        }
-        QString& block = m_arena.back();
-        const qsizetype at = block.size();
-        block.append(word);
-        return QStringView(block).mid(at, word.size());
-    }
-
-    std::vector<QString> m_arena;
-    QString m_folded; // reused for every name
-};
-
-void UnitIndex::Tables::build(const RegistryModel& data, const std::vector<PackedCode>& codes)
-{
-    // About one new word a unit at most in practice; growing the table as it fills would rehash it again and again.
-    qsizetype unit_total = 0;
-    for (const auto& lga_entry : data)
-        for (const auto& ward_entry : lga_entry.second)
-            unit_total += ward_entry.second.size();
-    word_ids.reserve(size_t(unit_total) + 256);
-    units.reserve(size_t(unit_total));
-    for (const auto& lga_entry : data) {
-        const quint32 lga_id = quint32(lgas.size());
-        lgas.push_back({lga_entry.first, {}, NO_CODE, 0, {}});
-        lga_ids.insert(lga_entry.first, lga_id);
-        add_words(lga_entry.first, lgas.back().words);
-        for (const auto& ward_entry : lga_entry.second) {
-            const quint32 ward_id = quint32(wards.size());
-            wards.push_back({lga_id, ward_entry.first, ward_entry.second, {}, NO_CODE, quint32(units.size()), 0});
-            lgas[lga_id].wards.insert(ward_entry.first, ward_id);
-            Ward& ward = wards.back();
-            add_words(ward_entry.first, ward.words);
-            const QStringList& names = ward_entry.second;
-            for (qsizetype i = 0; i < names.size(); ++i) {
-                const size_t at = units.size();
-                const PackedCode code = at < codes.size() ? codes[at] : NO_CODE;
-                units.push_back({ward_id, quint32(i), code, quint32(unit_words.size())});
-                add_words(names[i], unit_words, &unit_word_kinds);
-            }
-        }
-    }
-
-    // Each LGA's and ward's code, from its own units: an LGA's wards, and so its units, follow one another.
-    std::vector<quint32> prefixes;
-    for (quint32 w = 0, u = 0; w < wards.size(); ++w) {
-        const quint32 lga_id = wards[w].lga;
-        const bool lga_starts = w == 0 || wards[w - 1].lga != lga_id;
-        if (lga_starts) {
-            prefixes.clear();
-            for (quint32 v = u; v < units.size() && wards[units[v].ward].lga == lga_id; ++v)
-                if (units[v].code != NO_CODE)
-                    prefixes.push_back(units[v].code / 100000u * 100000u);
-            lgas[lga_id].code = most_common_prefix(prefixes, 1, NO_CODE);
-        }
-        prefixes.clear();
-        for (; u < units.size() && units[u].ward == w; ++u)
-            if (units[u].code != NO_CODE)
-                prefixes.push_back(units[u].code / 1000u * 1000u);
-        wards[w].code = most_common_prefix(prefixes, 100000u, lgas[lga_id].code);
-    }
-
-    // Tree order: LGAs and their wards by code point, units in file order.
-    std::vector<quint32> order(lgas.size());
-    for (quint32 i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::sort(order.begin(), order.end(),
-              [&](quint32 a, quint32 b) { return code_point_less(lgas[a].name, lgas[b].name); });
-    int ward_rank = 0;
-    for (int r = 0; r < int(order.size()); ++r) {
-        Lga& lga = lgas[order[r]];
-        lga.tree_rank = r;
-        std::vector<quint32> ward_order(lga.wards.cbegin(), lga.wards.cend());
-        std::sort(ward_order.begin(), ward_order.end(),
-                  [&](quint32 a, quint32 b) { return code_point_less(wards[a].name, wards[b].name); });
-        for (quint32 w : ward_order)
-            wards[w].tree_rank = ward_rank++;
-    }
-
-    for (quint32 u = 0; u < units.size(); ++u) {
-        if (units[u].code != NO_CODE)
-            by_code.push_back(u);
-    }
-    std::stable_sort(by_code.begin(), by_code.end(),
-                     [&](quint32 a, quint32 b) { return units[a].code < units[b].code; });
-
-    sorted_words.resize(vocabulary.size());
-    for (quint32 v = 0; v < vocabulary.size(); ++v) {
-        sorted_words[v] = v;
-        if (vocabulary[v].group >= 0)
-            group_words[size_t(vocabulary[v].group)].push_back(v);
-        if (vocabulary[v].numeral)
-            numeral_words[size_t(vocabulary[v].numeral)].push_back(v);
-    }
-    std::sort(sorted_words.begin(), sorted_words.end(),
-              [&](quint32 a, quint32 b) { return code_units(vocabulary[a].text) < code_units(vocabulary[b].text); });
-    any_marks.assign(vocabulary.size(), 0);
-    whole_marks.assign(vocabulary.size(), 0);
-    // Interning is over; the lookup table would only hold memory.
-    word_ids = {};
-}
-
 // Tables being made on a thread of their own. The thread owns the source; once `made` is set, `tables` is its
 // result and the thread touches nothing more of this.
 struct UnitIndex::Background
 {
-    std::unique_ptr<Tables> tables;
+    std::unique_ptr<SearchTables> tables;
     std::atomic<bool> made{false};
     std::future<void> thread; // joined by its destructor
 };
@@ -296,7 +47,7 @@ bool UnitIndex::is_empty() const
     return !m_source && !m_background && !m_tables;
 }
 
-const UnitIndex::Tables& UnitIndex::tables() const
+const SearchTables& UnitIndex::tables() const
 {
     if (m_background) {
         // Waits for the thread when it is not done yet, and takes its tables (or its exception) once it is.
@@ -305,7 +56,7 @@ const UnitIndex::Tables& UnitIndex::tables() const
         m_tables = std::move(background->tables);
     }
     if (!m_tables) {
-        m_tables = std::make_unique<Tables>();
+        m_tables = std::make_unique<SearchTables>();
         if (m_source) {
             m_tables->build(m_source->data, m_source->codes);
             // The tables hold what they need (names are shared with the registry model's lists).
@@ -328,7 +79,7 @@ void UnitIndex::prepare_in_background(std::function<void()> made)
     Background* background = m_background.get();
     background->thread =
         std::async(std::launch::async, [background, source = std::move(m_source), made = std::move(made)] {
-            auto tables = std::make_unique<Tables>();
+            auto tables = std::make_unique<SearchTables>();
             tables->build(source->data, source->codes);
             background->tables = std::move(tables);
             background->made.store(true, std::memory_order_release);
@@ -370,21 +121,19 @@ QString canonical_code_prefix(const QString& text)
 
 namespace {
 
-using Tables = UnitIndex::Tables;
-
-UnitHit lga_hit(const Tables& t, quint32 lga)
+UnitHit lga_hit(const SearchTables& t, quint32 lga)
 {
     const auto& l = t.lgas[lga];
-    return {KIND_LGA, known(l.code) ? code_text(l.code, 2) : QString(), l.name, {}, {}};
+    return {KIND_LGA, SearchTables::known(l.code) ? code_text(l.code, 2) : QString(), l.name, {}, {}};
 }
 
-UnitHit ward_hit(const Tables& t, quint32 ward)
+UnitHit ward_hit(const SearchTables& t, quint32 ward)
 {
     const auto& w = t.wards[ward];
-    return {KIND_WARD, known(w.code) ? code_text(w.code, 3) : QString(), t.lgas[w.lga].name, w.name, {}};
+    return {KIND_WARD, SearchTables::known(w.code) ? code_text(w.code, 3) : QString(), t.lgas[w.lga].name, w.name, {}};
 }
 
-UnitHit unit_hit(const Tables& t, quint32 unit)
+UnitHit unit_hit(const SearchTables& t, quint32 unit)
 {
     const auto& u = t.units[unit];
     const auto& w = t.wards[u.ward];
@@ -392,7 +141,7 @@ UnitHit unit_hit(const Tables& t, quint32 unit)
             w.units[u.position]};
 }
 
-QList<UnitHit> find_by_code(const Tables& t, const CodeParts& parts, int limit, qsizetype* total)
+QList<UnitHit> find_by_code(const SearchTables& t, const CodeParts& parts, int limit, qsizetype* total)
 {
     QList<UnitHit> hits;
     qsizetype count = 0;
@@ -417,7 +166,7 @@ QList<UnitHit> find_by_code(const Tables& t, const CodeParts& parts, int limit, 
         // The wards under the prefix, by their own codes, in code order.
         std::vector<quint32> under;
         for (quint32 w = 0; w < t.wards.size(); ++w)
-            if (known(t.wards[w].code) && t.wards[w].code / span * span == packed)
+            if (SearchTables::known(t.wards[w].code) && t.wards[w].code / span * span == packed)
                 under.push_back(w);
         std::sort(under.begin(), under.end(), [&](quint32 a, quint32 b) {
             return std::pair(t.wards[a].code, t.wards[a].tree_rank) < std::pair(t.wards[b].code, t.wards[b].tree_rank);
@@ -544,7 +293,7 @@ std::vector<QueryWord> read_query(QStringList words)
 class VocabularyMarks
 {
 public:
-    explicit VocabularyMarks(const Tables& tables)
+    explicit VocabularyMarks(const SearchTables& tables)
         : t(tables), any(tables.any_marks), whole(tables.whole_marks), m_marked(tables.marked_words)
     {
     }
@@ -556,7 +305,7 @@ public:
     }
     Q_DISABLE_COPY_MOVE(VocabularyMarks)
 
-    const Tables& t;
+    const SearchTables& t;
     std::vector<quint64>& any;
     std::vector<quint64>& whole;
     std::vector<quint64> near; // empty until mark_near
@@ -660,7 +409,7 @@ private:
 
 // Offers every LGA, ward and unit that the marks match on every query word (`all`), with its rank: a place matches
 // a word that its own name or a name above it matches.
-void offer_places(const Tables& t, const VocabularyMarks& marks, quint64 all, TopHits& found)
+void offer_places(const SearchTables& t, const VocabularyMarks& marks, quint64 all, TopHits& found)
 {
     const std::vector<quint64>& any = marks.any;
     const std::vector<quint64>& whole = marks.whole;
@@ -701,9 +450,9 @@ void offer_places(const Tables& t, const VocabularyMarks& marks, quint64 all, To
                 if (!near.empty())
                     unit_near |= near[v];
                 const quint8 kind = t.unit_word_kinds[size_t(i)];
-                if (kind & Tables::FIRST_WORD)
+                if (kind & SearchTables::FIRST_WORD)
                     unit_start |= any[v];
-                if (!(kind & Tables::IN_COMPOUND))
+                if (!(kind & SearchTables::IN_COMPOUND))
                     unit_loose |= any[v];
             }
             const quint64 matched = unit_any | ward_any;
@@ -735,7 +484,7 @@ FindResult find_places(const UnitIndex& index, const QString& query, QStringList
     FindResult result;
     if (index.is_empty())
         return result;
-    const Tables& t = index.tables();
+    const SearchTables& t = index.tables();
     if (limit <= 0 || trim_white_space(query).isEmpty())
         return result;
     if (const auto code = parse_labelled_code(query)) {
@@ -775,7 +524,7 @@ std::optional<UnitPlace> unit_of_code(const UnitIndex& index, const QString& cod
     const auto parts = parse_code(code);
     if (!parts || parts->parts != 4)
         return std::nullopt;
-    const Tables& t = index.tables();
+    const SearchTables& t = index.tables();
     const quint32 packed = parts->packed();
     const auto it = std::lower_bound(t.by_code.begin(), t.by_code.end(), packed,
                                      [&](quint32 u, quint32 c) { return t.units[u].code < c; });
@@ -790,18 +539,18 @@ QString code_of_place(const UnitIndex& index, const QString& lga, const QString&
 {
     if (index.is_empty())
         return {};
-    const Tables& t = index.tables();
+    const SearchTables& t = index.tables();
     const auto l = t.lga_ids.constFind(lga);
     if (l == t.lga_ids.cend())
         return {};
     if (ward.isNull() && unit_position < 0)
-        return known(t.lgas[*l].code) ? code_text(t.lgas[*l].code, 2) : QString();
+        return SearchTables::known(t.lgas[*l].code) ? code_text(t.lgas[*l].code, 2) : QString();
     const auto w = t.lgas[*l].wards.constFind(ward);
     if (w == t.lgas[*l].wards.cend())
         return {};
     const auto& wr = t.wards[*w];
     if (unit_position < 0)
-        return known(wr.code) ? code_text(wr.code, 3) : QString();
+        return SearchTables::known(wr.code) ? code_text(wr.code, 3) : QString();
     if (unit_position >= wr.units.size())
         return {};
     const quint32 code = t.units[wr.first_unit + quint32(unit_position)].code;

@@ -16,6 +16,7 @@
 #include <vector>
 
 class UnitIndex;
+struct SearchTables;
 
 // The index of a database file, with the loader's LGA matching; empty for an unreadable or invalid file.
 UnitIndex build_unit_index(const QString& database_path);
@@ -99,19 +100,15 @@ public:
     bool ready() const { return m_tables != nullptr; }
     qsizetype unit_count() const;
 
-    // The search tables. Public so that the helpers of unit_index.cpp can take them; defined only there, so no other
-    // file can look inside.
-    struct Tables;
-
 private:
     friend FindResult find_places(const UnitIndex&, const QString&, QStringList, int);
     friend std::optional<UnitPlace> unit_of_code(const UnitIndex&, const QString&);
     friend QString code_of_place(const UnitIndex&, const QString&, const QString&, qsizetype);
     struct Source;
     struct Background;
-    const Tables& tables() const;
+    const SearchTables& tables() const;
     bool is_empty() const;
     mutable std::unique_ptr<Source> m_source;
     mutable std::unique_ptr<Background> m_background;
-    mutable std::unique_ptr<Tables> m_tables;
+    mutable std::unique_ptr<SearchTables> m_tables;
 };
