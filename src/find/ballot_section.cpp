@@ -38,7 +38,7 @@ BallotSection::BallotSection(const ElectionCalendar& calendar, const CandidateLi
     column->setSpacing(4);
     m_title = new QLabel(this);
     m_title->setObjectName(u"ballot_title"_s);
-    m_title->setFont(arial(11, true));
+    m_title->setFont(arial(10, true));
     column->addWidget(m_title);
     // The days, each seat a line of its own: a seat's link is a Tab stop that a screen reader names.
     m_lines_layout = new QVBoxLayout;

@@ -56,7 +56,7 @@ RepresentativesPanel::RepresentativesPanel(const UnitIndex& index, const WardSea
     column->setContentsMargins(6, 0, 0, 0);
     m_heading = new QLabel(this);
     m_heading->setObjectName(u"panel_heading"_s);
-    m_heading->setFont(arial(12, true));
+    m_heading->setFont(arial(11, true));
     column->addWidget(m_heading);
 
     // Everything about the place scrolls as one; the card's buttons stay in view below it.
@@ -77,9 +77,15 @@ RepresentativesPanel::RepresentativesPanel(const UnitIndex& index, const WardSea
     inner->addWidget(m_place);
 
     // Before any place is chosen: the days ahead, and how to find one's unit.
+    // Plain text, the title a label of its own: the first frame lays this block out at every width the window
+    // takes while it opens, and rich text costs a document layout each time.
+    m_welcome_title = new QLabel(contents);
+    m_welcome_title->setObjectName(u"panel_welcome_title"_s);
+    m_welcome_title->setFont(arial(10, true));
+    inner->addWidget(m_welcome_title);
     m_welcome = new WrappedLabel(contents);
     m_welcome->setObjectName(u"panel_welcome"_s);
-    m_welcome->setTextFormat(Qt::RichText);
+    m_welcome->setTextFormat(Qt::PlainText);
     inner->addWidget(m_welcome);
 
     // The ballot comes first, under its own heading; the seats' holders after it, under theirs.
@@ -88,7 +94,7 @@ RepresentativesPanel::RepresentativesPanel(const UnitIndex& index, const WardSea
     connect(m_ballot, &BallotSection::seat_chosen, this, &RepresentativesPanel::seat_chosen);
     m_seats_heading = new QLabel(contents);
     m_seats_heading->setObjectName(u"representatives_heading"_s);
-    m_seats_heading->setFont(arial(11, true));
+    m_seats_heading->setFont(arial(10, true));
     inner->addWidget(m_seats_heading);
     m_lines_layout = new QVBoxLayout;
     m_lines_layout->setContentsMargins(0, 0, 0, 0);
@@ -251,20 +257,20 @@ void RepresentativesPanel::show_welcome()
     const QDate today = m_ballot->today();
     QStringList parts;
     if (!m_calendar.ok()) {
-        parts << calendar_problem(m_calendar).toHtmlEscaped();
+        m_welcome_title->clear();
+        parts << calendar_problem(m_calendar);
     } else {
-        parts << u"<b>%1</b>"_s.arg(
-            tr("%1 general elections").arg(m_calendar.elections().first().date.year()).toHtmlEscaped());
+        m_welcome_title->setText(tr("%1 general elections").arg(m_calendar.elections().first().date.year()));
         if (elections_held(m_calendar, today)) {
-            parts << ballot_held_note(m_calendar, today).toHtmlEscaped();
+            parts << ballot_held_note(m_calendar, today);
         } else {
             for (const Election& election : m_calendar.elections())
-                parts << u"%1<br/>&nbsp;&nbsp;%2"_s.arg(day_with_countdown(election.date, today).toHtmlEscaped(),
-                                                        election_seats_text(election).toHtmlEscaped());
+                parts << day_with_countdown(election.date, today) + u"\n  "_s + election_seats_text(election);
         }
     }
-    parts << tr("Type the code on your voter card or your polling unit's name: Ctrl+F").toHtmlEscaped();
-    m_welcome->setText(parts.join(u"<br/><br/>"_s));
+    parts << tr("Type the code on your voter card or your polling unit's name: Ctrl+F");
+    m_welcome->setText(parts.join(u"\n\n"_s));
+    m_welcome_title->setVisible(!m_welcome_title->text().isEmpty());
 }
 
 void RepresentativesPanel::show_place(const UnitPlace& place, PlaceKind kind)
@@ -321,6 +327,7 @@ void RepresentativesPanel::show_place_or_hint(const UnitPlace* place, PlaceKind 
                            : kind == PlaceKind::Ward ? tr("This ward: ballot and representatives")
                                                      : tr("This LGA: ballot and representatives"));
         m_welcome->hide();
+        m_welcome_title->hide();
         m_place->show();
     } else {
         m_heading->setText(tr("The elections and your representatives"));
@@ -391,6 +398,8 @@ QString RepresentativesPanel::shown_text() const
     QStringList out;
     if (!m_place->isHidden())
         out << plain(m_place);
+    if (!m_welcome_title->isHidden())
+        out << m_welcome_title->text();
     if (!m_welcome->isHidden())
         out << plain(m_welcome);
     if (const QString ballot = m_ballot->shown_text(); !ballot.isEmpty())

@@ -100,6 +100,7 @@ private:
     QLabel* m_heading;
     QScrollArea* m_scroll;
     QLabel* m_place;
+    QLabel* m_welcome_title;
     QLabel* m_welcome;
     QLabel* m_seats_heading;
     QVBoxLayout* m_lines_layout;
