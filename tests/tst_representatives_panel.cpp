@@ -1316,6 +1316,16 @@ private slots:
             QVERIFY2(!link->text().contains(NOT_IN_OFFICES_TABLE), qPrintable(link->text()));
         QVERIFY(w.panel()->shown_text().contains(u"Ajeromi/Ifelodun I - Not in the offices table (uncertain)"_s));
 
+        // Tab goes from the panel to the ballot's first seat link, then on through the seats in order.
+        QList<QWidget*> order;
+        QWidget* next = w.panel()->findChild<QScrollArea*>(u"panel_scroll"_s);
+        for (int step = 0; step < 500 && order.size() < 2 && next; ++step) {
+            next = next->nextInFocusChain();
+            if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible())
+                order << next;
+        }
+        QCOMPARE(order, (QList<QWidget*>{lines[1], lines[2]}));
+
         // Enter on a focused seat line follows it, as a click on its link does.
         w.app->nb->setCurrentWidget(w.app->tab_reg);
         LinkLine* senate = lines[1];

@@ -363,13 +363,15 @@ void RepresentativesPanel::show_place_or_hint(const UnitPlace* place, PlaceKind 
 void RepresentativesPanel::arrange_tab_order()
 {
     // Lines made after start-up would come last in the window's Tab order: the keyboard meets the panel as the eye
-    // does instead, the ballot's seats, then the representatives, then the card's buttons. Lines that are no link
-    // take no focus, so they are passed over wherever they stand.
+    // does instead, the ballot's seats, then the representatives, then the card's buttons. Only what takes the
+    // focus is chained: Qt leaves the order as it was for a widget that takes none.
     QList<QWidget*> chain{m_scroll};
-    for (QLabel* line : m_ballot->lines())
-        chain << line;
+    for (LinkLine* line : m_ballot->seat_lines())
+        if (line->focusPolicy() != Qt::NoFocus)
+            chain << line;
     for (LinkLine* line : std::as_const(m_lines))
-        chain << line;
+        if (line->focusPolicy() != Qt::NoFocus)
+            chain << line;
     for (QPushButton* button : std::as_const(m_card_buttons))
         chain << button;
     // Guarded pointers: a line deleted since, and another made where it was, is not taken for the same.
