@@ -18,15 +18,6 @@ namespace {
 constexpr int SEAT_INDENT = 10;
 constexpr int CANDIDATES_INDENT = 22;
 
-QString plain_of(const QLabel* label)
-{
-    if (label->textFormat() != Qt::RichText)
-        return label->text();
-    QTextDocument document;
-    document.setHtml(label->text());
-    return document.toPlainText().replace(QChar::Nbsp, u' ');
-}
-
 } // namespace
 
 BallotSection::BallotSection(const ElectionCalendar& calendar, const CandidateList& candidates, QWidget* parent)
@@ -267,6 +258,15 @@ QString BallotSection::candidates_html(qsizetype index, const QDate& today) cons
     return html;
 }
 
+QString BallotSection::plain_text(const QLabel* label)
+{
+    if (label->textFormat() != Qt::RichText)
+        return label->text();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText().replace(QChar::Nbsp, u' ');
+}
+
 QList<QLabel*> BallotSection::lines() const
 {
     QList<QLabel*> out;
@@ -284,12 +284,12 @@ QString BallotSection::shown_text() const
     for (qsizetype i = 0; i < m_lines_used; ++i) {
         const QLabel* line = m_lines[i].second;
         const QString indent(line->contentsMargins().left() / SEAT_INDENT * 2, u' ');
-        for (const QString& text : plain_of(line).split(u'\n'))
+        for (const QString& text : plain_text(line).split(u'\n'))
             out << indent + text;
     }
     if (!m_where->isHidden())
         out << m_where->text();
     if (!m_notes->isHidden())
-        out << plain_of(m_notes);
+        out << plain_text(m_notes);
     return out.join(u'\n');
 }

@@ -47,6 +47,8 @@ public:
     const QList<LinkLine*>& seat_lines() const { return m_seat_lines; }
     // Every line shown now under the title, in order: days, seats, candidates, notes.
     QList<QLabel*> lines() const;
+    // What a label shows, as plain text: its rich text's words, with its fixed spaces as spaces.
+    static QString plain_text(const QLabel* label);
 
     // How many candidates a seat shows before "Show all N candidates".
     static constexpr qsizetype FOLDED_CANDIDATES = 4;

@@ -28,7 +28,6 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -390,13 +389,7 @@ void RepresentativesPanel::arrange_tab_order()
 
 QString RepresentativesPanel::shown_text() const
 {
-    const auto plain = [](const QLabel* label) {
-        if (label->textFormat() != Qt::RichText)
-            return label->text();
-        QTextDocument document;
-        document.setHtml(label->text());
-        return document.toPlainText().replace(QChar::Nbsp, u' ');
-    };
+    const auto plain = &BallotSection::plain_text;
     QStringList out;
     if (!m_place->isHidden())
         out << plain(m_place);
