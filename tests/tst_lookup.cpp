@@ -151,8 +151,8 @@ private slots:
         QVERIFY(abbreviation_group(b) >= 0);
         QCOMPARE(abbreviation_group(b) == group, same);
         QStringList forms;
-        for (const char16_t* form : abbreviation_forms(group))
-            forms << QString::fromUtf16(form);
+        for (std::u16string_view form : abbreviation_forms(group))
+            forms << QStringView(form).toString();
         QVERIFY(forms.contains(a));
         QCOMPARE(forms.contains(b), same);
         QCOMPARE(abbreviation_group(u"ikeja"_s), -1);

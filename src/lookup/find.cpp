@@ -174,8 +174,8 @@ std::vector<QueryWord> read_query(QStringList words)
     for (const QString& w : std::as_const(read)) {
         QueryWord word{w, abbreviation_group(w), numeral_value(w), {w}};
         if (word.group >= 0)
-            for (const char16_t* f : abbreviation_forms(word.group))
-                word.forms.push_back(QString::fromUtf16(f));
+            for (std::u16string_view f : abbreviation_forms(word.group))
+                word.forms.push_back(QStringView(f).toString());
         q.push_back(std::move(word));
     }
     return q;
@@ -234,8 +234,7 @@ public:
             // Abbreviations whose long form the query word begins ("prim" finds PRY).
             for (int g = 0; g < abbreviation_group_count(); ++g) {
                 bool begins = false;
-                for (const char16_t* f : abbreviation_forms(g)) {
-                    const QString form = QString::fromUtf16(f);
+                for (QStringView form : abbreviation_forms(g)) {
                     for (const QString& qf : q[k].forms)
                         begins = begins || form.startsWith(qf);
                 }
@@ -277,8 +276,7 @@ public:
             }
             // A mistyped long form finds its abbreviations ("primry" finds PRY).
             for (int g = 0; g < abbreviation_group_count(); ++g) {
-                for (const char16_t* f : abbreviation_forms(g)) {
-                    const std::u16string_view form(f);
+                for (std::u16string_view form : abbreviation_forms(g)) {
                     if (form.size() >= 4 && within_edits(typed, form, edits)) {
                         for (quint32 v : t.group_words[size_t(g)]) {
                             if (!(any[v] & bit))

@@ -13,7 +13,7 @@ namespace {
 // PRY. and PRIMARY, SCH. and SCHOOL, OPP. and OPPOSITE, each form more than a hundred times. PRI, JCT and SNR, which
 // it does not use, are the other common short forms of PRIMARY, JUNCTION and SENIOR. ST stands for both STREET and
 // SAINT in the data ("ST. JOSEPH", "ACHAPO ST.").
-const std::array<std::initializer_list<const char16_t*>, 25> ABBREVIATIONS = {{
+const std::array<std::initializer_list<std::u16string_view>, 25> ABBREVIATIONS = {{
     {u"pry", u"primary", u"pri"},
     {u"sch", u"school"},
     {u"st", u"str", u"street", u"saint"},
@@ -80,16 +80,16 @@ int abbreviation_group(QStringView word)
     static const QHash<QString, int> groups = [] {
         QHash<QString, int> map;
         for (int g = 0; g < abbreviation_group_count(); ++g)
-            for (const char16_t* form : ABBREVIATIONS[g])
-                map.insert(QString::fromUtf16(form), g);
+            for (std::u16string_view form : ABBREVIATIONS[g])
+                map.insert(QStringView(form).toString(), g);
         return map;
     }();
     return groups.value(word.toString(), -1);
 }
 
-std::span<const char16_t* const> abbreviation_forms(int group)
+std::span<const std::u16string_view> abbreviation_forms(int group)
 {
-    const std::initializer_list<const char16_t*>& forms = ABBREVIATIONS[size_t(group)];
+    const std::initializer_list<std::u16string_view>& forms = ABBREVIATIONS[size_t(group)];
     return {forms.begin(), forms.size()};
 }
 

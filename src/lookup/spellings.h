@@ -8,13 +8,14 @@
 #include <QStringView>
 
 #include <span>
+#include <string_view>
 
 // How many abbreviation groups there are: they are numbered from 0.
 int abbreviation_group_count();
 // The group of a word that is one of an abbreviation's forms (pry, pri, primary); -1 for any other word.
 int abbreviation_group(QStringView word);
 // Every form of a group, short and long.
-std::span<const char16_t* const> abbreviation_forms(int group);
+std::span<const std::u16string_view> abbreviation_forms(int group);
 
 // The data's words that a word stands for when it is another spelling of a place name (shomolu: somolu; etiosa: eti,
 // osa); empty for any other word, the data's own spellings among them.

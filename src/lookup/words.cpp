@@ -60,14 +60,6 @@ QString fold(QStringView text)
     return out;
 }
 
-bool is_word_char(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u < 0x80)
-        return (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z');
-    return c.isLetterOrNumber() || c.isSurrogate();
-}
-
 QStringList search_words(const QString& text)
 {
     QStringList out;

@@ -15,8 +15,15 @@ QString fold(QStringView text);
 // no allocation.
 void fold_into(QStringView text, QString& out);
 
-// Whether a character of folded text belongs to a word: a letter or digit, or half of a surrogate pair.
-bool is_word_char(QChar c);
+// Whether a character of folded text belongs to a word: a letter or digit, or half of a surrogate pair. Inline: it is
+// asked of every character of every name while the tables are made.
+inline bool is_word_char(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z');
+    return c.isLetterOrNumber() || c.isSurrogate();
+}
 
 // Calls f(QStringView) for each word of folded text: each run of word characters.
 template <class F> void for_each_word(const QString& folded, F&& f)
@@ -54,7 +61,7 @@ inline std::u16string_view code_units(QStringView text)
 }
 
 // Whether a and b are within `max` edits of each other: insertions, deletions, substitutions and transpositions of
-// two neighbours. Never for a word of more than 63 units.
+// two neighbours. False for a word of more than 63 units.
 bool within_edits(std::u16string_view a, std::u16string_view b, int max);
 
 // How many edits a mistyped word of this length may be from a word it is taken for: none under four letters, where
