@@ -10,6 +10,7 @@
 #include "offices/smart_text.h"
 #include "support/app_fixture.h"
 #include "support/fake_dialogs.h"
+#include "support/file_bytes.h"
 #include "support/languages.h"
 #include "support/windows.h"
 #include "widgets/appearance.h"
@@ -129,12 +130,6 @@ bool wait_active(QWidget* window)
 QMenu* open_menu()
 {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-
-QByteArray read_all(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 // The secondary windows and the main window with every tab built, as a user meets them.

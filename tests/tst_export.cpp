@@ -2,6 +2,7 @@
 #include "notes/notes_format.h"
 #include "support/app_fixture.h"
 #include "support/fake_dialogs.h"
+#include "support/file_bytes.h"
 #include "support/windows.h"
 #include "widgets/stepped_work.h"
 
@@ -49,20 +50,6 @@ QPlainTextEdit* export_view(QWidget* window)
 bool holds(QPlainTextEdit* view, qsizetype size)
 {
     return view->document()->characterCount() == size + 1;
-}
-
-QByteArray read_all(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-QByteArray native_line_ends(QByteArray text)
-{
-#ifdef Q_OS_WIN
-    text.replace("\n", "\r\n");
-#endif
-    return text;
 }
 
 } // namespace

@@ -56,14 +56,6 @@ QString quit_question(int notes)
            u" | Export..., Quit Anyway, Cancel"_s;
 }
 
-QByteArray native_line_ends(QByteArray text)
-{
-#ifdef Q_OS_WIN
-    text.replace("\n", "\r\n");
-#endif
-    return text;
-}
-
 } // namespace
 
 class TestNotesExport : public QObject

@@ -4,6 +4,7 @@
 #include "notes/recovery.h"
 #include "support/app_fixture.h"
 #include "support/fake_dialogs.h"
+#include "support/file_bytes.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -117,12 +118,6 @@ inline QTreeView* registry_tree(AppFixture& fx)
 inline QModelIndex row_of(AppFixture& fx, const QStringList& texts)
 {
     return find_row(registry_tree(fx)->model(), texts);
-}
-
-inline QByteArray read_all(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 inline bool write_all(const QString& path, const QByteArray& bytes)
