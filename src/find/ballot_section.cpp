@@ -223,7 +223,8 @@ void BallotSection::show_days()
 
 void BallotSection::describe(const QString& summary)
 {
-    setAccessibleName(m_title->text());
+    if (accessibleName() != m_title->text())
+        setAccessibleName(m_title->text());
     // Setting the description tells a screen reader that it changed, so the new ballot is heard in short.
     if (accessibleDescription() != summary)
         setAccessibleDescription(summary);

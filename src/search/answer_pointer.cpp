@@ -82,16 +82,14 @@ void AnswerPointer::show_election_days()
         const QDate day = today();
         lines << tr("Election days:");
         for (const Election& election : m_calendar.elections()) {
-            QStringList seats;
-            for (const QString& seat : election.seats)
-                seats << ballot_seat_name(seat);
+            const QString seats = election_seats_text(election);
             // A day that has passed says so once, after its date.
             lines << (day.daysTo(election.date) < 0
                           ? tr("%1 (held): %2 \u2014 %3")
-                                .arg(long_date(election.date), election_name(election.key), seats.join(u", "_s))
+                                .arg(long_date(election.date), election_name(election.key), seats)
                           : tr("%1 (%2): %3 \u2014 %4")
                                 .arg(long_date(election.date), countdown_text(election.date, day),
-                                     election_name(election.key), seats.join(u", "_s)));
+                                     election_name(election.key), seats));
         }
         lines << ballot_source_line(m_calendar);
     }

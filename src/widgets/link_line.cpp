@@ -55,30 +55,29 @@ LinkLine::LinkLine(QWidget* parent) : WrappedLabel(parent)
 
 void LinkLine::set_link(const QString& html, const QString& target, const QString& name)
 {
-    // A line shown again as it was costs nothing: a panel reuses its lines from one unit to the next.
-    if (m_target != target || textFormat() != Qt::RichText || textInteractionFlags() != Qt::LinksAccessibleByMouse) {
-        m_target = target;
-        setTextFormat(Qt::RichText);
-        // The pointer follows the link inside the text; the keyboard takes the whole line as the link.
-        setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-        setFocusPolicy(Qt::StrongFocus);
-    }
-    setText(html);
-    if (accessibleName() != name)
-        setAccessibleName(name);
+    show_line(html, Qt::RichText, target, name);
 }
 
 void LinkLine::set_plain(const QString& text)
 {
-    if (!m_target.isEmpty() || textFormat() != Qt::PlainText || textInteractionFlags() != Qt::TextSelectableByMouse) {
-        m_target.clear();
-        setTextFormat(Qt::PlainText);
-        setTextInteractionFlags(Qt::TextSelectableByMouse);
-        setFocusPolicy(Qt::NoFocus);
+    show_line(text, Qt::PlainText, {}, text);
+}
+
+void LinkLine::show_line(const QString& text, Qt::TextFormat format, const QString& target, const QString& name)
+{
+    // The pointer follows the link inside the text; the keyboard takes the whole line as the link. Plain text can
+    // be selected, and takes no focus.
+    const Qt::TextInteractionFlags flags = target.isEmpty() ? Qt::TextSelectableByMouse : Qt::LinksAccessibleByMouse;
+    // A line shown again as it was costs nothing: a panel reuses its lines from one unit to the next.
+    if (m_target != target || textFormat() != format || textInteractionFlags() != flags) {
+        m_target = target;
+        setTextFormat(format);
+        setTextInteractionFlags(flags);
+        setFocusPolicy(target.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
     }
     setText(text);
-    if (accessibleName() != text)
-        setAccessibleName(text);
+    if (accessibleName() != name)
+        setAccessibleName(name);
 }
 
 void LinkLine::keyPressEvent(QKeyEvent* event)

@@ -26,5 +26,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void show_line(const QString& text, Qt::TextFormat format, const QString& target, const QString& name);
+
     QString m_target;
 };
