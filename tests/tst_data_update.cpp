@@ -221,6 +221,9 @@ private slots:
         QTest::newRow("carriage return") << replaced(head, "\tP\n", "\tP\r\n") + file << u"line 2: a carriage return"_s;
         QTest::newRow("control character")
             << replaced(head, "\tP\n", "\tP\x01\n") + file << u"line 2: a control character"_s;
+        QTest::newRow("control character beyond ASCII (U+0085)")
+            << replaced(head, "\tP\n", "\tP\xc2\x85\n") + file << u"line 2: a control character"_s;
+        QTest::newRow("no control character (U+00A0)") << replaced(head, "\tP\n", "\tP\xc2\xa0\n") + file << QString();
         QTest::newRow("not UTF-8") << replaced(head, "\tP\n", "\tP\xff\n") + file << u"line 2: not valid UTF-8"_s;
         QTest::newRow("empty line") << head + '\n' + file << u"line 5: an empty line"_s;
         QTest::newRow("another format version")

@@ -70,17 +70,35 @@ void append_councils(QList<Seat>& out, const QString& lga, const QString& lcda =
             out.append({CATEGORY_LCDA, role.Office, occupier_in_use(CATEGORY_LCDA, role), SEAT_BY_LGA});
 }
 
+// The wards a role's constituency text lists, read once for every role: each ward row of the ward table asks it of
+// the roles of its LGA.
+const QStringList& wards_listed_by(const OfficeRole& role)
+{
+    static const QHash<const OfficeRole*, QStringList> listed = [] {
+        QHash<const OfficeRole*, QStringList> out;
+        for (int category : {CATEGORY_FEDERAL, CATEGORY_STATE, CATEGORY_LCDA})
+            for (const OfficeRole& each : ELECTIVE_HIERARCHY[category].roles)
+                out.insert(&each, listed_wards(each.Delimitation));
+        return out;
+    }();
+    static const QStringList none;
+    const auto it = listed.constFind(&role);
+    return it == listed.cend() ? none : *it;
+}
+
 // The seat of a tier (federal or state) of the LGA whose text lists the official ward, when it is not `seat`
 // itself and `seat`'s own text does not list it too; else empty.
 QString listed_under_other(int category, const QString& seat, const QString& lga, const QString& official_ward)
 {
     if (official_ward.isEmpty())
         return {};
+    // Made once, not for each of the category's roles: every ward row asks this of both tiers.
+    const QString first = lga + u" I"_s, second = lga + u" II"_s;
     QString other;
     for (const OfficeRole& role : ELECTIVE_HIERARCHY[category].roles) {
-        if (role.Office != lga && role.Office != lga + u" I"_s && role.Office != lga + u" II"_s)
+        if (role.Office != lga && role.Office != first && role.Office != second)
             continue;
-        if (!listed_wards(role.Delimitation).contains(official_ward, Qt::CaseInsensitive))
+        if (!wards_listed_by(role).contains(official_ward, Qt::CaseInsensitive))
             continue;
         if (role.Office == seat)
             return {};
@@ -99,7 +117,7 @@ QString lcda_listing(const QString& lga, const QString& official_ward)
     QString found;
     for (const OfficeRole& role : ELECTIVE_HIERARCHY[CATEGORY_LCDA].roles) {
         if (!role.Delimitation.startsWith(parent) ||
-            !listed_wards(role.Delimitation).contains(official_ward, Qt::CaseInsensitive))
+            !wards_listed_by(role).contains(official_ward, Qt::CaseInsensitive))
             continue;
         if (!found.isEmpty())
             return {}; // two LCDAs claim it: the table does not decide
