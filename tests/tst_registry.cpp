@@ -2,6 +2,8 @@
 #include "app/vantrel_app.h"
 #include "find/find_bar.h"
 #include "find/representatives_panel.h"
+#include "registry/registry_row_delegate.h"
+#include "registry/row_pictures.h"
 #include "support/app_fixture.h"
 #include "widgets/tool_tip.h"
 
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
@@ -238,6 +241,50 @@ private slots:
         QVERIFY(problem);
         const QString text = problem->text();
         QVERIFY2(text.startsWith(u"A kò lè ka"_s) && text.contains(why) && !text.contains(english), qPrintable(text));
+    }
+
+    // The rows' pictures drawn on the loading thread are the ones shown, asked for once, and only when they are of
+    // the view's font; otherwise the delegate draws its own.
+    void rows_show_the_pictures_drawn_before_the_view_data()
+    {
+        QTest::addColumn<bool>("same_font");
+        QTest::newRow("the view's font") << true;
+        QTest::newRow("another font") << false;
+    }
+    void rows_show_the_pictures_drawn_before_the_view()
+    {
+        QFETCH(bool, same_font);
+        struct Rows : RegistryRowDelegate
+        {
+            using RegistryRowDelegate::initStyleOption;
+            using RegistryRowDelegate::RegistryRowDelegate;
+        };
+        QTreeView view;
+        QStandardItemModel model;
+        model.appendRow(new QStandardItem(APAPA));
+        view.setModel(&model);
+        Rows rows;
+        QFont drawn_for = view.font();
+        if (!same_font)
+            drawn_for.setPointSize(drawn_for.pointSize() + 7);
+        RowPicture marked{QImage(7, 9, QImage::Format_ARGB32_Premultiplied), QSize(7, 9)};
+        marked.image.fill(Qt::red);
+        int asked = 0;
+        rows.take_first_pictures([&] {
+            ++asked;
+            return RowPictures{drawn_for.key(), view.devicePixelRatioF(), {{u"\U0001F4C2"_s, marked}}};
+        });
+        for (int i = 0; i < 2; ++i) {
+            QStyleOptionViewItem option;
+            option.initFrom(view.viewport());
+            option.widget = view.viewport();
+            option.font = view.font();
+            rows.initStyleOption(&option, model.index(0, 0));
+            QCOMPARE(option.text, u"Apapa"_s);
+            const QColor centre = option.icon.pixmap(option.decorationSize).toImage().pixelColor(3, 4);
+            QCOMPARE(option.decorationSize == QSize(7, 9) && centre == Qt::red, same_font);
+        }
+        QCOMPARE(asked, 1);
     }
 
     void hover_shows_row_summary_data()

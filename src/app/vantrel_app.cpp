@@ -11,6 +11,7 @@
 #include "notes/recovery.h"
 #include "registry/registry_mouse.h"
 #include "registry/registry_tree_model.h"
+#include "registry/row_pictures.h"
 #include "updates/data_updates.h"
 #include "widgets/after_first_paint.h"
 #include "widgets/appearance.h"
@@ -33,11 +34,21 @@
 #include <QVBoxLayout>
 
 #include <future>
+#include <thread>
 
-// A future, not run_then (data/run_then.h): the constructor waits for the result rather than being called back.
+// Futures, not run_then (data/run_then.h): the constructor waits for the data rather than being called back, and
+// the tree's first drawing for its pictures.
 struct VantrelApp::Loading
 {
     std::future<LoadedData> result;
+    std::shared_future<RowPictures> row_pictures;
+    std::thread thread;
+
+    ~Loading()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
 };
 
 namespace {
@@ -77,21 +88,19 @@ VantrelApp::VantrelApp(QMainWindow* main_window, std::shared_ptr<Dialogs> chosen
     m_loading = std::make_unique<Loading>();
     // Where to look and whom to trust are settled here: the thread asks nothing of the application object.
     const ResourcePaths resources = paths.resolved();
-    m_loading->result = std::async(std::launch::async, [folders = update_folders(resources),
-                                                        keys = trusted_update_keys(resources.ini), resources] {
-        LoadedData loaded;
-        // An installed data update decides which files are read: it is checked first.
-        loaded.trusted_keys = keys;
-        loaded.data_set = choose_data_set(folders, loaded.trusted_keys, resources);
-        const DataSetInUse& set = loaded.data_set;
-        loaded.raw_data = load_registry_file(set.path_of(QStringLiteral("lagos_data.json")), &loaded.unit_codes,
-                                             &loaded.database_error);
-        loaded.ward_seats = load_ward_seats(set.path_of(QStringLiteral("wards.tsv")));
-        loaded.elections = load_elections(set.path_of(QStringLiteral("elections.tsv")));
-        loaded.candidates = load_candidates(set.path_of(QStringLiteral("candidates.tsv")), loaded.elections);
-        if (set.from_update(QStringLiteral("occupiers.tsv")))
-            loaded.occupiers = load_occupiers(set.path_of(QStringLiteral("occupiers.tsv")));
-        return loaded;
+    std::promise<LoadedData> data;
+    std::promise<RowPictures> pictures;
+    m_loading->result = data.get_future();
+    m_loading->row_pictures = pictures.get_future().share();
+    // The tree's emoji pictures are drawn after the files are read, while the interface's thread still builds and
+    // lays out the window: they are the largest part of the tree's first drawing.
+    const QFont row_font = QApplication::font("QTreeView");
+    const qreal pixel_ratio = root->devicePixelRatioF();
+    m_loading->thread = std::thread([data = std::move(data), pictures = std::move(pictures), row_font, pixel_ratio,
+                                     folders = update_folders(resources), keys = trusted_update_keys(resources.ini),
+                                     resources]() mutable {
+        data.set_value(read_data(folders, keys, resources));
+        pictures.set_value(draw_row_pictures(row_font, pixel_ratio));
     });
     m_tooltip = std::make_unique<ToolTip>(root);
     tooltip = m_tooltip.get();
@@ -109,10 +118,32 @@ VantrelApp::VantrelApp(QMainWindow* main_window, std::shared_ptr<Dialogs> chosen
     new CloseGuard(root, this, [this] { return confirm_quit(); });
 }
 
+VantrelApp::LoadedData VantrelApp::read_data(const QStringList& folders, const QStringList& keys,
+                                             const ResourcePaths& resources)
+{
+    LoadedData loaded;
+    // An installed data update decides which files are read: it is checked first.
+    loaded.trusted_keys = keys;
+    loaded.data_set = choose_data_set(folders, loaded.trusted_keys, resources);
+    const DataSetInUse& set = loaded.data_set;
+    loaded.raw_data =
+        load_registry_file(set.path_of(QStringLiteral("lagos_data.json")), &loaded.unit_codes, &loaded.database_error);
+    loaded.ward_seats = load_ward_seats(set.path_of(QStringLiteral("wards.tsv")));
+    loaded.elections = load_elections(set.path_of(QStringLiteral("elections.tsv")));
+    loaded.candidates = load_candidates(set.path_of(QStringLiteral("candidates.tsv")), loaded.elections);
+    if (set.from_update(QStringLiteral("occupiers.tsv")))
+        loaded.occupiers = load_occupiers(set.path_of(QStringLiteral("occupiers.tsv")));
+    return loaded;
+}
+
+std::function<RowPictures()> VantrelApp::first_row_pictures() const
+{
+    return [pictures = m_loading->row_pictures] { return pictures.get(); };
+}
+
 void VantrelApp::wait_for_loaded_data()
 {
     LoadedData loaded = m_loading->result.get();
-    m_loading.reset();
     raw_data = std::move(loaded.raw_data);
     // The index shares the model's lists; its search tables are made on first need, or after the first paint (see
     // prepare_search_after_first_paint).

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,6 +48,8 @@ class RepresentativesPanel;
 class ScrollableFrame;
 class ToolTip;
 class UnitStrip;
+
+struct RowPictures;
 
 // The application object: owns every piece of run-time state and every widget of the main window. Its operations
 // are defined in the folder of the subsystem they belong to.
@@ -212,9 +215,12 @@ private:
     // The data set chosen at start, until the Data menu's work takes it.
     DataSetInUse m_start_data_set;
     QStringList m_trusted_keys;
-    struct Loading; // the thread's result, until it is taken
+    struct Loading; // the thread that reads the files, and what it hands over
     std::unique_ptr<Loading> m_loading;
+    static LoadedData read_data(const QStringList& folders, const QStringList& keys, const ResourcePaths& resources);
     void wait_for_loaded_data();
+    // The tree's pictures drawn by the loading thread, for its delegate: waits for them when they are asked for.
+    std::function<RowPictures()> first_row_pictures() const;
 
     std::unique_ptr<ToolTip> m_tooltip;
     // The tree's pointer handling (registry/), a child of this object: taken down before the contents it watches.

@@ -2,10 +2,10 @@
 
 #include "registry/registry_tree_model.h"
 
-#include <QFontMetrics>
-#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+
+#include <utility>
 
 void RegistryRowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
@@ -28,27 +28,26 @@ const RegistryRowDelegate::Picture& RegistryRowDelegate::picture_for(const QStri
 {
     const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
     const QString font_key = option.font.key();
+    const auto as_icon = [](const RowPicture& drawn) {
+        const QPixmap picture = QPixmap::fromImage(drawn.image);
+        QIcon icon;
+        // An explicit picture for selected rows keeps the style from tinting the emoji with the selection colour.
+        icon.addPixmap(picture, QIcon::Normal);
+        icon.addPixmap(picture, QIcon::Selected);
+        return Picture{icon, drawn.size};
+    };
     if (ratio != m_pixel_ratio || font_key != m_font_key) {
         m_pictures.clear();
         m_pixel_ratio = ratio;
         m_font_key = font_key;
+        if (const auto first = std::exchange(m_first, nullptr)) {
+            const RowPictures drawn = first();
+            if (drawn.font_key == font_key && drawn.pixel_ratio == ratio)
+                for (auto it = drawn.pictures.cbegin(); it != drawn.pictures.cend(); ++it)
+                    m_pictures.insert(it.key(), as_icon(*it));
+        }
     }
     if (auto it = m_pictures.constFind(emoji); it != m_pictures.cend())
         return *it;
-
-    const QFontMetrics metrics(option.font);
-    const QSize size(metrics.horizontalAdvance(emoji), metrics.height());
-    QPixmap picture(size * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    {
-        QPainter painter(&picture);
-        painter.setFont(option.font);
-        painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, emoji);
-    }
-    QIcon icon;
-    // An explicit picture for selected rows keeps the style from tinting the emoji with the selection colour.
-    icon.addPixmap(picture, QIcon::Normal);
-    icon.addPixmap(picture, QIcon::Selected);
-    return *m_pictures.insert(emoji, {icon, size});
+    return *m_pictures.insert(emoji, as_icon(draw_row_picture(emoji, option.font, ratio)));
 }

@@ -1,16 +1,23 @@
 #pragma once
 
+#include "registry/row_pictures.h"
+
 #include <QHash>
 #include <QIcon>
 #include <QStyledItemDelegate>
 
-// Draws a registry row's leading emoji from a picture rendered once, then the name as text. A colour emoji is a
-// compressed bitmap that the font engine decodes again on every measurement and every drawing, which made each
-// repaint of the tree cost several milliseconds; the row's text itself is unchanged.
+#include <functional>
+
+// Draws a registry row's leading emoji from a picture rendered once (row_pictures.h), then the name as text. Each
+// repaint of the tree drawing the emoji themselves cost several milliseconds; the row's text itself is unchanged.
 class RegistryRowDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // Pictures drawn before the view was shown, asked for once, when the first row is drawn; used when they are of
+    // the view's font and pixel ratio.
+    void take_first_pictures(std::function<RowPictures()> first) { m_first = std::move(first); }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
@@ -23,6 +30,7 @@ private:
     };
     const Picture& picture_for(const QString& emoji, const QStyleOptionViewItem& option) const;
 
+    mutable std::function<RowPictures()> m_first;
     // Rendered pictures, valid for one font and one device pixel ratio.
     mutable QHash<QString, Picture> m_pictures;
     mutable QString m_font_key;

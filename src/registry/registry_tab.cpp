@@ -29,7 +29,9 @@ void VantrelApp::build_registry()
     tree = new RegistryTreeView(tab_reg);
     tree_model = new RegistryTreeModel(raw_data, &unit_index, tree);
     tree->setModel(tree_model);
-    tree->setItemDelegate(new RegistryRowDelegate(tree));
+    auto* rows = new RegistryRowDelegate(tree);
+    rows->take_first_pictures(first_row_pictures());
+    tree->setItemDelegate(rows);
     tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Every row is one line of text, so the view need not measure rows one by one when a large ward opens.
