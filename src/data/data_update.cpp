@@ -5,6 +5,7 @@
 #include "civic/occupiers_file.h"
 #include "civic/representatives.h"
 #include "data/database_loader.h"
+#include "data/minisign.h"
 #include "data/regular_file.h"
 #include "data/resource_path.h"
 #include "data/table_file.h"
@@ -20,7 +21,6 @@
 
 #include <archive.h>
 #include <archive_entry.h>
-#include <sodium.h>
 
 #include <algorithm>
 #include <memory>
@@ -41,8 +41,6 @@ constexpr qint64 MAX_UNPACKED_SIZE = MAX_DATABASE_SIZE + 4 * MAX_TABLE_SIZE + MA
 // MIN_INFLATED_CHECK, it is made to fill memory or disk, and the reading stops there.
 constexpr qint64 MAX_INFLATION = 200;
 constexpr qint64 MIN_INFLATED_CHECK = qint64(1024) * 1024;
-
-constexpr qsizetype KEYNUM_BYTES = 8;
 
 qint64 member_cap(const QString& name)
 {
@@ -210,117 +208,27 @@ QString not_unpacked(const QString& why)
         .arg(why);
 }
 
-// The minisign signature of the MANIFEST, as minisign writes it: an untrusted comment, the signature (algorithm,
-// key number, Ed25519 signature), the trusted comment and the global signature over signature and trusted comment.
-struct Signature
-{
-    bool prehashed = false; // "ED": the signed message is the BLAKE2b-512 of the file; "Ed": the file itself
-    QByteArray keynum;
-    QByteArray signature;
-    QByteArray trusted_comment;
-    QByteArray global_signature;
-};
-
-std::optional<QByteArray> strict_base64(const QByteArray& text, qsizetype size)
-{
-    const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.size() != size)
-        return std::nullopt;
-    return decoded.decoded;
-}
-
-std::optional<Signature> parse_signature(const QByteArray& bytes)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    // minisign ends each line with LF and ignores a CR before it.
-    for (QByteArray& line : lines)
-        if (line.endsWith('\r'))
-            line.chop(1);
-    while (lines.size() > 4 && lines.last().isEmpty())
-        lines.removeLast();
-    if (lines.size() != 4 || !lines[0].startsWith("untrusted comment: ") || !lines[2].startsWith("trusted comment: "))
-        return std::nullopt;
-    const auto main = strict_base64(lines[1], 2 + KEYNUM_BYTES + crypto_sign_BYTES);
-    const auto global = strict_base64(lines[3], crypto_sign_BYTES);
-    if (!main || !global)
-        return std::nullopt;
-    Signature out;
-    const QByteArray algorithm = main->left(2);
-    if (algorithm != "ED" && algorithm != "Ed")
-        return std::nullopt;
-    out.prehashed = algorithm == "ED";
-    out.keynum = main->mid(2, KEYNUM_BYTES);
-    out.signature = main->mid(2 + KEYNUM_BYTES);
-    out.trusted_comment = lines[2].mid(qsizetype(sizeof "trusted comment: ") - 1);
-    out.global_signature = *global;
-    return out;
-}
-
-struct PublicKey
-{
-    QByteArray keynum;
-    QByteArray key;
-};
-
-// minisign.pub's second line: "Ed", the key number, the Ed25519 public key. Lines that are not one are passed over.
-QList<PublicKey> parse_keys(const QStringList& trusted_keys)
-{
-    QList<PublicKey> keys;
-    for (const QString& text : trusted_keys) {
-        const auto decoded = strict_base64(text.trimmed().toLatin1(), 2 + KEYNUM_BYTES + crypto_sign_PUBLICKEYBYTES);
-        if (decoded && decoded->startsWith("Ed"))
-            keys.append({decoded->mid(2, KEYNUM_BYTES), decoded->mid(2 + KEYNUM_BYTES)});
-    }
-    return keys;
-}
-
-// The key number as minisign prints it: the little-endian 64-bit number in upper-case hex.
-QString key_id_of(QByteArray keynum)
-{
-    std::reverse(keynum.begin(), keynum.end());
-    return QString::fromLatin1(keynum.toHex().toUpper());
-}
-
-bool verify(const QByteArray& signature, const QByteArray& message, const QByteArray& key)
-{
-    return crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(signature.constData()),
-                                       reinterpret_cast<const unsigned char*>(message.constData()),
-                                       quint64(message.size()),
-                                       reinterpret_cast<const unsigned char*>(key.constData())) == 0;
-}
-
 // Why the MANIFEST's signature does not hold, or an empty text; *key_id gets the signing key's id.
 QString check_signature(const QByteArray& manifest, const QByteArray& signature_file, const QStringList& trusted_keys,
                         QString* key_id)
 {
-    static const bool sodium_ready = sodium_init() >= 0;
-    if (!sodium_ready)
-        return untrusted();
-    // An installation without a key can use no update, whatever the file: that is what to tell.
-    const QList<PublicKey> keys = parse_keys(trusted_keys);
-    if (keys.isEmpty())
+    const SignatureResult result = check_minisign(manifest, signature_file, trusted_keys);
+    switch (result.check) {
+    case SignatureCheck::Valid:
+        *key_id = result.key_id;
+        return {};
+    case SignatureCheck::NoTrustedKey:
         return no_trusted_key();
-    const std::optional<Signature> signature = parse_signature(signature_file);
-    if (!signature)
+    case SignatureCheck::BadSignatureFile:
         return bad_signature_file();
-    const auto key = std::find_if(keys.begin(), keys.end(),
-                                  [&](const PublicKey& candidate) { return candidate.keynum == signature->keynum; });
-    if (key == keys.end())
+    case SignatureCheck::Untrusted:
         return untrusted();
-    QByteArray message = manifest;
-    if (signature->prehashed) {
-        QByteArray digest(crypto_generichash_BYTES_MAX, Qt::Uninitialized);
-        crypto_generichash(reinterpret_cast<unsigned char*>(digest.data()), size_t(digest.size()),
-                           reinterpret_cast<const unsigned char*>(manifest.constData()), quint64(manifest.size()),
-                           nullptr, 0);
-        message = digest;
-    }
-    if (!verify(signature->signature, message, key->key))
+    case SignatureCheck::MessageChanged:
         return changed(MANIFEST_NAME);
-    if (!verify(signature->global_signature, signature->signature + signature->trusted_comment, key->key))
+    case SignatureCheck::CommentChanged:
         return changed(QCoreApplication::translate("DataUpdate", "its trusted comment"));
-    *key_id = key_id_of(signature->keynum);
-    return {};
+    }
+    return untrusted();
 }
 
 struct ArchiveFree
