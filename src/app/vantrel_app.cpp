@@ -99,6 +99,7 @@ VantrelApp::VantrelApp(QMainWindow* main_window, std::shared_ptr<Dialogs> chosen
     m_loading->thread = std::thread([data = std::move(data), pictures = std::move(pictures), row_font, pixel_ratio,
                                      folders = update_folders(resources), keys = trusted_update_keys(resources.ini),
                                      resources]() mutable {
+        leave_the_starting_core();
         data.set_value(read_data(folders, keys, resources));
         pictures.set_value(draw_row_pictures(row_font, pixel_ratio));
     });

@@ -3,6 +3,7 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include <chrono>
 #include <functional>
 #include <thread>
 #include <type_traits>
@@ -15,6 +16,15 @@
 // `context`'s thread. Called on that thread. The thread is the context's: the context, going, waits for the work to
 // end, so the work must not wait for the context's thread.
 template <class Work, class Done> void run_then(QObject* context, Work work, Done done);
+
+// The first call on a new thread. Linux runs a thread just made on the core of the thread that made it, ahead of
+// that one, until it next balances its cores: the interface's thread stood still for up to four milliseconds while
+// it was building the window. A moment's sleep hands the new thread back to the scheduler, which wakes it on an idle
+// core if there is one.
+inline void leave_the_starting_core()
+{
+    std::this_thread::sleep_for(std::chrono::microseconds(1));
+}
 
 // For work on a thread another owns, which ends before `context` is destroyed (a member's thread, say): what that
 // thread calls once its work is done, to run `done` on `context`'s thread.
@@ -47,6 +57,7 @@ template <class Work, class Done> void run_then(QObject* context, Work work, Don
 {
     auto* job = new run_then_detail::Job(context);
     job->thread = std::thread([job, work = std::move(work), done = std::move(done)]() mutable {
+        leave_the_starting_core();
         auto finish = [job](auto handed_over) {
             QMetaObject::invokeMethod(
                 job,

@@ -1,6 +1,7 @@
 #include "lookup/unit_index.h"
 
 #include "data/database_loader.h"
+#include "data/run_then.h"
 #include "data/unit_code.h"
 #include "lookup/search_tables.h"
 
@@ -69,6 +70,7 @@ void UnitIndex::prepare_in_background(std::function<void()> made)
     Background* background = m_background.get();
     background->thread =
         std::async(std::launch::async, [background, source = std::move(m_source), made = std::move(made)] {
+            leave_the_starting_core();
             auto tables = std::make_unique<SearchTables>();
             tables->build(source->data, source->codes);
             background->tables = std::move(tables);
