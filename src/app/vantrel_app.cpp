@@ -322,6 +322,11 @@ void VantrelApp::create_ui()
     // then, not at every start.
     root->setCentralWidget(new ScrollWhenCramped(central, root));
 
+    // While the files are still being read: the style's polish of what is built, and the header's fonts and size,
+    // which showing the window needs anyway. Done here rather than at the showing, they took about four milliseconds
+    // off the first frame, the wait for the files among them.
+    root->ensurePolished();
+    (void)header->sizeHint();
     // The tree is the first thing that needs the database.
     wait_for_loaded_data();
     build_registry();
