@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
-#include <QStringList>
 
 // The registry rows' leading emoji as pictures, drawn once for one font and one device pixel ratio. A colour emoji
 // is a compressed bitmap that the font engine decodes again on every measurement and every drawing; a row shows
