@@ -426,6 +426,10 @@
         <source>the folder %1 does not exist</source>
         <translation>babban fayil %1 babu shi</translation>
     </message>
+    <message>
+        <source>This computer lacks a part of Vantrel that reads update files (%1), so no update can be used. Reinstall Vantrel.</source>
+        <translation>Wannan kwamfuta ba ta da wani sashe na Vantrel da ke karanta fayilolin sabuntawa (%1), don haka ba za a iya amfani da kowace sabuntawa ba. Ku sake shigar da Vantrel.</translation>
+    </message>
 </context>
 <context>
     <name>DataUpdates</name>

@@ -426,6 +426,10 @@
         <source>the folder %1 does not exist</source>
         <translation>folda %1 adịghị</translation>
     </message>
+    <message>
+        <source>This computer lacks a part of Vantrel that reads update files (%1), so no update can be used. Reinstall Vantrel.</source>
+        <translation>Kọmputa a enweghị otu akụkụ Vantrel na-agụ faịlụ mmelite (%1), ya mere enweghị ike iji mmelite ọ bụla mee ihe. Tinyegharịa Vantrel.</translation>
+    </message>
 </context>
 <context>
     <name>DataUpdates</name>

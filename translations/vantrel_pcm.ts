@@ -426,6 +426,10 @@
         <source>the folder %1 does not exist</source>
         <translation>the folder %1 no dey</translation>
     </message>
+    <message>
+        <source>This computer lacks a part of Vantrel that reads update files (%1), so no update can be used. Reinstall Vantrel.</source>
+        <translation>This computer no get one part of Vantrel wey dey read update files (%1), so we no fit use any update. Install Vantrel again.</translation>
+    </message>
 </context>
 <context>
     <name>DataUpdates</name>

@@ -426,6 +426,10 @@
         <source>the folder %1 does not exist</source>
         <translation>fódà %1 kò sí</translation>
     </message>
+    <message>
+        <source>This computer lacks a part of Vantrel that reads update files (%1), so no update can be used. Reinstall Vantrel.</source>
+        <translation>Kọ̀ǹpútà yìí kò ní apá kan Vantrel tí ń ka fáìlì ìmúdójúìwọ̀n (%1), nítorí náà a kò lè lo ìmúdójúìwọ̀n kankan. Tún Vantrel fi sórí ẹ̀rọ.</translation>
+    </message>
 </context>
 <context>
     <name>DataUpdates</name>

@@ -4,6 +4,7 @@
 #include "civic/elections.h"
 #include "civic/occupiers_file.h"
 #include "civic/representatives.h"
+#include "data/archive_library.h"
 #include "data/database_loader.h"
 #include "data/minisign.h"
 #include "data/regular_file.h"
@@ -18,9 +19,6 @@
 #include <QHash>
 #include <QStringDecoder>
 #include <QTemporaryDir>
-
-#include <archive.h>
-#include <archive_entry.h>
 
 #include <algorithm>
 #include <memory>
@@ -201,6 +199,14 @@ QString disagree(const QString& first, const QString& second, const QString& why
                                        "The %1 and %2 in this update do not agree (%3), so it was not used.")
         .arg(first, second, why);
 }
+QString cannot_read_updates(const QString& why)
+{
+    return QCoreApplication::translate(
+               "DataUpdate",
+               "This computer lacks a part of Vantrel that reads update files (%1), so no update can be used. "
+               "Reinstall Vantrel.")
+        .arg(why);
+}
 QString not_unpacked(const QString& why)
 {
     return QCoreApplication::translate("DataUpdate",
@@ -233,13 +239,15 @@ QString check_signature(const QByteArray& manifest, const QByteArray& signature_
 
 struct ArchiveFree
 {
-    void operator()(archive* a) const { archive_read_free(a); }
+    const ArchiveLibrary* library;
+    void operator()(archive* a) const { library->read_free(a); }
 };
 
 // The update file as libarchive reads it: never past the size it had when opened, so a file that grows meanwhile
 // cannot make the reading last longer.
 struct Source
 {
+    const ArchiveLibrary* library;
     QFile* file;
     qint64 left;
     QByteArray buffer = QByteArray(64 * 1024, Qt::Uninitialized);
@@ -250,7 +258,7 @@ la_ssize_t read_source(archive* a, void* data, const void** block)
     Source* source = static_cast<Source*>(data);
     const qint64 got = source->file->read(source->buffer.data(), std::min<qint64>(source->buffer.size(), source->left));
     if (got < 0) {
-        archive_set_error(a, EIO, "the file cannot be read");
+        source->library->set_error(a, EIO, "the file cannot be read");
         return -1;
     }
     source->left -= got;
@@ -259,9 +267,9 @@ la_ssize_t read_source(archive* a, void* data, const void** block)
 }
 
 // libarchive's last error, for a voter's parenthesis.
-QString archive_error(archive* a)
+QString archive_error(const ArchiveLibrary& library, archive* a)
 {
-    const char* text = archive_error_string(a);
+    const char* text = library.error_string(a);
     return text ? QString::fromUtf8(text) : QCoreApplication::translate("DataUpdate", "the archive ends early");
 }
 
@@ -323,23 +331,27 @@ public:
 private:
     QString read_members(QFile& file)
     {
-        std::unique_ptr<archive, ArchiveFree> reader(archive_read_new());
+        QString why;
+        m_library = archive_library(&why);
+        if (!m_library)
+            return cannot_read_updates(why);
+        std::unique_ptr<archive, ArchiveFree> reader(m_library->read_new(), ArchiveFree{m_library});
         if (!reader)
             return not_unpacked(QCoreApplication::translate("DataUpdate", "out of memory"));
         archive* a = reader.get();
         // Tar alone, plain or gzip'd: every other format and filter is code an update never needs.
-        archive_read_support_format_tar(a);
-        archive_read_support_filter_gzip(a);
-        Source source{&file, m_file_size};
-        if (archive_read_open(a, &source, nullptr, read_source, nullptr) != ARCHIVE_OK)
+        m_library->read_support_format_tar(a);
+        m_library->read_support_filter_gzip(a);
+        Source source{m_library, &file, m_file_size};
+        if (m_library->read_open(a, &source, nullptr, read_source, nullptr) != ARCHIVE_OK)
             return not_an_update();
         for (bool first = true;; first = false) {
             archive_entry* entry = nullptr;
-            const int status = archive_read_next_header(a, &entry);
+            const int status = m_library->read_next_header(a, &entry);
             if (status == ARCHIVE_EOF)
                 break;
             if (status != ARCHIVE_OK)
-                return first ? not_an_update() : damaged(archive_error(a));
+                return first ? not_an_update() : damaged(archive_error(*m_library, a));
             if (QString wrong = read_member(a, entry); !wrong.isEmpty())
                 return wrong;
         }
@@ -349,7 +361,7 @@ private:
     // Whether the bytes inflated so far are past any real update's, by the whole or against the file's size.
     bool inflated_too_far(archive* a) const
     {
-        const qint64 inflated = std::max<qint64>(archive_filter_bytes(a, 0), m_unpacked);
+        const qint64 inflated = std::max<qint64>(m_library->filter_bytes(a, 0), m_unpacked);
         return inflated > MAX_UNPACKED_SIZE ||
                (inflated > MIN_INFLATED_CHECK && inflated > MAX_INFLATION * m_file_size);
     }
@@ -358,14 +370,14 @@ private:
     {
         if (inflated_too_far(a))
             return inflates_too_far();
-        const char* raw = archive_entry_pathname(entry);
+        const char* raw = m_library->entry_pathname(entry);
         QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString name = raw ? decode(QByteArray(raw)) : QString();
         const bool name_is_text = raw && !decode.hasError();
         // Whatever could be written anywhere but into the folder, or be anything but a plain file, refuses the whole
         // update, as libarchive's secure extraction would refuse it.
-        const auto type = archive_entry_filetype(entry);
-        if (archive_entry_hardlink(entry) || type == AE_IFLNK)
+        const auto type = m_library->entry_filetype(entry);
+        if (m_library->entry_hardlink(entry) || type == AE_IFLNK)
             return foreign_member(QCoreApplication::translate("DataUpdate", "a link named %1").arg(shown_name(name)));
         if (type == AE_IFDIR)
             return foreign_member(QCoreApplication::translate("DataUpdate", "a folder named %1").arg(shown_name(name)));
@@ -380,7 +392,7 @@ private:
         if (m_bytes.contains(name) || m_hashes.contains(name))
             return member_twice(name);
         const qint64 cap = member_cap(name);
-        if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > cap)
+        if (m_library->entry_size_is_set(entry) && m_library->entry_size(entry) > cap)
             return member_too_large(name);
 
         const bool data_file = DATA_FILE_NAMES.contains(name);
@@ -395,11 +407,11 @@ private:
         QByteArray block(64 * 1024, Qt::Uninitialized);
         qint64 size = 0;
         for (;;) {
-            const la_ssize_t got = archive_read_data(a, block.data(), size_t(block.size()));
+            const la_ssize_t got = m_library->read_data(a, block.data(), size_t(block.size()));
             if (got == 0)
                 break;
             if (got < 0)
-                return damaged(archive_error(a));
+                return damaged(archive_error(*m_library, a));
             size += got;
             m_unpacked += got;
             // The header's size is checked above; this holds whatever the archive's own encoding says.
@@ -493,9 +505,10 @@ private:
     QString m_key_id;
     qint64 m_file_size = 0;
     qint64 m_unpacked = 0;
-    QHash<QString, QByteArray> m_bytes; // MANIFEST and its signature
-    QHash<QString, QString> m_hashes;   // each data file's SHA-256, lower-case hex
-    QStringList m_order;                // the data files in archive order
+    const ArchiveLibrary* m_library = nullptr; // while the members are read
+    QHash<QString, QByteArray> m_bytes;        // MANIFEST and its signature
+    QHash<QString, QString> m_hashes;          // each data file's SHA-256, lower-case hex
+    QStringList m_order;                       // the data files in archive order
 };
 
 UpdateCheck run_check(const QString& path, const QStringList& trusted_keys, const QString& folder,
