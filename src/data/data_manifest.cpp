@@ -1,5 +1,7 @@
 #include "data/data_manifest.h"
 
+#include "data/text_rules.h"
+
 #include <QSet>
 #include <QStringDecoder>
 
@@ -83,7 +85,7 @@ std::optional<DataManifest> parse_manifest(const QByteArray& text, QString* erro
         if (content.contains(u'\r'))
             return fail(line, u"a carriage return (the file has LF line ends)"_s);
         if (std::any_of(content.begin(), content.end(), [](QChar c) {
-                return c != u'\t' && (c.category() == QChar::Other_Control || c == QChar::ByteOrderMark ||
+                return c != u'\t' && (is_control(c.unicode()) || c == QChar::ByteOrderMark ||
                                       c == QChar::LineSeparator || c == QChar::ParagraphSeparator);
             }))
             return fail(line, u"a control character"_s);

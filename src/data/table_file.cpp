@@ -1,6 +1,7 @@
 #include "data/table_file.h"
 
 #include "data/regular_file.h"
+#include "data/text_rules.h"
 
 #include <QDir>
 #include <QStringDecoder>
@@ -57,11 +58,7 @@ QString read_table_file(const QString& path, qint64 cap, const QString& header, 
             return at_line(line, u"not valid UTF-8"_s);
         if (text.contains(u'\r'))
             return at_line(line, u"a carriage return (the file has LF line ends)"_s);
-        // The control characters (category Cc) are exactly these two ranges; asking for each character's category
-        // was the slowest step of reading a table.
-        if (std::any_of(text.begin(), text.end(), [](QChar c) {
-                return c != u'\t' && (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f));
-            }))
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c != u'\t' && is_control(c.unicode()); }))
             return at_line(line, u"a control character"_s);
         if (line == 1) {
             if (text.startsWith(QChar::ByteOrderMark))

@@ -77,7 +77,7 @@ bool code_point_less(const QString& a, const QString& b)
 
 QString text_for_file(const QString& text)
 {
-    const auto forbidden = [](char16_t u) { return (u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F); };
+    const auto forbidden = [](char16_t u) { return u != u'\t' && is_control(u); };
     if (std::none_of(text.cbegin(), text.cend(), [&forbidden](QChar c) { return forbidden(c.unicode()); }))
         return text;
     QString out;

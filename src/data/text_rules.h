@@ -9,6 +9,13 @@
 bool is_white_space(char32_t c);
 bool is_decimal_digit(char32_t c);
 
+// The control characters (category Cc): the C0 controls, DEL and the C1 controls. Tested by range, as a file's
+// every character passes through it.
+constexpr bool is_control(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
 // Removes white space, as defined above, from both ends.
 QString trim_white_space(const QString& text);
 
