@@ -129,12 +129,20 @@ VantrelApp::LoadedData VantrelApp::read_data(const QStringList& folders, const Q
     const DataSetInUse& set = loaded.data_set;
     loaded.raw_data =
         load_registry_file(set.path_of(QStringLiteral("lagos_data.json")), &loaded.unit_codes, &loaded.database_error);
-    loaded.ward_seats = load_ward_seats(set.path_of(QStringLiteral("wards.tsv")));
-    loaded.elections = load_elections(set.path_of(QStringLiteral("elections.tsv")));
-    loaded.candidates = load_candidates(set.path_of(QStringLiteral("candidates.tsv")), loaded.elections);
-    if (set.from_update(QStringLiteral("occupiers.tsv")))
-        loaded.occupiers = load_occupiers(set.path_of(QStringLiteral("occupiers.tsv")));
+    loaded.tables = read_tables(set);
     return loaded;
+}
+
+VantrelApp::DataTables VantrelApp::read_tables(const DataSetInUse& set)
+{
+    DataTables tables;
+    tables.elections = load_elections(set.path_of(QStringLiteral("elections.tsv")));
+    tables.ward_seats = load_ward_seats(set.path_of(QStringLiteral("wards.tsv")));
+    tables.candidates = load_candidates(set.path_of(QStringLiteral("candidates.tsv")), tables.elections);
+    // Only an update's holders are a file to read; the shipped ones are the program's own (use_occupiers_of).
+    if (set.from_update(QStringLiteral("occupiers.tsv")))
+        tables.occupiers = load_occupiers(set.path_of(QStringLiteral("occupiers.tsv")));
+    return tables;
 }
 
 std::function<RowPictures()> VantrelApp::first_row_pictures() const
@@ -149,14 +157,14 @@ void VantrelApp::wait_for_loaded_data()
     // The index shares the model's lists; its search tables are made on first need, or after the first paint (see
     // prepare_search_after_first_paint).
     unit_index = UnitIndex(raw_data, std::move(loaded.unit_codes));
-    ward_seats = std::move(loaded.ward_seats);
-    elections = std::move(loaded.elections);
-    candidates = std::move(loaded.candidates);
+    ward_seats = std::move(loaded.tables.ward_seats);
+    elections = std::move(loaded.tables.elections);
+    candidates = std::move(loaded.tables.candidates);
     database_error = std::move(loaded.database_error);
     m_trusted_keys = std::move(loaded.trusted_keys);
     m_start_data_set = std::move(loaded.data_set);
     data_update = m_start_data_set.update ? std::optional(m_start_data_set.update->update) : std::nullopt;
-    use_occupiers_of(m_start_data_set, loaded.occupiers);
+    use_occupiers_of(m_start_data_set, loaded.tables.occupiers);
     startup_probe::mark("loaded");
 }
 

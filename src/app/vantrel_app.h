@@ -200,17 +200,23 @@ public:
 private:
     // The database, the ward table and the election calendar, read on a second thread while the menu and the header
     // are built. That thread touches nothing else; create_ui waits for it right before it builds the registry.
+    // A data set's files but the database, as a start reads them and as an applied update reads them again.
+    struct DataTables
+    {
+        ElectionCalendar elections;
+        WardSeats ward_seats;
+        CandidateList candidates;
+        OccupierTable occupiers; // the update's, when it carries them
+    };
+    static DataTables read_tables(const DataSetInUse& set);
     struct LoadedData
     {
         RegistryModel raw_data;
         std::vector<PackedCode> unit_codes;
-        WardSeats ward_seats;
-        ElectionCalendar elections;
         QString database_error;
         DataSetInUse data_set;
         QStringList trusted_keys;
-        OccupierTable occupiers; // the update's, when it carries them
-        CandidateList candidates;
+        DataTables tables;
     };
     // The data set chosen at start, until the Data menu's work takes it.
     DataSetInUse m_start_data_set;
