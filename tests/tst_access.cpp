@@ -15,6 +15,7 @@
 #include "support/windows.h"
 #include "widgets/appearance.h"
 #include "widgets/dialogs.h"
+#include "widgets/text_shaping.h"
 #include "widgets/tool_tip.h"
 
 #include <QAbstractButton>
@@ -237,10 +238,10 @@ QStringList visible_texts(QWidget* window)
 }
 
 // Every character the catalogues in `folder` give as translations.
-std::set<char32_t> catalogue_characters(const QString& folder)
+std::set<char32_t> catalogue_characters(const QString& folder, const QStringList& files = {u"*.ts"_s})
 {
     std::set<char32_t> found;
-    for (const QFileInfo& file : QDir(folder).entryInfoList({u"*.ts"_s}, QDir::Files)) {
+    for (const QFileInfo& file : QDir(folder).entryInfoList(files, QDir::Files)) {
         QFile catalogue(file.filePath());
         if (!catalogue.open(QIODevice::ReadOnly))
             qFatal("cannot read %s", qPrintable(file.filePath()));
@@ -938,6 +939,50 @@ private slots:
                 missing << role + u" ("_s + face.familyName() + u"): "_s + lacks.join(u", "_s);
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+    }
+
+    // Only shaping places a combining mark over its letter. A language's interface is shown unshaped (faster) exactly
+    // when neither of its catalogues writes one; what people type in the editors and the search box is always shaped,
+    // and the find field while it holds a mark.
+    void text_is_shaped_where_marks_need_it_data() { add_language_rows(); }
+    void text_is_shaped_where_marks_need_it()
+    {
+        QFETCH(QString, language);
+        const auto restore = qScopeGuard([] { use_language(u"en"_s); });
+        const auto& languages = interface_languages();
+        const auto entry = std::find_if(languages.begin(), languages.end(),
+                                        [&language](const InterfaceLanguage& known) { return known.code == language; });
+        QVERIFY(entry != languages.end());
+        const std::set<char32_t> characters = catalogue_characters(
+            QStringLiteral(VANTREL_TRANSLATIONS), {u"vantrel_%1.ts"_s.arg(language), u"qtbase_%1.ts"_s.arg(language)});
+        QVERIFY(language == u"en"_s || !characters.empty());
+        // The emoji's variation selectors are marks too, but they combine with no letter.
+        const bool catalogues_mark = std::any_of(characters.begin(), characters.end(), [](char32_t c) {
+            return QChar::isMark(c) && !(c >= 0xFE00 && c <= 0xFE0F);
+        });
+        QCOMPARE(entry->combining_marks, catalogues_mark);
+
+        QVERIFY(use_language(language));
+        // A class's own font is the widget's once it is polished, as it is before it shows.
+        const auto shaped = [](QWidget&& widget) {
+            widget.ensurePolished();
+            return !(widget.font().styleStrategy() & QFont::PreferNoShaping);
+        };
+        QCOMPARE(shaped(QLabel()), entry->combining_marks);
+        QCOMPARE(shaped(QPushButton()), entry->combining_marks);
+        QVERIFY(shaped(QPlainTextEdit()));
+        QVERIFY(shaped(QTextEdit()));
+        QVERIFY(shaped(QComboBox()));
+        QLineEdit field;
+        field.setFont(arial(12)); // a family of its own; the field's shaping still follows what it holds
+        shape_when_marked(&field);
+        const auto field_shaped = [&field] { return !(field.font().styleStrategy() & QFont::PreferNoShaping); };
+        field.setText(u"Ọ̀yọ́"_s);
+        QVERIFY(field_shaped());
+        QCOMPARE(field.font().family(), arial(12).family());
+        field.setText(u"Oyo"_s);
+        QCOMPARE(field_shaped(), entry->combining_marks);
+        QCOMPARE(field.font().family(), arial(12).family());
     }
 
     // Qt's own texts (the standard buttons, the file and print dialogs) come in the chosen language and go with it.

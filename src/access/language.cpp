@@ -1,11 +1,14 @@
 #include "access/language.h"
 
+#include "widgets/text_shaping.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -99,7 +102,7 @@ const QList<InterfaceLanguage>& interface_languages()
 {
     static const QList<InterfaceLanguage> languages{
         {QStringLiteral("en"), QStringLiteral("English")},
-        {QStringLiteral("yo"), QStringLiteral("Yorùbá")},
+        {QStringLiteral("yo"), QStringLiteral("Yorùbá"), true},
         {QStringLiteral("pcm"), QStringLiteral("Naijá (Nigerian Pidgin)")},
         {QStringLiteral("ig"), QStringLiteral("Asụsụ Igbo")},
         {QStringLiteral("ha"), QStringLiteral("Harshen Hausa")},
@@ -128,20 +131,22 @@ bool use_language(const QString& code)
     State& s = state();
     if (code == QLatin1String("en")) {
         use_locale_of(code);
+        shape_interface_text(false);
         replace_translator(nullptr);
         s.own.reset();
         s.code = code;
         return true;
     }
-    bool known = false;
-    for (const InterfaceLanguage& language : interface_languages())
-        known = known || language.code == code;
-    if (!known)
+    const auto& languages = interface_languages();
+    const auto language = std::find_if(languages.begin(), languages.end(),
+                                       [&code](const InterfaceLanguage& known) { return known.code == code; });
+    if (language == languages.end())
         return false;
     auto translator = std::make_unique<Catalogues>();
     if (!translator->load_language(code))
         return false;
     use_locale_of(code);
+    shape_interface_text(language->combining_marks);
     replace_translator(translator.get());
     s.own = std::move(translator);
     s.code = code;
@@ -157,6 +162,7 @@ void use_translator(QTranslator* translator, const QString& locale_of)
 {
     State& s = state();
     use_locale_of(locale_of);
+    shape_interface_text(translator != nullptr);
     replace_translator(translator);
     s.own.reset();
     s.code = translator ? QStringLiteral("custom") : QStringLiteral("en");

@@ -16,6 +16,9 @@ struct InterfaceLanguage
 {
     QString code; // "en", "yo", "pcm", "ig", "ha"
     QString name; // in the language itself, as a speaker looks for it
+    // Its texts write tone marks as combining characters, which only shaping places over their letters (see
+    // widgets/text_shaping.h). The others' texts are shown unshaped, which is faster and looks the same.
+    bool combining_marks = false;
 };
 const QList<InterfaceLanguage>& interface_languages();
 
@@ -24,14 +27,14 @@ const QList<InterfaceLanguage>& interface_languages();
 QString language_for(const QLocale& locale);
 
 // Puts the language's catalogue, with Qt's own dialog texts in that language where the program has them, in place of
-// the one in use ("en" removes it); every window then follows through QEvent::LanguageChange. False when the code
-// is unknown or its catalogue cannot be read.
+// the one in use ("en" removes it); every window then follows through QEvent::LanguageChange, and the interface's
+// text is shaped as the language needs. False when the code is unknown or its catalogue cannot be read.
 bool use_language(const QString& code);
 // The code of the language in use.
 QString current_language();
 
 // Installs `translator` as the only catalogue (for tests: a pseudo-language), with the dates and numbers of the
-// language `locale_of`; nullptr removes it.
+// language `locale_of`, every text shaped while it is there; nullptr removes it.
 void use_translator(QTranslator* translator, const QString& locale_of = QStringLiteral("en"));
 
 // The text with each "&" doubled, so that a menu entry, button or tab shows it as a character, not a mnemonic.

@@ -1,6 +1,7 @@
 #include "find/find_bar.h"
 
 #include "access/language.h"
+#include "widgets/text_shaping.h"
 
 #include <QAccessible>
 #include <QFrame>
@@ -52,6 +53,7 @@ FindBar::FindBar(const UnitIndex& index, QWidget* parent)
     // No more than is read: a huge paste would otherwise cost the field's own layout on every keystroke.
     m_field->setMaxLength(int(QUERY_READ_LIMIT));
     m_field->installEventFilter(this);
+    shape_when_marked(m_field); // the interface's text is unshaped where it can be (widgets/text_shaping.h)
 
     // Over the tree, in the list's own colours: the tree's rows must not show through.
     m_popup->setObjectName(QStringLiteral("find_popup"));

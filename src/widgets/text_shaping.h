@@ -1,0 +1,18 @@
+#pragma once
+
+class QLineEdit;
+
+// Whether the interface's own text goes through OpenType shaping (HarfBuzz: kerning, ligatures, the placing of
+// combining marks). Latin text without combining marks reads the same without it, and is laid out in about a third
+// of the time: shaping was a quarter of the work of the first screen. Text that people type in the editors and the
+// search box is always shaped, since it may be in any language.
+//   shaped = false  the application's font prefers no shaping (Qt still shapes the scripts that need it, Arabic or
+//                   Devanagari); the editors' and the search box's keep it
+//   shaped = true   every text is shaped, as Qt does by default
+// Does nothing without a QApplication (the command-line check of an update).
+void shape_interface_text(bool shaped);
+
+// A one-line field that holds codes and names: while what is typed in it has a combining mark (a tone mark), it is
+// shaped, since only shaping places the mark over its letter; otherwise it is shaped as the interface is. The
+// field's font strategy is this function's from then on.
+void shape_when_marked(QLineEdit* field);
