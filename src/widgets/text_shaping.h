@@ -3,9 +3,9 @@
 class QLineEdit;
 
 // Whether the interface's own text goes through OpenType shaping (HarfBuzz: kerning, ligatures, the placing of
-// combining marks). Latin text without combining marks reads the same without it, and is laid out in about a third
-// of the time: shaping was a quarter of the work of the first screen. Text that people type in the editors and the
-// search box is always shaped, since it may be in any language.
+// combining marks). Latin text without combining marks reads the same without it, and shaping the first screen's
+// texts was about a sixth of its work. Text that people type in the editors and the search box is always shaped,
+// since it may be in any language.
 //   shaped = false  the application's font prefers no shaping (Qt still shapes the scripts that need it, Arabic or
 //                   Devanagari); the editors' and the search box's keep it
 //   shaped = true   every text is shaped, as Qt does by default
