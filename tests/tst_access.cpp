@@ -970,6 +970,9 @@ private slots:
         };
         QCOMPARE(shaped(QLabel()), entry->combining_marks);
         QCOMPARE(shaped(QPushButton()), entry->combining_marks);
+        QLabel in_arial; // the faces the program names take the interface's choice too
+        in_arial.setFont(arial(11, true));
+        QCOMPARE(shaped(std::move(in_arial)), entry->combining_marks);
         QVERIFY(shaped(QPlainTextEdit()));
         QVERIFY(shaped(QTextEdit()));
         QVERIFY(shaped(QComboBox()));

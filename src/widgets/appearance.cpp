@@ -12,6 +12,9 @@ QFont app_font(const QString& family, int point_size, bool bold, bool italic)
     QFont font(family, point_size, bold ? QFont::Bold : QFont::Normal, italic);
     // A face the platform lacks falls back to its nearest sans-serif, or fixed-width for Courier.
     font.setStyleHint(family == QLatin1String("Courier") ? QFont::TypeWriter : QFont::SansSerif);
+    // Setting the hint sets a strategy too; the widget's is the interface's (whether its text is shaped: see
+    // widgets/text_shaping.h).
+    font.setResolveMask(font.resolveMask() & ~QFont::StyleStrategyResolved);
     return font;
 }
 
