@@ -5,6 +5,7 @@
 #include "registry/registry_row_delegate.h"
 #include "registry/row_pictures.h"
 #include "support/app_fixture.h"
+#include "widgets/plain_header.h"
 #include "widgets/tool_tip.h"
 
 #include <QAbstractItemModel>
@@ -285,6 +286,35 @@ private slots:
             QCOMPARE(option.decorationSize == QSize(7, 9) && centre == Qt::red, same_font);
         }
         QCOMPARE(asked, 1);
+    }
+
+    // The tree's header is set up as QTreeView's own and measures its section in the face it draws it with, not in
+    // the bold one a highlighted section would need (which is then not loaded at start); with highlighting on it
+    // measures as Qt does.
+    void header_measures_in_its_own_face()
+    {
+        QStandardItemModel model;
+        model.setHorizontalHeaderLabels({u"Lagos Hierarchy (LGA > Ward > PU)"_s});
+        QTreeView with_qt_header;
+        QTreeView with_plain_header;
+        auto* plain = new PlainHeader(&with_plain_header);
+        with_plain_header.setHeader(plain);
+        for (QTreeView* view : {&with_qt_header, &with_plain_header})
+            view->setModel(&model);
+        QHeaderView* qt_header = with_qt_header.header();
+        QCOMPARE(plain->defaultAlignment(), qt_header->defaultAlignment());
+        QCOMPARE(plain->sectionsMovable(), qt_header->sectionsMovable());
+        QCOMPARE(plain->stretchLastSection(), qt_header->stretchLastSection());
+        QFont bold = plain->font();
+        bold.setBold(true);
+        const QString label = model.headerData(0, Qt::Horizontal).toString();
+        QVERIFY(QFontMetrics(bold).horizontalAdvance(label) > plain->fontMetrics().horizontalAdvance(label));
+        QCOMPARE(plain->sectionSizeHint(0) + QFontMetrics(bold).horizontalAdvance(label) -
+                     plain->fontMetrics().horizontalAdvance(label),
+                 qt_header->sectionSizeHint(0));
+        QCOMPARE(plain->sizeHint().height(), qt_header->sizeHint().height());
+        plain->setHighlightSections(true);
+        QCOMPARE(plain->sectionSizeHint(0), qt_header->sectionSizeHint(0));
     }
 
     void hover_shows_row_summary_data()

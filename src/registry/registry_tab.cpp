@@ -11,6 +11,7 @@
 #include "registry/registry_tree_view.h"
 #include "widgets/appearance.h"
 #include "widgets/mouse_scroll.h"
+#include "widgets/plain_header.h"
 #include "widgets/tool_tip.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,7 @@
 void VantrelApp::build_registry()
 {
     tree = new RegistryTreeView(tab_reg);
+    tree->setHeader(new PlainHeader(tree));
     tree_model = new RegistryTreeModel(raw_data, &unit_index, tree);
     tree->setModel(tree_model);
     auto* rows = new RegistryRowDelegate(tree);
@@ -39,7 +41,6 @@ void VantrelApp::build_registry()
     tree->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tree->header()->setStretchLastSection(true);
     bind_mouse_scroll(tree);
     follow_language(tree, [this] {
         tree->setAccessibleName(tr("Lagos polling-unit registry"));
