@@ -14,6 +14,7 @@
 #include "support/languages.h"
 #include "support/windows.h"
 #include "widgets/appearance.h"
+#include "widgets/deferred_contents.h"
 #include "widgets/dialogs.h"
 #include "widgets/text_shaping.h"
 #include "widgets/tool_tip.h"
@@ -963,19 +964,21 @@ private slots:
         QCOMPARE(entry->combining_marks, catalogues_mark);
 
         QVERIFY(use_language(language));
-        // A class's own font is the widget's once it is polished, as it is before it shows.
-        const auto shaped = [](QWidget&& widget) {
+        const auto shaped = [](const QWidget& widget) {
             widget.ensurePolished();
             return !(widget.font().styleStrategy() & QFont::PreferNoShaping);
         };
         QCOMPARE(shaped(QLabel()), entry->combining_marks);
-        QCOMPARE(shaped(QPushButton()), entry->combining_marks);
         QLabel in_arial; // the faces the program names take the interface's choice too
         in_arial.setFont(arial(11, true));
-        QCOMPARE(shaped(std::move(in_arial)), entry->combining_marks);
-        QVERIFY(shaped(QPlainTextEdit()));
-        QVERIFY(shaped(QTextEdit()));
-        QVERIFY(shaped(QComboBox()));
+        QCOMPARE(shaped(in_arial), entry->combining_marks);
+        AppFixture fx;
+        QVERIFY(fx.show());
+        DeferredContents::build_now(fx.app->tab_search);
+        QCOMPARE(shaped(*fx.app->settings_btn), entry->combining_marks);
+        QVERIFY(shaped(*fx.app->ent));
+        QVERIFY(shaped(*fx.app->ent->lineEdit()));
+        QVERIFY(shaped(*fx.app->txt));
         QLineEdit field;
         field.setFont(arial(12)); // a family of its own; the field's shaping still follows what it holds
         shape_when_marked(&field);

@@ -8,6 +8,7 @@
 #include "widgets/appearance.h"
 #include "widgets/secondary_window.h"
 #include "widgets/stepped_work.h"
+#include "widgets/text_shaping.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -239,7 +240,7 @@ void VantrelApp::open_note_editor(const QModelIndex& item_id)
     add_padded(column, path_label, 0, 10, 10);
 
     auto* text_area = new QPlainTextEdit(window);
-    text_area->setFont(arial(11));
+    text_area->setFont(typed_text_face(arial(11)));
     text_area->setWordWrapMode(QTextOption::WordWrap);
     text_area->setPlainText(note ? *note : QString());
     text_area->setMinimumHeight(text_area->fontMetrics().lineSpacing() * 4);
@@ -343,7 +344,7 @@ void export_notes_from(VantrelApp& app, QWidget* owner)
     // A plain text view: it lays out only the lines on screen, where a rich one lays out the whole text, which for a
     // million notes blocks the window for minutes.
     auto* view = new QPlainTextEdit(window);
-    view->setFont(arial(11));
+    view->setFont(typed_text_face(arial(11)));
     view->setWordWrapMode(QTextOption::WordWrap);
     view->setTabChangesFocus(true);
     add_padded(column, view, 10, 5, 5, 1);

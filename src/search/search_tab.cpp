@@ -3,6 +3,7 @@
 #include "app/vantrel_app.h"
 #include "widgets/appearance.h"
 #include "widgets/deferred_contents.h"
+#include "widgets/text_shaping.h"
 
 #include "data/text_rules.h"
 #include "find/find_bar.h"
@@ -88,7 +89,7 @@ void fit_clear_button(QPushButton* button)
 // The entry's font, and its width: 50 characters of that font in the combo box's frame.
 void fit_entry(QComboBox* ent)
 {
-    ent->setFont(arial(12));
+    ent->setFont(typed_text_face(arial(12)));
     QStyleOptionComboBox option;
     option.initFrom(ent);
     option.editable = true;
@@ -215,7 +216,7 @@ void VantrelApp::build_search()
         fit_clear_button(clear_input);
         run->setFont(arial(10, true));
         fit_clear_button(clear_buttons);
-        txt->setFont(app_font(u"Courier"_s, 11));
+        txt->setFont(typed_text_face(app_font(u"Courier"_s, 11))); // it repeats the question
     });
 }
 

@@ -29,8 +29,6 @@ constexpr const char* THEMED_CLASSES[] = {
     "QHeaderView", "QListBox", "QComboMenuItem", "QComboLineEdit", "QSmallFont", "QMiniFont",
 };
 // clang-format on
-// Where people type, in any language: the notes and the search box (and its history).
-constexpr const char* TYPING_CLASSES[] = {"QTextEdit", "QPlainTextEdit", "QComboBox"};
 
 } // namespace
 
@@ -43,15 +41,18 @@ void shape_interface_text(bool shaped)
         return;
     // Setting the application's font forgets the fonts of single classes: the theme's are given back, with the
     // same choice.
-    QList<std::pair<const char*, QFont>> own_fonts;
+    QList<std::pair<const char*, QFont>> themed;
     for (const char* name : THEMED_CLASSES)
         if (const QFont font = QApplication::font(name); font != general)
-            own_fonts.append({name, with_shaping(font, shaped)});
-    for (const char* name : TYPING_CLASSES)
-        own_fonts.append({name, with_shaping(QApplication::font(name), true)});
+            themed.append({name, with_shaping(font, shaped)});
     QApplication::setFont(with_shaping(general, shaped));
-    for (const auto& [name, font] : std::as_const(own_fonts))
+    for (const auto& [name, font] : std::as_const(themed))
         QApplication::setFont(font, name);
+}
+
+QFont typed_text_face(QFont face)
+{
+    return with_shaping(std::move(face), true);
 }
 
 void shape_when_marked(QLineEdit* field)
