@@ -4,6 +4,7 @@
 #include "app/vantrel_app.h"
 #include "data/update_summary.h"
 #include "updates/data_updates.h"
+#include "widgets/font_configuration.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -52,6 +53,7 @@ int main(int argc, char* argv[])
     // ig_NG.UTF-8 Igbo, ha_NG.UTF-8 Hausa.
     use_language(language_for(QLocale::system()));
     QMainWindow window;
+    VantrelApp::before_first_text = [] { configure_fonts(); };
     VantrelApp vantrel(&window);
     vantrel.prepare_search_after_first_paint();
     // `vantrel FILE.vantrel` (a double click on an update) offers the update once the window is up.

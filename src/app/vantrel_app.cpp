@@ -35,6 +35,7 @@
 
 #include <future>
 #include <thread>
+#include <utility>
 
 // Futures, not run_then (data/run_then.h): the constructor waits for the data rather than being called back, and
 // the tree's first drawing for its pictures.
@@ -90,19 +91,25 @@ VantrelApp::VantrelApp(QMainWindow* main_window, std::shared_ptr<Dialogs> chosen
     const ResourcePaths resources = paths.resolved();
     std::promise<LoadedData> data;
     std::promise<RowPictures> pictures;
+    std::promise<void> text_ready; // the pictures are text too: they wait for before_first_text
     m_loading->result = data.get_future();
     m_loading->row_pictures = pictures.get_future().share();
     // The tree's emoji pictures are drawn after the files are read, while the interface's thread still builds and
     // lays out the window: they are the largest part of the tree's first drawing.
     const QFont row_font = QApplication::font("QTreeView");
     const qreal pixel_ratio = root->devicePixelRatioF();
-    m_loading->thread = std::thread([data = std::move(data), pictures = std::move(pictures), row_font, pixel_ratio,
-                                     folders = update_folders(resources), keys = trusted_update_keys(resources.ini),
-                                     resources]() mutable {
-        leave_the_starting_core();
-        data.set_value(read_data(folders, keys, resources));
-        pictures.set_value(draw_row_pictures(row_font, pixel_ratio));
-    });
+    m_loading->thread =
+        std::thread([data = std::move(data), pictures = std::move(pictures), text_ready = text_ready.get_future(),
+                     row_font, pixel_ratio, folders = update_folders(resources),
+                     keys = trusted_update_keys(resources.ini), resources]() mutable {
+            leave_the_starting_core();
+            data.set_value(read_data(folders, keys, resources));
+            text_ready.wait();
+            pictures.set_value(draw_row_pictures(row_font, pixel_ratio));
+        });
+    if (before_first_text)
+        std::exchange(before_first_text, nullptr)();
+    text_ready.set_value();
     m_tooltip = std::make_unique<ToolTip>(root);
     tooltip = m_tooltip.get();
     SECRET_CIPHER_KEY = load_secret_cipher_key(resources.ini);

@@ -82,6 +82,9 @@ public:
     // Makes the search tables on a thread of their own once the window's first frame is painted, so that the first
     // keystroke in the find bar does not wait for them; the program asks for this, tests need not.
     void prepare_search_after_first_paint();
+    // What the next construction runs once, while the files are being read and before any text is measured: the
+    // program sets up its fonts there (widgets/font_configuration.h); tests leave it empty.
+    static inline std::function<void()> before_first_text;
 
     // --- data updates (updates/; wired in updates/data_wiring.cpp) ---
     // The data update in use, verified; none while the shipped data is used.
