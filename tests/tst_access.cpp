@@ -16,6 +16,7 @@
 #include "widgets/appearance.h"
 #include "widgets/deferred_contents.h"
 #include "widgets/dialogs.h"
+#include "widgets/font_configuration.h"
 #include "widgets/text_shaping.h"
 #include "widgets/tool_tip.h"
 
@@ -56,6 +57,10 @@
 #include <QTextEdit>
 #include <QTreeView>
 #include <QXmlStreamReader>
+
+#ifdef VANTREL_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <set>
@@ -267,7 +272,12 @@ class TestAccess : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // As the program does, before any text is measured.
+        m_fonts_configured = configure_fonts();
+    }
 
     void cleanup()
     {
@@ -942,10 +952,42 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
     }
 
+    // The program starts fontconfig without its Type 1 faces: it offers none then, and Helvetica, which Qt took
+    // from a Type 1 copy of Nimbus Sans, is an OpenType or TrueType face (with the tables a Type 1 face lacks).
+    void fonts_leave_out_type1_faces()
+    {
+#ifndef VANTREL_HAVE_FONTCONFIG
+        QSKIP("Qt takes its faces from fontconfig only on Linux and the other Unix desktops");
+#else
+        QVERIFY(m_fonts_configured);
+        const auto type1_faces = [](FcConfig* config) {
+            FcPattern* pattern = FcPatternBuild(nullptr, FC_FONTFORMAT, FcTypeString, "Type 1", nullptr);
+            FcObjectSet* properties = FcObjectSetBuild(FC_FILE, nullptr);
+            FcFontSet* faces = FcFontList(config, pattern, properties);
+            const int count = faces ? faces->nfont : 0;
+            if (faces)
+                FcFontSetDestroy(faces);
+            FcObjectSetDestroy(properties);
+            FcPatternDestroy(pattern);
+            return count;
+        };
+        QCOMPARE(type1_faces(nullptr), 0);
+        FcConfig* systems_own = FcInitLoadConfigAndFonts();
+        const int system_type1 = type1_faces(systems_own);
+        FcConfigDestroy(systems_own);
+        if (system_type1 == 0)
+            QSKIP("this system has no Type 1 faces to leave out");
+        QVERIFY(!QRawFont::fromFont(QFont(u"Helvetica"_s, 22, QFont::Bold)).fontTable("head").isEmpty());
+#endif
+    }
+
     // Only shaping places a combining mark over its letter. A language's interface is shown unshaped (faster) exactly
     // when neither of its catalogues writes one; what people type in the editors and the search box is always shaped,
     // and the find field while it holds a mark.
-    void text_is_shaped_where_marks_need_it_data() { add_language_rows(); }
+    void text_is_shaped_where_marks_need_it_data()
+    {
+        add_language_rows();
+    }
     void text_is_shaped_where_marks_need_it()
     {
         QFETCH(QString, language);
@@ -1198,6 +1240,9 @@ private slots:
         // The find results are hidden until something is typed: the tree is next.
         QCOMPARE(QApplication::focusWidget(), fx.app->tree);
     }
+
+private:
+    bool m_fonts_configured = false;
 };
 
 QTEST_MAIN(TestAccess)
