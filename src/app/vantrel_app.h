@@ -201,8 +201,6 @@ public:
     bool confirm_quit();
 
 private:
-    // The database, the ward table and the election calendar, read on a second thread while the menu and the header
-    // are built. That thread touches nothing else; create_ui waits for it right before it builds the registry.
     // A data set's files but the database, as a start reads them and as an applied update reads them again.
     struct DataTables
     {
@@ -212,6 +210,9 @@ private:
         OccupierTable occupiers; // the update's, when it carries them
     };
     static DataTables read_tables(const DataSetInUse& set);
+    // What a start reads on a second thread while the menu and the header are built: the database and the tables.
+    // Besides them, that thread only draws the tree's pictures (after before_first_text); create_ui waits for the
+    // data right before it builds the registry.
     struct LoadedData
     {
         RegistryModel raw_data;
